@@ -1,0 +1,44 @@
+# The two commands of the README: `make run` and `make test`. Each installs what is
+# missing (scripts/install-deps), configures and builds before it runs.
+BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+BENCH_DIR ?= build-bench
+JOBS ?= $(shell nproc)
+CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev
+
+.PHONY: all deps build build-sanitize run test test-fast bench format clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@$(CMAKE_CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-sanitize: deps
+	@$(CMAKE_CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKANTENFUCHS_SANITIZE=ON >/dev/null
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/app/kantenfuchs
+
+# The whole suite, in the normal build and again under AddressSanitizer and UBSan.
+test: test-fast build-sanitize
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite in the normal build only.
+test-fast: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@$(CMAKE_CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKANTENFUCHS_BUILD_BENCH=ON >/dev/null
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench
+	$(BENCH_DIR)/bench/kantenfuchs-bench
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)

@@ -1,0 +1,93 @@
+// The "Solve" command: the result view it writes to, the solve run and the
+// reporting of each walk found.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graph_store.h"
+
+namespace kantenfuchs {
+
+/// A walk as a search reports it: point indices into the store's points.
+struct TWalk {
+  std::span<const std::int32_t> PointIndices;
+  const std::vector<TGraphPoint>& Points;
+
+  /// "Start" then "=>" and the name of each point on the walk: Start=>0=>1=>2.
+  std::string RouteText() const;
+};
+
+/// The solution line of a walk: "<number>: <route text>".
+std::string SolutionLine(std::int32_t number, const TWalk& walk);
+
+/// What a list throws when it cannot take a further line; the solve ends there.
+class TListRefusedError : public std::runtime_error {
+ public:
+  TListRefusedError() : std::runtime_error("Zeile kann nicht eingefügt werden") {}
+};
+
+/// An unsorted list of text lines (the solution list, the start points).
+class TTextList {
+ public:
+  virtual ~TTextList() = default;
+  virtual void Clear() = 0;
+  /// Appends a line at the end; may throw TListRefusedError.
+  virtual void Append(std::string_view line) = 0;
+  /// Index of the first line equal to `text` with letter case ignored, or -1.
+  virtual std::int32_t IndexOfIgnoringCase(std::string_view text) const = 0;
+  /// Appends the solution line of walk `number`. Lists that can keep walks without
+  /// their text override this; the line they show must be SolutionLine(number, walk).
+  virtual void AppendSolution(std::int32_t number, const TWalk& walk) {
+    Append(SolutionLine(number, walk));
+  }
+};
+
+/// A single-line text field of the result view.
+class TTextField {
+ public:
+  virtual ~TTextField() = default;
+  virtual void SetText(std::string_view text) = 0;
+};
+
+/// The three method options of the window.
+enum class TSolveMethod {
+  AllEdges,       ///< "Alle Kanten ablaufen"
+  AllPoints,      ///< "Alle Punkte ablaufen"
+  ShortestRoute,  ///< "Kürzester Weg von a nach b": offered, but no search exists for it
+};
+
+/// The only way a solve reaches the outside: the window's result controls and its
+/// message box, named after the controls that provide them.
+class TResultView {
+ public:
+  virtual ~TResultView() = default;
+  virtual TTextList& ListBox3() = 0;    ///< solution list, one line per walk
+  virtual TTextList& ListBox4() = 0;    ///< distinct start points, in order of first appearance
+  virtual TTextField& Edit6() = 0;      ///< count of walks ("Möglichkeiten")
+  virtual TTextField& Edit8() = 0;      ///< length of the shortest walk ("Strecke")
+  virtual TTextField& Edit9() = 0;      ///< route text of the shortest walk ("Kürzester Weg")
+  /// Whether the option of `method` is the selected one.
+  virtual bool MethodSelected(TSolveMethod method) const = 0;
+  /// Shows `text` in a modal box with one "OK" button; returns once it is closed.
+  virtual void ShowMessage(std::string_view text) = 0;
+};
+
+/// Shown when "Solve" finds no graph yet.
+inline constexpr std::string_view NoGraphMessage = "Legen sie vorerst Punkte und Verbindungen fest";
+/// Shown when a connection has equal ends or an end out of range.
+inline constexpr std::string_view InvalidConnectionsMessage = "Überprüfen sie ihre Verbindungen";
+
+/// The "Solve" command: clears the outputs, checks the graph and runs the selected search.
+/// An exception from the view ends the solve with every mark cleared and RouteLength 0.
+void RunSolve(TGraphStore& store, TResultView& view);
+
+/// Reports the walk in Path[0] .. Path[depth-1]: its solution line, the start point and,
+/// when it is the best so far, the shortest walk and its length.
+void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth);
+
+}  // namespace kantenfuchs

@@ -1,0 +1,18 @@
+// UTF-8 text helpers shared by the store, the result view and the front ends.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kantenfuchs {
+
+/// The first `count` characters (code points) of UTF-8 `text`, never half a character.
+/// A byte that starts no valid sequence counts as one character of its own.
+std::string FirstCharacters(std::string_view text, std::size_t count);
+
+/// True when the two UTF-8 texts are equal with letter case ignored: ASCII letters and
+/// the Latin-1 letters (ä/Ä, ö/Ö, ü/Ü, é/É, …) count as equal to their other case.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace kantenfuchs

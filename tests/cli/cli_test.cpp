@@ -1,0 +1,226 @@
+// The command-line front end: its graph text and the built program's output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "graph_text.h"
+
+namespace kantenfuchs {
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// Runs kantenfuchs-solve with `arguments` (already quoted for the shell) and `input`
+/// on standard input.
+TRun RunSolver(const std::string& arguments, const std::string& input = "") {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("kantenfuchs-cli-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "in", std::ios::binary) << input;
+  const std::string command = std::string(KANTENFUCHS_SOLVE) + " " + arguments + " <" +
+                              (dir / "in").string() + " >" + (dir / "out").string() + " 2>" +
+                              (dir / "err").string();
+  const int raw = std::system(command.c_str());
+  TRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(dir / "out");
+  run.err = ReadFile(dir / "err");
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Cli, HouseListsEveryWalkThenTheSummary) {
+  const TRun run = RunSolver("--house");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 88u + 4u);
+  EXPECT_EQ(lines[0], "0: Start=>0=>1=>2=>0=>3=>2=>4=>3=>1");
+  EXPECT_EQ(lines[87], "87: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0");
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 88, lines.end()),
+            (std::vector<std::string>{"Möglichkeiten: 88", "Mögliche Startpunkte: 0, 1",
+                                      "Kürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",
+                                      "Strecke: 0"}));
+}
+
+TEST(Cli, HousePointWalksAsJson) {
+  const TRun run = RunSolver("--house --method points --json");
+  EXPECT_EQ(run.status, 0);
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_TRUE(json["message"].is_null());
+  ASSERT_EQ(json["solutions"].size(), 36u);
+  EXPECT_EQ(json["solutions"][0], "0: Start=>0=>1=>2=>3=>4");
+  EXPECT_EQ(json["solutions"][35], "35: Start=>4=>3=>2=>1=>0");
+  EXPECT_EQ(json["count"], "36");
+  EXPECT_EQ(json["startPoints"], nlohmann::json({"0", "1", "2", "3", "4"}));
+  EXPECT_EQ(json["shortest"], "Start=>0=>1=>2=>3=>4");
+  EXPECT_EQ(json["length"], "4");
+}
+
+TEST(Cli, GraphTextFromStandardInput) {
+  // Comments, blank lines, CRLF ends, a name with blanks and quotes, a default length.
+  const std::string graph =
+      "# a triangle\r\n"
+      "point  say \"hi\"\r\n"
+      "point B\n"
+      "\n"
+      "point b\n"
+      "connection 0 1 -5\n"
+      "connection 1 2\n"
+      "connection 2 0 +2\n";
+  const TRun run = RunSolver("--method points --json -", graph);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json["solutions"].size(), 6u);
+  EXPECT_EQ(json["solutions"][0], "0: Start=> say \"hi\"=>B=>b");
+  EXPECT_EQ(json["startPoints"], nlohmann::json({" say \"hi\"", "B"}));
+  EXPECT_EQ(json["shortest"], "Start=> say \"hi\"=>B=>b");
+  EXPECT_EQ(json["length"], "-4");
+}
+
+struct MessageCase {
+  const char* label;
+  std::string graph;
+  std::string message;
+};
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.label; }
+
+class CliMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+// A refused graph ends with status 1, the message on standard error and in the JSON,
+// and the outputs a refused solve leaves: Edit6 empty, no walks.
+TEST_P(CliMessageTest, RefusedGraph) {
+  const TRun text = RunSolver("-", GetParam().graph);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err, GetParam().message + "\n");
+  const TRun json = RunSolver("--json", GetParam().graph);
+  EXPECT_EQ(json.status, 1);
+  const nlohmann::json object = nlohmann::json::parse(json.out);
+  EXPECT_EQ(object["message"], GetParam().message);
+  EXPECT_EQ(object["solutions"], nlohmann::json::array());
+  EXPECT_EQ(object["count"], "");
+  EXPECT_EQ(object["shortest"], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, CliMessageTest,
+    ::testing::Values(
+        MessageCase{"Empty", "", "Legen sie vorerst Punkte und Verbindungen fest"},
+        MessageCase{"NoConnection", "point a\npoint b\n",
+                    "Legen sie vorerst Punkte und Verbindungen fest"},
+        // An end out of range is not taken and stays unset, as in the window.
+        MessageCase{"EndOutOfRange", "point a\npoint b\nconnection 0 2\n",
+                    "Überprüfen sie ihre Verbindungen"},
+        MessageCase{"EqualEnds", "point a\npoint b\nconnection 1 1\n",
+                    "Überprüfen sie ihre Verbindungen"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Cli, SummaryLeavesOutTheWalks) {
+  const TRun run = RunSolver("--house --summary --json");
+  EXPECT_EQ(run.status, 0);
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_FALSE(json.contains("solutions"));
+  EXPECT_EQ(json["count"], "88");
+}
+
+struct ErrorCase {
+  const char* label;
+  std::string arguments;
+  std::string graph;
+  std::string error;  // a part of the one-line error
+};
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
+
+class CliErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CliErrorTest, ExitsWithStatusTwoAndNoOutput) {
+  const TRun run = RunSolver(GetParam().arguments, GetParam().graph);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(GetParam().error), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CliErrorTest,
+    ::testing::Values(
+        ErrorCase{"BadLineNamesFileAndLine", "-", "point a\n# note\nconnect 0 1\n", "<stdin>:3:"},
+        ErrorCase{"MissingFile", "/nonexistent/graph.txt", "",
+                  "/nonexistent/graph.txt: cannot open file"},
+        ErrorCase{"UnknownMethod", "--method fastest --house", "", "unknown method 'fastest'"},
+        ErrorCase{"UnknownOption", "--fast", "", "unknown option '--fast'"},
+        ErrorCase{"FileAndHouse", "--house -", "", "not both"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct GraphTextCase {
+  const char* label;
+  std::string text;
+  int errorLine;  // 0: the text is read
+};
+void PrintTo(const GraphTextCase& c, std::ostream* os) { *os << c.label; }
+
+class GraphTextTest : public ::testing::TestWithParam<GraphTextCase> {};
+
+TEST_P(GraphTextTest, ReadsOrNamesTheBadLine) {
+  std::istringstream input(GetParam().text);
+  TGraphTextError error;
+  const std::optional<TGraphText> graph = ReadGraphText(input, error);
+  EXPECT_EQ(graph.has_value(), GetParam().errorLine == 0) << error.Message;
+  if (!graph) {
+    EXPECT_EQ(error.LineNumber, GetParam().errorLine);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GraphTextTest,
+    ::testing::Values(GraphTextCase{"Extremes", "connection -2147483648 2147483647 -1\n", 0},
+                      GraphTextCase{"EmptyName", "point\npoint \n", 0},
+                      GraphTextCase{"TooLarge", "\nconnection 0 2147483648\n", 2},
+                      GraphTextCase{"TooFewNumbers", "connection 0\n", 1},
+                      GraphTextCase{"TooManyNumbers", "connection 0 1 2 3\n", 1},
+                      GraphTextCase{"NotANumber", "connection 0 1 x\n", 1},
+                      GraphTextCase{"HexIsNotDecimal", "connection 0 0x1\n", 1},
+                      GraphTextCase{"GluedWord", "points 3\n", 1},
+                      GraphTextCase{"IndentedComment", "  # no comment\n", 1}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(GraphText, BuildsTheStoreAsTheWindowWould) {
+  std::istringstream input("point 0123456789ab\npoint b\nconnection 0 5 7\nconnection 1 0 3\n");
+  TGraphTextError error;
+  const std::optional<TGraphText> graph = ReadGraphText(input, error);
+  ASSERT_TRUE(graph);
+  TGraphStore store;
+  LoadHousePreset(store);
+  BuildStore(*graph, store);
+  ASSERT_EQ(store.Points.size(), 2u);
+  EXPECT_EQ(store.Points[0].Name, "0123456789");
+  ASSERT_EQ(store.Connections.size(), 2u);
+  EXPECT_EQ(store.Connections[0].FromPoint, 0);
+  EXPECT_EQ(store.Connections[0].ToPoint, -1);  // 5 is no point: the end stays unset
+  EXPECT_EQ(store.Connections[0].Length, 7);
+  EXPECT_EQ(store.Connections[1].FromPoint, 1);
+  EXPECT_EQ(store.Connections[1].ToPoint, 0);
+}
+
+}  // namespace
+}  // namespace kantenfuchs

@@ -1,0 +1,110 @@
+// The engine against the plain reference search on seeded random multigraphs: every
+// output of the solve must be the same, line for line.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "recording_view.h"
+#include "reference_search.h"
+
+namespace kantenfuchs {
+namespace {
+
+using testing::ReferenceSolve;
+using testing::TRecordingView;
+using testing::TSolveOutputs;
+
+/// A random multigraph with up to `maxPoints` points and `maxConnections` connections:
+/// parallel connections, lone points, extreme and zero lengths, now and then an end that
+/// is unset, out of range or equal to the other, and names that differ only in case.
+TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints,
+                        std::uint32_t maxConnections) {
+  const auto pick = [&](std::uint32_t count) { return random() % count; };
+  static const std::int32_t Lengths[] = {0, 1, 1, 2, 3, -1, -7, 1000,
+                                         std::numeric_limits<std::int32_t>::max(),
+                                         std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max() - 1,
+                                         std::numeric_limits<std::int32_t>::min() + 1};
+  static const char* const Names[] = {"a", "A", "ä", "Ä", "", "x y", "Dach"};
+
+  const auto points = static_cast<std::int32_t>(1 + pick(maxPoints));
+  const auto connections = static_cast<std::int32_t>(1 + pick(maxConnections));
+  TGraphStore store;
+  ResetGraph(store, points, connections);
+  for (std::int32_t p = 0; p < points; ++p) {
+    if (pick(4) == 0) SetPointName(store, p, Names[pick(std::size(Names))]);
+  }
+  for (TConnection& c : store.Connections) {
+    c.FromPoint = static_cast<std::int32_t>(pick(static_cast<std::uint32_t>(points)));
+    c.ToPoint = static_cast<std::int32_t>(pick(static_cast<std::uint32_t>(points)));
+    c.Length = pick(3) == 0 ? static_cast<std::int32_t>(random())
+                            : Lengths[pick(std::size(Lengths))];
+    if (pick(60) == 0) c.ToPoint = pick(2) == 0 ? -1 : points;
+  }
+  // Mostly valid graphs: make most equal ends different where there is room.
+  for (TConnection& c : store.Connections) {
+    if (c.FromPoint == c.ToPoint && points > 1 && pick(8) != 0) {
+      c.ToPoint = (c.FromPoint + 1 + static_cast<std::int32_t>(pick(points - 1))) % points;
+    }
+  }
+  return store;
+}
+
+TSolveOutputs EngineSolve(TGraphStore& store, TSolveMethod method) {
+  TRecordingView view(method);
+  RunSolve(store, view);
+  TSolveOutputs out;
+  if (!view.Messages.empty()) out.message = view.Messages.front();
+  out.solutions = view.Solutions.Lines;
+  out.startPoints = view.StartPoints.Lines;
+  out.count = view.Count.Text;
+  out.shortest = view.Shortest.Text;
+  out.length = view.Length.Text;
+  return out;
+}
+
+std::string Describe(const TGraphStore& store) {
+  std::string text = std::to_string(store.Points.size()) + " points:";
+  for (const TConnection& c : store.Connections) {
+    text += " " + std::to_string(c.FromPoint) + "-" + std::to_string(c.ToPoint) + "(" +
+            std::to_string(c.Length) + ")";
+  }
+  return text;
+}
+
+TEST(Differential, EngineMatchesReferenceOnRandomGraphs) {
+  std::mt19937 random(20261216);
+  int searched = 0;
+  int tooLarge = 0;
+  for (int round = 0; round < 400; ++round) {
+    TGraphStore store = RandomGraph(random, 7, 11);
+    for (const TSolveMethod method : {TSolveMethod::AllEdges, TSolveMethod::AllPoints}) {
+      // Many parallel connections can make millions of walks; such graphs are skipped.
+      const std::optional<TSolveOutputs> expected = ReferenceSolve(store, method, 200000);
+      if (!expected) {
+        ++tooLarge;
+        continue;
+      }
+      const TSolveOutputs actual = EngineSolve(store, method);
+      ASSERT_EQ(actual, *expected) << "round " << round << ": " << Describe(store);
+      if (!expected->solutions.empty()) ++searched;
+    }
+  }
+  // The generator must give the searches real work, not only refused or skipped graphs.
+  EXPECT_GT(searched, 200);
+  EXPECT_LT(tooLarge, 80);
+}
+
+TEST(Differential, EmptyGraphsGiveTheFirstMessage) {
+  for (const auto& [points, connections] : {std::pair{0, 0}, {0, 3}, {3, 0}}) {
+    TGraphStore store;
+    ResetGraph(store, points, connections);
+    EXPECT_EQ(EngineSolve(store, TSolveMethod::AllEdges),
+              ReferenceSolve(store, TSolveMethod::AllEdges).value());
+  }
+}
+
+}  // namespace
+}  // namespace kantenfuchs

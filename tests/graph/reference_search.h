@@ -1,0 +1,32 @@
+// A deliberately plain search that follows the rules of the solve step by step, with
+// its own copy of the graph and its own bookkeeping. The engine is held against it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph_store.h"
+#include "solve_run.h"
+
+namespace kantenfuchs::testing {
+
+/// Everything a solve shows, as text, starting from the window's start state.
+struct TSolveOutputs {
+  std::optional<std::string> message;
+  std::vector<std::string> solutions;
+  std::vector<std::string> startPoints;
+  std::string count = "0";
+  std::string shortest;
+  std::string length;
+
+  bool operator==(const TSolveOutputs&) const = default;
+};
+
+/// The outputs of solving `graph` by `method`, computed the slow, obvious way; nothing
+/// when the search takes more than `maxSteps` steps.
+std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
+                                            std::int64_t maxSteps = INT64_MAX);
+
+}  // namespace kantenfuchs::testing

@@ -6,7 +6,9 @@
 namespace kantenfuchs {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 /// Splits `text` at runs of blanks.
 std::vector<std::string_view> Words(std::string_view text) {

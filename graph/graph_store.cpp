@@ -71,11 +71,10 @@ void UpdateConnection(TGraphStore& store, std::int32_t index, std::int32_t from,
 }
 
 bool ConnectionsValid(const TGraphStore& store) {
-  return std::all_of(store.Connections.begin(), store.Connections.end(),
-                     [&](const TConnection& c) {
-                       return c.FromPoint != c.ToPoint && IsPointIndex(store, c.FromPoint) &&
-                              IsPointIndex(store, c.ToPoint);
-                     });
+  return std::all_of(store.Connections.begin(), store.Connections.end(), [&](const TConnection& c) {
+    return c.FromPoint != c.ToPoint && IsPointIndex(store, c.FromPoint) &&
+           IsPointIndex(store, c.ToPoint);
+  });
 }
 
 }  // namespace kantenfuchs

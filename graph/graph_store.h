@@ -19,11 +19,11 @@ struct TGraphPoint {
 
 /// An undirected connection between two points; its number is its index.
 struct TConnection {
-  std::string Name;             ///< its index in decimal; no view shows it
-  std::int32_t FromPoint = 0;   ///< one end, -1 while unset
-  std::int32_t ToPoint = 0;     ///< the other end, -1 while unset
-  bool Used = false;            ///< on the edge walk under construction; false outside a search
-  std::int32_t Length = 0;      ///< any value, 0 and negative included
+  std::string Name;            ///< its index in decimal; no view shows it
+  std::int32_t FromPoint = 0;  ///< one end, -1 while unset
+  std::int32_t ToPoint = 0;    ///< the other end, -1 while unset
+  bool Used = false;           ///< on the edge walk under construction; false outside a search
+  std::int32_t Length = 0;     ///< any value, 0 and negative included
 };
 
 /// The store: the graph and the working variables of a solve.

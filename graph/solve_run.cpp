@@ -43,7 +43,7 @@ void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth) {
   view.ListBox3().AppendSolution(store.SolutionCount, walk);
   if (store.RouteLength < store.BestLength || store.BestLength == 0) {
     store.BestLength = store.RouteLength;
-    view.Edit9().SetText(walk.RouteText());
+    view.Edit9().ShowWalk(walk);
     view.Edit8().SetText(std::to_string(store.BestLength));
   }
   const std::string& startName = store.Points[static_cast<std::size_t>(store.Path[0])].Name;

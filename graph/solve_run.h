@@ -52,6 +52,9 @@ class TTextField {
  public:
   virtual ~TTextField() = default;
   virtual void SetText(std::string_view text) = 0;
+  /// Shows the route text of `walk`. Fields that can keep the walk and make its text
+  /// later override this; the text they show must be walk.RouteText().
+  virtual void ShowWalk(const TWalk& walk) { SetText(walk.RouteText()); }
 };
 
 /// The three method options of the window.
@@ -66,15 +69,18 @@ enum class TSolveMethod {
 class TResultView {
  public:
   virtual ~TResultView() = default;
-  virtual TTextList& ListBox3() = 0;    ///< solution list, one line per walk
-  virtual TTextList& ListBox4() = 0;    ///< distinct start points, in order of first appearance
-  virtual TTextField& Edit6() = 0;      ///< count of walks ("Möglichkeiten")
-  virtual TTextField& Edit8() = 0;      ///< length of the shortest walk ("Strecke")
-  virtual TTextField& Edit9() = 0;      ///< route text of the shortest walk ("Kürzester Weg")
+  virtual TTextList& ListBox3() = 0;  ///< solution list, one line per walk
+  virtual TTextList& ListBox4() = 0;  ///< distinct start points, in order of first appearance
+  virtual TTextField& Edit6() = 0;    ///< count of walks ("Möglichkeiten")
+  virtual TTextField& Edit8() = 0;    ///< length of the shortest walk ("Strecke")
+  virtual TTextField& Edit9() = 0;    ///< route text of the shortest walk ("Kürzester Weg")
   /// Whether the option of `method` is the selected one.
   virtual bool MethodSelected(TSolveMethod method) const = 0;
   /// Shows `text` in a modal box with one "OK" button; returns once it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
+  /// Called now and then while a search runs, also when it finds nothing for a long
+  /// time. A view may throw from here to stop the solve; the store is left clean.
+  virtual void Heartbeat() {}
 };
 
 /// Shown when "Solve" finds no graph yet.

@@ -1,12 +1,12 @@
 // The command-line front end: its graph text and the built program's output.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "graph_text.h"
 
@@ -58,10 +58,10 @@ TEST(Cli, HouseListsEveryWalkThenTheSummary) {
   ASSERT_EQ(lines.size(), 88u + 4u);
   EXPECT_EQ(lines[0], "0: Start=>0=>1=>2=>0=>3=>2=>4=>3=>1");
   EXPECT_EQ(lines[87], "87: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0");
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 88, lines.end()),
-            (std::vector<std::string>{"Möglichkeiten: 88", "Mögliche Startpunkte: 0, 1",
-                                      "Kürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",
-                                      "Strecke: 0"}));
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + 88, lines.end()),
+      (std::vector<std::string>{"Möglichkeiten: 88", "Mögliche Startpunkte: 0, 1",
+                                "Kürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0", "Strecke: 0"}));
 }
 
 TEST(Cli, HousePointWalksAsJson) {
@@ -104,7 +104,9 @@ struct MessageCase {
   std::string graph;
   std::string message;
 };
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class CliMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
@@ -125,15 +127,14 @@ TEST_P(CliMessageTest, RefusedGraph) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graphs, CliMessageTest,
-    ::testing::Values(
-        MessageCase{"Empty", "", "Legen sie vorerst Punkte und Verbindungen fest"},
-        MessageCase{"NoConnection", "point a\npoint b\n",
-                    "Legen sie vorerst Punkte und Verbindungen fest"},
-        // An end out of range is not taken and stays unset, as in the window.
-        MessageCase{"EndOutOfRange", "point a\npoint b\nconnection 0 2\n",
-                    "Überprüfen sie ihre Verbindungen"},
-        MessageCase{"EqualEnds", "point a\npoint b\nconnection 1 1\n",
-                    "Überprüfen sie ihre Verbindungen"}),
+    ::testing::Values(MessageCase{"Empty", "", "Legen sie vorerst Punkte und Verbindungen fest"},
+                      MessageCase{"NoConnection", "point a\npoint b\n",
+                                  "Legen sie vorerst Punkte und Verbindungen fest"},
+                      // An end out of range is not taken and stays unset, as in the window.
+                      MessageCase{"EndOutOfRange", "point a\npoint b\nconnection 0 2\n",
+                                  "Überprüfen sie ihre Verbindungen"},
+                      MessageCase{"EqualEnds", "point a\npoint b\nconnection 1 1\n",
+                                  "Überprüfen sie ihre Verbindungen"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Cli, SummaryLeavesOutTheWalks) {
@@ -150,7 +151,9 @@ struct ErrorCase {
   std::string graph;
   std::string error;  // a part of the one-line error
 };
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class CliErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -177,7 +180,9 @@ struct GraphTextCase {
   std::string text;
   int errorLine;  // 0: the text is read
 };
-void PrintTo(const GraphTextCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const GraphTextCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class GraphTextTest : public ::testing::TestWithParam<GraphTextCase> {};
 

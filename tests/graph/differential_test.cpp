@@ -22,7 +22,14 @@ using testing::TSolveOutputs;
 TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints,
                         std::uint32_t maxConnections) {
   const auto pick = [&](std::uint32_t count) { return random() % count; };
-  static const std::int32_t Lengths[] = {0, 1, 1, 2, 3, -1, -7, 1000,
+  static const std::int32_t Lengths[] = {0,
+                                         1,
+                                         1,
+                                         2,
+                                         3,
+                                         -1,
+                                         -7,
+                                         1000,
                                          std::numeric_limits<std::int32_t>::max(),
                                          std::numeric_limits<std::int32_t>::min(),
                                          std::numeric_limits<std::int32_t>::max() - 1,
@@ -39,8 +46,8 @@ TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints,
   for (TConnection& c : store.Connections) {
     c.FromPoint = static_cast<std::int32_t>(pick(static_cast<std::uint32_t>(points)));
     c.ToPoint = static_cast<std::int32_t>(pick(static_cast<std::uint32_t>(points)));
-    c.Length = pick(3) == 0 ? static_cast<std::int32_t>(random())
-                            : Lengths[pick(std::size(Lengths))];
+    c.Length =
+        pick(3) == 0 ? static_cast<std::int32_t>(random()) : Lengths[pick(std::size(Lengths))];
     if (pick(60) == 0) c.ToPoint = pick(2) == 0 ? -1 : points;
   }
   // Mostly valid graphs: make most equal ends different where there is room.

@@ -56,7 +56,9 @@ struct NameCase {
   std::string input;
   std::string stored;
 };
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class SetPointNameTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -76,8 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Umlauts take two bytes each; the cut counts characters.
                       NameCase{"UmlautsCountOnce", "ÄÖÜäöüßÄÖÜx", "ÄÖÜäöüßÄÖÜ"},
                       NameCase{"FourByteCharacters", "😀😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀😀"},
-                      NameCase{"MalformedByteIsOneCharacter", "\xff" "123456789AB",
-                               "\xff" "123456789"}),
+                      NameCase{"MalformedByteIsOneCharacter",
+                               "\xff"
+                               "123456789AB",
+                               "\xff"
+                               "123456789"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(GraphStore, SetPointNameOutsideThePointsChangesNothing) {
@@ -93,7 +98,9 @@ struct UpdateCase {
   std::int32_t from, to, length;
   std::int32_t expectFrom, expectTo, expectLength;
 };
-void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const UpdateCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class UpdateConnectionTest : public ::testing::TestWithParam<UpdateCase> {};
 
@@ -133,7 +140,9 @@ struct ValidityCase {
   std::vector<testing::TConnectionSpec> connections;
   bool valid;
 };
-void PrintTo(const ValidityCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ValidityCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class ConnectionsValidTest : public ::testing::TestWithParam<ValidityCase> {};
 
@@ -142,22 +151,23 @@ TEST_P(ConnectionsValidTest, ChecksEveryConnection) {
             GetParam().valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Graphs, ConnectionsValidTest,
-    ::testing::Values(ValidityCase{"NoConnections", 3, {}, true},
-                      ValidityCase{"Parallel", 2, {{0, 1}, {1, 0}}, true},
-                      ValidityCase{"Loop", 3, {{0, 1}, {2, 2}}, false},
-                      ValidityCase{"UnsetEnd", 4, {{-1, 3}}, false},
-                      ValidityCase{"EndPastLastPoint", 4, {{0, 4}}, false},
-                      ValidityCase{"OnePointNeverValid", 1, {{0, 0}}, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Graphs, ConnectionsValidTest,
+                         ::testing::Values(ValidityCase{"NoConnections", 3, {}, true},
+                                           ValidityCase{"Parallel", 2, {{0, 1}, {1, 0}}, true},
+                                           ValidityCase{"Loop", 3, {{0, 1}, {2, 2}}, false},
+                                           ValidityCase{"UnsetEnd", 4, {{-1, 3}}, false},
+                                           ValidityCase{"EndPastLastPoint", 4, {{0, 4}}, false},
+                                           ValidityCase{"OnePointNeverValid", 1, {{0, 0}}, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct CaseFoldCase {
   const char* label;
   std::string a, b;
   bool same;
 };
-void PrintTo(const CaseFoldCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const CaseFoldCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class SameTextIgnoringCaseTest : public ::testing::TestWithParam<CaseFoldCase> {};
 

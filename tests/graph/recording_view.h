@@ -49,7 +49,8 @@ struct TConnectionSpec {
   std::int32_t To;
   std::int32_t Length = 1;
 };
-inline TGraphStore MakeGraph(std::int32_t pointCount, const std::vector<TConnectionSpec>& connections) {
+inline TGraphStore MakeGraph(std::int32_t pointCount,
+                             const std::vector<TConnectionSpec>& connections) {
   TGraphStore store;
   ResetGraph(store, pointCount, static_cast<std::int32_t>(connections.size()));
   for (std::size_t i = 0; i < connections.size(); ++i) {

@@ -30,7 +30,8 @@ struct TReference {
       if (c == 0xC3 && i + 1 < text.size()) {
         const auto next = static_cast<unsigned char>(text[i + 1]);
         lower += static_cast<char>(c);
-        lower += static_cast<char>(next >= 0x80 && next <= 0x9E && next != 0x97 ? next + 0x20 : next);
+        lower +=
+            static_cast<char>(next >= 0x80 && next <= 0x9E && next != 0x97 ? next + 0x20 : next);
         ++i;
       } else {
         lower += static_cast<char>(std::tolower(c));

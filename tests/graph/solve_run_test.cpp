@@ -132,8 +132,8 @@ TEST(RunSolve, RenamedPointShowsInEveryRouteText) {
 }
 
 TEST(RunSolve, StartPointsDifferingOnlyInCaseAreListedOnce) {
-  for (const auto& [first, second] : {std::pair<std::string, std::string>{"a", "A"},
-                                      {"Ärger", "äRGER"}}) {
+  for (const auto& [first, second] :
+       {std::pair<std::string, std::string>{"a", "A"}, {"Ärger", "äRGER"}}) {
     TGraphStore store = MakeGraph(2, {{0, 1}});
     SetPointName(store, 0, first);
     SetPointName(store, 1, second);

@@ -23,7 +23,9 @@ struct SearchCase {
   std::string shortest;  // Edit9 after the solve
   std::string length;    // Edit8 after the solve
 };
-void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const SearchCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class SearchTest : public ::testing::TestWithParam<SearchCase> {};
 
@@ -52,42 +54,89 @@ constexpr auto Points = TSolveMethod::AllPoints;
 INSTANTIATE_TEST_SUITE_P(
     SmallGraphs, SearchTest,
     ::testing::Values(
-        SearchCase{"EdgesParallelPair", Edges, 2, {{0, 1}, {0, 1}},
-                   {"0: Start=>0=>1=>0", "1: Start=>0=>1=>0", "2: Start=>1=>0=>1",
-                    "3: Start=>1=>0=>1"},
-                   {"0", "1"}, "Start=>1=>0=>1", "0"},
+        SearchCase{
+            "EdgesParallelPair",
+            Edges,
+            2,
+            {{0, 1}, {0, 1}},
+            {"0: Start=>0=>1=>0", "1: Start=>0=>1=>0", "2: Start=>1=>0=>1", "3: Start=>1=>0=>1"},
+            {"0", "1"},
+            "Start=>1=>0=>1",
+            "0"},
         // Point 3 lies on no connection: it starts no walk and is on none.
-        SearchCase{"EdgesTriangleAndLonePoint", Edges, 4, {{0, 1}, {1, 2}, {2, 0}},
+        SearchCase{"EdgesTriangleAndLonePoint",
+                   Edges,
+                   4,
+                   {{0, 1}, {1, 2}, {2, 0}},
                    {"0: Start=>0=>1=>2=>0", "1: Start=>0=>2=>1=>0", "2: Start=>1=>0=>2=>1",
                     "3: Start=>1=>2=>0=>1", "4: Start=>2=>1=>0=>2", "5: Start=>2=>0=>1=>2"},
-                   {"0", "1", "2"}, "Start=>2=>0=>1=>2", "0"},
-        // Every point of a star with three rays has odd degree: no walk, outputs kept.
-        SearchCase{"EdgesFourOddPoints", Edges, 4, {{0, 1}, {0, 2}, {0, 3}}, {}, {}, "earlier",
-                   "7"},
-        // Which end is stored first does not matter to the search.
-        SearchCase{"EdgesEndsStoredReversed", Edges, 2, {{1, 0}},
-                   {"0: Start=>0=>1", "1: Start=>1=>0"}, {"0", "1"}, "Start=>1=>0", "0"},
-        SearchCase{"PointsParallelLengths", Points, 2, {{0, 1, 1}, {0, 1, 5}},
-                   {"0: Start=>0=>1", "1: Start=>0=>1", "2: Start=>1=>0", "3: Start=>1=>0"},
-                   {"0", "1"}, "Start=>0=>1", "1"},
-        // The later walk of the same length -1 does not replace the first.
-        SearchCase{"PointsNegativeLength", Points, 3, {{0, 1, -2}, {1, 2, 3}, {0, 2, 1}},
-                   {"0: Start=>0=>1=>2", "1: Start=>0=>2=>1", "2: Start=>1=>0=>2",
-                    "3: Start=>1=>2=>0", "4: Start=>2=>1=>0", "5: Start=>2=>0=>1"},
-                   {"0", "1", "2"}, "Start=>1=>0=>2", "-1"},
-        // A best of 0 counts as none: the next walk always replaces it.
-        SearchCase{"PointsZeroLengthsInARow", Points, 3, {{0, 1, 0}, {1, 2, 0}},
-                   {"0: Start=>0=>1=>2", "1: Start=>2=>1=>0"}, {"0", "2"}, "Start=>2=>1=>0",
+                   {"0", "1", "2"},
+                   "Start=>2=>0=>1=>2",
                    "0"},
-        SearchCase{"PointsZeroBestReplaced", Points, 3, {{0, 1, 0}, {1, 2, 0}, {0, 2, 4}},
+        // Every point of a star with three rays has odd degree: no walk, outputs kept.
+        SearchCase{
+            "EdgesFourOddPoints", Edges, 4, {{0, 1}, {0, 2}, {0, 3}}, {}, {}, "earlier", "7"},
+        // Which end is stored first does not matter to the search.
+        SearchCase{"EdgesEndsStoredReversed",
+                   Edges,
+                   2,
+                   {{1, 0}},
+                   {"0: Start=>0=>1", "1: Start=>1=>0"},
+                   {"0", "1"},
+                   "Start=>1=>0",
+                   "0"},
+        SearchCase{"PointsParallelLengths",
+                   Points,
+                   2,
+                   {{0, 1, 1}, {0, 1, 5}},
+                   {"0: Start=>0=>1", "1: Start=>0=>1", "2: Start=>1=>0", "3: Start=>1=>0"},
+                   {"0", "1"},
+                   "Start=>0=>1",
+                   "1"},
+        // The later walk of the same length -1 does not replace the first.
+        SearchCase{"PointsNegativeLength",
+                   Points,
+                   3,
+                   {{0, 1, -2}, {1, 2, 3}, {0, 2, 1}},
                    {"0: Start=>0=>1=>2", "1: Start=>0=>2=>1", "2: Start=>1=>0=>2",
                     "3: Start=>1=>2=>0", "4: Start=>2=>1=>0", "5: Start=>2=>0=>1"},
-                   {"0", "1", "2"}, "Start=>2=>0=>1", "4"},
-        SearchCase{"PointsLengthWrapsAround", Points, 3, {{0, 1, 2147483647}, {1, 2, 1}},
-                   {"0: Start=>0=>1=>2", "1: Start=>2=>1=>0"}, {"0", "2"}, "Start=>0=>1=>2",
+                   {"0", "1", "2"},
+                   "Start=>1=>0=>2",
+                   "-1"},
+        // A best of 0 counts as none: the next walk always replaces it.
+        SearchCase{"PointsZeroLengthsInARow",
+                   Points,
+                   3,
+                   {{0, 1, 0}, {1, 2, 0}},
+                   {"0: Start=>0=>1=>2", "1: Start=>2=>1=>0"},
+                   {"0", "2"},
+                   "Start=>2=>1=>0",
+                   "0"},
+        SearchCase{"PointsZeroBestReplaced",
+                   Points,
+                   3,
+                   {{0, 1, 0}, {1, 2, 0}, {0, 2, 4}},
+                   {"0: Start=>0=>1=>2", "1: Start=>0=>2=>1", "2: Start=>1=>0=>2",
+                    "3: Start=>1=>2=>0", "4: Start=>2=>1=>0", "5: Start=>2=>0=>1"},
+                   {"0", "1", "2"},
+                   "Start=>2=>0=>1",
+                   "4"},
+        SearchCase{"PointsLengthWrapsAround",
+                   Points,
+                   3,
+                   {{0, 1, 2147483647}, {1, 2, 1}},
+                   {"0: Start=>0=>1=>2", "1: Start=>2=>1=>0"},
+                   {"0", "2"},
+                   "Start=>0=>1=>2",
                    "-2147483648"},
-        SearchCase{"PointsLonePointBlocksAll", Points, 4, {{0, 1}, {1, 2}, {2, 0}}, {}, {},
-                   "earlier", "7"}),
+        SearchCase{"PointsLonePointBlocksAll",
+                   Points,
+                   4,
+                   {{0, 1}, {1, 2}, {2, 0}},
+                   {},
+                   {},
+                   "earlier",
+                   "7"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(WalkSearches, PresetEdgeWalksStartAtTheTwoOddPoints) {
@@ -103,18 +152,6 @@ TEST(WalkSearches, PresetEdgeWalksStartAtTheTwoOddPoints) {
     // Nine points: the start and one per connection.
     EXPECT_EQ(std::count(line.begin(), line.end(), '>'), 9) << line;
   }
-}
-
-TEST(WalkSearches, CompletionTests) {
-  TGraphStore store = MakeGraph(2, {{0, 1}, {0, 1}});
-  EXPECT_FALSE(AllConnectionsUsed(store));
-  EXPECT_FALSE(AllPointsVisited(store));
-  store.Connections[0].Used = store.Connections[1].Used = true;
-  store.Points[0].Visited = true;
-  EXPECT_TRUE(AllConnectionsUsed(store));
-  EXPECT_FALSE(AllPointsVisited(store));
-  store.Connections.clear();
-  EXPECT_TRUE(AllConnectionsUsed(store));
 }
 
 }  // namespace

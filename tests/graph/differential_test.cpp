@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "recording_view.h"
@@ -56,6 +58,21 @@ TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints,
       c.ToPoint = (c.FromPoint + 1 + static_cast<std::int32_t>(pick(points - 1))) % points;
     }
   }
+  // Half of the graphs get connections between pairs of odd points, so that most of
+  // them have edge walks (random graphs seldom do).
+  if (pick(2) == 0 && ConnectionsValid(store)) {
+    std::vector<std::int32_t> odd;
+    for (std::int32_t p = 0; p < points; ++p) {
+      int degree = 0;
+      for (const TConnection& c : store.Connections)
+        degree += (c.FromPoint == p) + (c.ToPoint == p);
+      if (degree % 2 == 1) odd.push_back(p);
+    }
+    for (std::size_t i = 0; i + 3 < odd.size(); i += 2) {
+      store.Connections.push_back({std::to_string(store.Connections.size()), odd[i], odd[i + 1],
+                                   false, Lengths[pick(std::size(Lengths))]});
+    }
+  }
   return store;
 }
 
@@ -83,25 +100,28 @@ std::string Describe(const TGraphStore& store) {
 
 TEST(Differential, EngineMatchesReferenceOnRandomGraphs) {
   std::mt19937 random(20261216);
-  int searched = 0;
+  std::map<TSolveMethod, int> searched;
   int tooLarge = 0;
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 2000; ++round) {
     TGraphStore store = RandomGraph(random, 7, 11);
     for (const TSolveMethod method : {TSolveMethod::AllEdges, TSolveMethod::AllPoints}) {
       // Many parallel connections can make millions of walks; such graphs are skipped.
-      const std::optional<TSolveOutputs> expected = ReferenceSolve(store, method, 200000);
+      const std::optional<TSolveOutputs> expected = ReferenceSolve(store, method, 50000);
       if (!expected) {
         ++tooLarge;
         continue;
       }
       const TSolveOutputs actual = EngineSolve(store, method);
       ASSERT_EQ(actual, *expected) << "round " << round << ": " << Describe(store);
-      if (!expected->solutions.empty()) ++searched;
+      if (!expected->solutions.empty()) ++searched[method];
     }
   }
-  // The generator must give the searches real work, not only refused or skipped graphs.
-  EXPECT_GT(searched, 200);
-  EXPECT_LT(tooLarge, 80);
+  // The generator must give both searches real work, not only refused or skipped graphs.
+  EXPECT_GT(searched[TSolveMethod::AllEdges], 500);
+  EXPECT_GT(searched[TSolveMethod::AllPoints], 500);
+  EXPECT_LT(tooLarge, 400);
+  std::printf("walks found on %d graphs by the edge walk and %d by the point walk; %d skipped\n",
+              searched[TSolveMethod::AllEdges], searched[TSolveMethod::AllPoints], tooLarge);
 }
 
 TEST(Differential, EmptyGraphsGiveTheFirstMessage) {

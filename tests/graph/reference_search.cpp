@@ -5,56 +5,32 @@
 namespace kantenfuchs::testing {
 namespace {
 
-struct TReference {
-  const TGraphStore& graph;
-  TSolveOutputs out;
-  std::vector<bool> used;
-  std::vector<bool> visited;
-  std::vector<std::int32_t> path;
-  std::int64_t length = 0;      // exact sum; wrapped only when shown or compared
-  std::int32_t bestLength = 0;  // 0 means none yet
-  std::int64_t stepsLeft = 0;
+class TReference {
+ public:
+  TReference(const TGraphStore& graph, const TReferenceReport& report, std::int64_t maxSteps)
+      : graph_(graph),
+        report_(report),
+        used_(graph.Connections.size(), false),
+        visited_(graph.Points.size(), false),
+        stepsLeft_(maxSteps) {}
 
-  /// Counts a step; false once the budget is spent.
-  bool Step() { return --stepsLeft >= 0; }
-
-  static std::int32_t Wrapped(std::int64_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-  }
-
-  static std::string Lower(const std::string& text) {
-    // Case folding for the names the tests use: ASCII plus the two-byte Latin-1 capitals.
-    std::string lower;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto c = static_cast<unsigned char>(text[i]);
-      if (c == 0xC3 && i + 1 < text.size()) {
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        lower += static_cast<char>(c);
-        lower +=
-            static_cast<char>(next >= 0x80 && next <= 0x9E && next != 0x97 ? next + 0x20 : next);
-        ++i;
+  bool Run(TSolveMethod method) {
+    for (std::int32_t s = 0; s < static_cast<std::int32_t>(graph_.Points.size()); ++s) {
+      path_ = {s};
+      if (method == TSolveMethod::AllEdges) {
+        Edges(s);
       } else {
-        lower += static_cast<char>(std::tolower(c));
+        visited_[s] = true;
+        Points(s);
+        visited_[s] = false;
       }
     }
-    return lower;
+    return stepsLeft_ >= 0;
   }
 
-  void Report() {
-    std::string route = "Start";
-    for (const std::int32_t p : path) route += "=>" + graph.Points[p].Name;
-    out.solutions.push_back(std::to_string(out.solutions.size()) + ": " + route);
-    const std::int32_t shown = Wrapped(length);
-    if (bestLength == 0 || shown < bestLength) {
-      bestLength = shown;
-      out.shortest = route;
-      out.length = std::to_string(shown);
-    }
-    const std::string& start = graph.Points[path.front()].Name;
-    bool known = false;
-    for (const std::string& s : out.startPoints) known = known || Lower(s) == Lower(start);
-    if (!known) out.startPoints.push_back(start);
-  }
+ private:
+  /// Counts a step; false once the budget is spent.
+  bool Step() { return --stepsLeft_ >= 0; }
 
   std::int32_t Far(const TConnection& c, std::int32_t at) const {
     if (c.ToPoint == at) return c.FromPoint;
@@ -65,37 +41,66 @@ struct TReference {
   void Edges(std::int32_t at) {
     if (!Step()) return;
     bool all = true;
-    for (const bool u : used) all = all && u;
-    if (all) Report();
-    for (std::size_t i = 0; i < graph.Connections.size(); ++i) {
-      const std::int32_t next = Far(graph.Connections[i], at);
-      if (next < 0 || used[i]) continue;
-      used[i] = true;
-      path.push_back(next);
+    for (const bool u : used_) all = all && u;
+    if (all) report_(path_, 0);
+    for (std::size_t i = 0; i < graph_.Connections.size(); ++i) {
+      const std::int32_t next = Far(graph_.Connections[i], at);
+      if (next < 0 || used_[i]) continue;
+      used_[i] = true;
+      path_.push_back(next);
       Edges(next);
-      path.pop_back();
-      used[i] = false;
+      path_.pop_back();
+      used_[i] = false;
     }
   }
 
   void Points(std::int32_t at) {
     if (!Step()) return;
     bool all = true;
-    for (const bool v : visited) all = all && v;
-    if (all) Report();
-    for (const TConnection& c : graph.Connections) {
+    for (const bool v : visited_) all = all && v;
+    if (all) report_(path_, length_);
+    for (const TConnection& c : graph_.Connections) {
       const std::int32_t next = Far(c, at);
-      if (next < 0 || visited[next]) continue;
-      visited[next] = true;
-      path.push_back(next);
-      length += c.Length;
+      if (next < 0 || visited_[next]) continue;
+      visited_[next] = true;
+      path_.push_back(next);
+      length_ += c.Length;
       Points(next);
-      length -= c.Length;
-      path.pop_back();
-      visited[next] = false;
+      length_ -= c.Length;
+      path_.pop_back();
+      visited_[next] = false;
     }
   }
+
+  const TGraphStore& graph_;
+  const TReferenceReport& report_;
+  std::vector<bool> used_;
+  std::vector<bool> visited_;
+  std::vector<std::int32_t> path_;
+  std::int64_t length_ = 0;  // exact sum
+  std::int64_t stepsLeft_;
 };
+
+/// Case folding for the names the tests use: ASCII plus the two-byte Latin-1 capitals.
+std::string Lower(const std::string& text) {
+  std::string lower;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == 0xC3 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      lower += static_cast<char>(c);
+      lower += static_cast<char>(next >= 0x80 && next <= 0x9E && next != 0x97 ? next + 0x20 : next);
+      ++i;
+    } else {
+      lower += static_cast<char>(std::tolower(c));
+    }
+  }
+  return lower;
+}
+
+std::int32_t Wrapped(std::int64_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}
 
 bool Valid(const TGraphStore& graph) {
   const auto n = static_cast<std::int32_t>(graph.Points.size());
@@ -110,35 +115,44 @@ bool Valid(const TGraphStore& graph) {
 
 }  // namespace
 
+bool ReferenceSearch(const TGraphStore& graph, TSolveMethod method, const TReferenceReport& report,
+                     std::int64_t maxSteps) {
+  return TReference(graph, report, maxSteps).Run(method);
+}
+
 std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
                                             std::int64_t maxSteps) {
-  TReference r{graph, {}, {}, {}, {}};
-  r.stepsLeft = maxSteps;
-  r.out.count = "";
+  TSolveOutputs out;
+  out.count = "";
   if (graph.Points.empty() || graph.Connections.empty()) {
-    r.out.message = "Legen sie vorerst Punkte und Verbindungen fest";
-    return r.out;
+    out.message = "Legen sie vorerst Punkte und Verbindungen fest";
+    return out;
   }
   if (!Valid(graph)) {
-    r.out.message = "Überprüfen sie ihre Verbindungen";
-    return r.out;
+    out.message = "Überprüfen sie ihre Verbindungen";
+    return out;
   }
-  if (method == TSolveMethod::ShortestRoute) return r.out;
-  r.used.assign(graph.Connections.size(), false);
-  r.visited.assign(graph.Points.size(), false);
-  for (std::int32_t s = 0; s < static_cast<std::int32_t>(graph.Points.size()); ++s) {
-    r.path = {s};
-    if (method == TSolveMethod::AllEdges) {
-      r.Edges(s);
-    } else {
-      r.visited[s] = true;
-      r.Points(s);
-      r.visited[s] = false;
+  if (method == TSolveMethod::ShortestRoute) return out;
+
+  std::int32_t bestLength = 0;  // 0 means none yet
+  const auto report = [&](std::span<const std::int32_t> walk, std::int64_t length) {
+    std::string route = "Start";
+    for (const std::int32_t p : walk) route += "=>" + graph.Points[p].Name;
+    out.solutions.push_back(std::to_string(out.solutions.size()) + ": " + route);
+    const std::int32_t shown = Wrapped(length);
+    if (bestLength == 0 || shown < bestLength) {
+      bestLength = shown;
+      out.shortest = route;
+      out.length = std::to_string(shown);
     }
-  }
-  if (r.stepsLeft < 0) return std::nullopt;
-  r.out.count = std::to_string(r.out.solutions.size());
-  return r.out;
+    const std::string& start = graph.Points[walk.front()].Name;
+    bool known = false;
+    for (const std::string& s : out.startPoints) known = known || Lower(s) == Lower(start);
+    if (!known) out.startPoints.push_back(start);
+  };
+  if (!ReferenceSearch(graph, method, report, maxSteps)) return std::nullopt;
+  out.count = std::to_string(out.solutions.size());
+  return out;
 }
 
 }  // namespace kantenfuchs::testing

@@ -1,9 +1,12 @@
 // A deliberately plain search that follows the rules of the solve step by step, with
-// its own copy of the graph and its own bookkeeping. The engine is held against it.
+// its own copy of the graph and its own bookkeeping. The engine is held against it, in
+// the tests for its outputs and in the benchmarks for its speed.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,16 @@
 #include "solve_run.h"
 
 namespace kantenfuchs::testing {
+
+/// Receives each walk found: its points and its exact (unwrapped) length.
+using TReferenceReport =
+    std::function<void(std::span<const std::int32_t> walk, std::int64_t length)>;
+
+/// Tries every start point and every connection at every step, as the rules say, and
+/// reports each complete walk in order. `graph` must have passed ConnectionsValid.
+/// Returns false when the search took more than `maxSteps` steps and was stopped.
+bool ReferenceSearch(const TGraphStore& graph, TSolveMethod method, const TReferenceReport& report,
+                     std::int64_t maxSteps = INT64_MAX);
 
 /// Everything a solve shows, as text, starting from the window's start state.
 struct TSolveOutputs {

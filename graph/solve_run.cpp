@@ -38,15 +38,26 @@ void RunSolve(TGraphStore& store, TResultView& view) {
   }
 }
 
-void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth) {
+void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth, TReportMemo& memo) {
   const TWalk walk{std::span(store.Path).first(static_cast<std::size_t>(depth)), store.Points};
   view.ListBox3().AppendSolution(store.SolutionCount, walk);
   if (store.RouteLength < store.BestLength || store.BestLength == 0) {
     store.BestLength = store.RouteLength;
     view.Edit9().ShowWalk(walk);
-    view.Edit8().SetText(std::to_string(store.BestLength));
+    // Setting a field to the text it already has changes nothing; the edge walk would
+    // otherwise write "0" once per walk.
+    if (!memo.LengthWritten || memo.WrittenLength != store.BestLength) {
+      view.Edit8().SetText(std::to_string(store.BestLength));
+      memo.LengthWritten = true;
+      memo.WrittenLength = store.BestLength;
+    }
   }
-  const std::string& startName = store.Points[static_cast<std::size_t>(store.Path[0])].Name;
+  // The start point of the previous walk is in the list already: it was found or added
+  // then, and nothing removes lines during a solve.
+  const std::int32_t start = store.Path[0];
+  if (start == memo.LastStartPoint) return;
+  memo.LastStartPoint = start;
+  const std::string& startName = store.Points[static_cast<std::size_t>(start)].Name;
   if (view.ListBox4().IndexOfIgnoringCase(startName) < 0) view.ListBox4().Append(startName);
 }
 

@@ -92,8 +92,16 @@ inline constexpr std::string_view InvalidConnectionsMessage = "Überprüfen sie 
 /// An exception from the view ends the solve with every mark cleared and RouteLength 0.
 void RunSolve(TGraphStore& store, TResultView& view);
 
+/// What ReportSolution remembers between the walks of one solve, so that it can skip
+/// work whose outcome is already known. A search starts each solve with a fresh one.
+struct TReportMemo {
+  std::int32_t LastStartPoint = -1;  ///< start of the walk reported last
+  bool LengthWritten = false;        ///< Edit8 was written in this solve...
+  std::int32_t WrittenLength = 0;    ///< ...with this length
+};
+
 /// Reports the walk in Path[0] .. Path[depth-1]: its solution line, the start point and,
 /// when it is the best so far, the shortest walk and its length.
-void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth);
+void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth, TReportMemo& memo);
 
 }  // namespace kantenfuchs

@@ -104,7 +104,7 @@ class TSearchBase {
         pruned_(store.Points.size() <= MaxPrunedPoints) {}
 
   void CountReportedWalk(std::int32_t depth) {
-    ReportSolution(store_, view_, depth);
+    ReportSolution(store_, view_, depth, memo_);
     store_.SolutionCount = WrapAdd(store_.SolutionCount, 1);
   }
 
@@ -122,6 +122,7 @@ class TSearchBase {
   const bool pruned_;  ///< whether the graph is small enough for the point-set prunes
 
  private:
+  TReportMemo memo_;
   std::uint32_t steps_ = 0;
 };
 
@@ -133,7 +134,16 @@ class TEdgeWalk : private TSearchBase {
         connectionCount_(store.Connections.size()),
         unusedBetween_(pruned_ ? store.Points.size() * store.Points.size() : 0, 0),
         unusedNeighbours_(pruned_ ? store.Points.size() : 0, 0),
-        unusedDegree_(store.Points.size(), 0) {
+        unusedDegree_(store.Points.size(), 0),
+        unusedAt_(store.Points.size() * UnusedWords(), 0),
+        farEnds_(store.Connections.size()) {
+    for (std::size_t i = 0; i < connectionCount_; ++i) {
+      const TConnection& c = store.Connections[i];
+      farEnds_[i] = c.FromPoint ^ c.ToPoint;
+      const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+      unusedAt_[static_cast<std::size_t>(c.FromPoint) * UnusedWords() + i / 64] |= bit;
+      unusedAt_[static_cast<std::size_t>(c.ToPoint) * UnusedWords() + i / 64] |= bit;
+    }
     for (std::int32_t p = 0; p < pointCount_; ++p) {
       unusedDegree_[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(incidences_.Degree(p));
       if (pruned_ && unusedDegree_[static_cast<std::size_t>(p)] > 0) withUnused_ |= Bit(p);
@@ -170,27 +180,58 @@ class TEdgeWalk : private TSearchBase {
 
   void EdgeStep(std::int32_t current, std::int32_t depth) {
     Step();
-    if (AllConnectionsUsed()) CountReportedWalk(depth);
-    for (const TIncidence& step : incidences_.At(current)) {
-      TConnection& connection = store_.Connections[static_cast<std::size_t>(step.Connection)];
-      if (connection.Used) continue;
-      connection.Used = true;
-      Use(current, step.Other, +1);
-      // The rest of a walk runs from `step.Other` over unused connections only, so every
-      // unused connection must be reachable from there; when one is not, this branch
-      // holds no walk. (Parity needs no test here: it was settled at the start.)
-      if (UnusedReachableFrom(step.Other)) {
-        store_.Path[static_cast<std::size_t>(depth)] = step.Other;
-        EdgeStep(step.Other, depth + 1);
+    if (AllConnectionsUsed()) {
+      CountReportedWalk(depth);
+      return;  // every connection is used: no further step exists
+    }
+    // The unused connections at `current` as they are now, in ascending index. Every
+    // step below gives back what it took before the next is tried, so this copy stays
+    // equal to the marks at each turn of the loop.
+    const std::size_t words = UnusedWords();
+    for (std::size_t w = 0; w < words; ++w) {
+      for (std::uint64_t bits = unusedAt_[static_cast<std::size_t>(current) * words + w]; bits != 0;
+           bits &= bits - 1) {
+        const auto index =
+            static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+        TakeStep(current, index, depth);
       }
-      Use(current, step.Other, -1);
-      connection.Used = false;
     }
   }
 
-  /// Marks one connection between a and b as taken (+1) or given back (-1).
-  void Use(std::int32_t a, std::int32_t b, int change) {
+  /// Walks on from `current` over the unused connection `index`.
+  void TakeStep(std::int32_t current, std::int32_t index, std::int32_t depth) {
+    TConnection& connection = store_.Connections[static_cast<std::size_t>(index)];
+    const std::int32_t other = farEnds_[static_cast<std::size_t>(index)] ^ current;
+    if (usedCount_ + 1 == connectionCount_) {
+      // The last unused connection completes a walk: report it here rather than in a
+      // call of its own, which would only find every connection used.
+      store_.Path[static_cast<std::size_t>(depth)] = other;
+      CountReportedWalk(depth + 1);
+      return;
+    }
+    connection.Used = true;
+    Use(current, other, index, +1);
+    // The rest of a walk runs from `other` over unused connections only, so every unused
+    // connection must be reachable from there; when one is not, this branch holds no
+    // walk. (Parity needs no test here: it was settled at the start.)
+    if (StillConnected(current, other)) {
+      store_.Path[static_cast<std::size_t>(depth)] = other;
+      EdgeStep(other, depth + 1);
+    }
+    Use(current, other, index, -1);
+    connection.Used = false;
+  }
+
+  std::size_t UnusedWords() const { return (connectionCount_ + 63) / 64; }
+
+  /// Marks connection `index` between a and b as taken (+1) or given back (-1).
+  void Use(std::int32_t a, std::int32_t b, std::int32_t index, int change) {
     usedCount_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(usedCount_) + change);
+    const std::size_t words = UnusedWords();
+    const std::size_t word = static_cast<std::size_t>(index) / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
+    unusedAt_[static_cast<std::size_t>(a) * words + word] ^= bit;
+    unusedAt_[static_cast<std::size_t>(b) * words + word] ^= bit;
     unusedDegree_[static_cast<std::size_t>(a)] -= change;
     unusedDegree_[static_cast<std::size_t>(b)] -= change;
     if (!pruned_) return;
@@ -217,6 +258,21 @@ class TEdgeWalk : private TSearchBase {
     }
   }
 
+  /// Whether, after the step from `from` to `to`, every unused connection can still be
+  /// reached from `to`. Before the step every one could be reached from `from`, so the
+  /// search over the points is needed only when the used connection may have been the
+  /// one link: not when another connection still joins the two points, nor when `from`
+  /// has no unused connection left (every path from it began with this step).
+  bool StillConnected(std::int32_t from, std::int32_t to) const {
+    if (!pruned_) return true;
+    const auto n = static_cast<std::size_t>(pointCount_);
+    if (unusedBetween_[static_cast<std::size_t>(from) * n + static_cast<std::size_t>(to)] > 0 ||
+        unusedDegree_[static_cast<std::size_t>(from)] == 0) {
+      return true;
+    }
+    return UnusedReachableFrom(to);
+  }
+
   /// Whether every point with an unused connection can be reached from `point` over
   /// unused connections (always true for graphs too large to prune).
   bool UnusedReachableFrom(std::int32_t point) const {
@@ -231,6 +287,8 @@ class TEdgeWalk : private TSearchBase {
   std::vector<TPointSet> unusedNeighbours_;  ///< points joined to p by an unused connection
   std::vector<std::int32_t> unusedDegree_;   ///< unused connections at each point
   TPointSet withUnused_ = 0;                 ///< points with at least one unused connection
+  std::vector<std::uint64_t> unusedAt_;      ///< per point, a bit per unused connection touching it
+  std::vector<std::int32_t> farEnds_;  ///< FromPoint ^ ToPoint: the far end is this ^ near end
 };
 
 /// The point walk: every walk that visits each point exactly once.
@@ -267,11 +325,24 @@ class TPointWalk : private TSearchBase {
 
   void PointStep(std::int32_t current, std::int32_t depth) {
     Step();
-    if (AllPointsVisited()) CountReportedWalk(depth);
+    if (AllPointsVisited()) {
+      CountReportedWalk(depth);
+      return;  // every point is visited: no further step exists
+    }
+    const bool lastStep = visitedCount_ + 1 == pointCount_;
     for (const TIncidence& step : incidences_.At(current)) {
-      if (store_.Points[static_cast<std::size_t>(step.Other)].Visited) continue;
+      if (IsVisited(step.Other)) continue;
       const std::int32_t length =
           store_.Connections[static_cast<std::size_t>(step.Connection)].Length;
+      if (lastStep) {
+        // A step to the one point left completes a walk: report it here rather than in a
+        // call of its own, which would only find every point visited.
+        store_.Path[static_cast<std::size_t>(depth)] = step.Other;
+        store_.RouteLength = WrapAdd(store_.RouteLength, length);
+        CountReportedWalk(depth + 1);
+        store_.RouteLength = WrapSub(store_.RouteLength, length);
+        continue;
+      }
       Visit(step.Other, true);
       // The rest of a walk steps from `step.Other` to unvisited points only, so every
       // unvisited point must be reachable from there through unvisited points; when
@@ -284,6 +355,11 @@ class TPointWalk : private TSearchBase {
       }
       Visit(step.Other, false);
     }
+  }
+
+  bool IsVisited(std::int32_t point) const {
+    return pruned_ ? (unvisited_ & Bit(point)) == 0
+                   : store_.Points[static_cast<std::size_t>(point)].Visited;
   }
 
   void Visit(std::int32_t point, bool visited) {

@@ -1,0 +1,215 @@
+// The engine against the plain reference search, and the window's solution list against
+// a list that only counts, side by side in one run. Prints a table of ratios at the end.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bench_graphs.h"
+#include "memory_outputs.h"
+#include "reference_search.h"
+#include "solution_list_model.h"
+
+namespace kantenfuchs::bench {
+namespace {
+
+/// The reference search is stopped after this many steps on the case without walks.
+constexpr std::int64_t ReferenceStepCap = 200'000'000;
+
+/// A solution list that counts walks and makes no text.
+class TCountingList : public TTextList {
+ public:
+  void Clear() override { Lines = 0; }
+  void Append(std::string_view) override { ++Lines; }
+  std::int32_t IndexOfIgnoringCase(std::string_view) const override { return -1; }
+  void AppendSolution(std::int32_t, const TWalk&) override { ++Lines; }
+  std::size_t Lines = 0;
+};
+
+/// A solution list that makes each line's text and drops it.
+class TFormattingList : public TCountingList {
+ public:
+  void AppendSolution(std::int32_t number, const TWalk& walk) override {
+    std::string line = SolutionLine(number, walk);
+    benchmark::DoNotOptimize(line.data());
+    ++Lines;
+  }
+};
+
+/// A field that keeps the last walk it was asked to show without making its text.
+class TWalkField : public TMemoryField {
+ public:
+  void ShowWalk(const TWalk& walk) override { benchmark::DoNotOptimize(walk.PointIndices.data()); }
+};
+
+/// The result view of the benchmarks around a given solution list.
+class TBenchView : public TResultView {
+ public:
+  TBenchView(TSolveMethod method, TTextList& solutions) : method_(method), solutions_(solutions) {}
+  TTextList& ListBox3() override { return solutions_; }
+  TTextList& ListBox4() override { return startPoints_; }
+  TTextField& Edit6() override { return count_; }
+  TTextField& Edit8() override { return length_; }
+  TTextField& Edit9() override { return shortest_; }
+  bool MethodSelected(TSolveMethod method) const override { return method == method_; }
+  void ShowMessage(std::string_view text) override {
+    std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
+  }
+
+ private:
+  TSolveMethod method_;
+  TTextList& solutions_;
+  TMemoryList startPoints_;
+  TMemoryField count_, length_;
+  TWalkField shortest_;
+};
+
+std::map<std::string, double> SecondsPerRun;  // by benchmark name
+std::map<std::string, double> Walks;          // by case name
+std::map<std::string, double> ModelHeapBytesPerLine;
+std::map<std::string, bool> ReferenceCapped;
+
+/// Solves like RunSolve with the plain reference search: every walk goes through
+/// ReportSolution into the same view, as plainly as the rules say (nothing remembered
+/// between walks). Returns false when the step cap stopped the search.
+bool ReferenceSolve(TGraphStore& store, TResultView& view, TSolveMethod method) {
+  view.ListBox4().Clear();
+  view.ListBox3().Clear();
+  store.SolutionCount = 0;
+  store.BestLength = 0;
+  store.Path.resize(std::max(store.Points.size(), store.Connections.size()) + 1);
+  const auto report = [&](std::span<const std::int32_t> walk, std::int64_t length) {
+    std::copy(walk.begin(), walk.end(), store.Path.begin());
+    store.RouteLength = static_cast<std::int32_t>(static_cast<std::uint32_t>(length));
+    TReportMemo plain;
+    ReportSolution(store, view, static_cast<std::int32_t>(walk.size()), plain);
+    ++store.SolutionCount;
+  };
+  const bool complete = testing::ReferenceSearch(store, method, report, ReferenceStepCap);
+  store.RouteLength = 0;
+  view.Edit6().SetText(std::to_string(store.SolutionCount));
+  return complete;
+}
+
+enum class TSolver { Engine, Reference };
+enum class TListKind { Count, Format, Model };
+
+void Solve(benchmark::State& state, const TBenchCase& c, TSolver solver, TListKind kind) {
+  TCountingList counting;
+  TFormattingList formatting;
+  TSolutionListModel model;
+  TTextList& list = kind == TListKind::Count    ? static_cast<TTextList&>(counting)
+                    : kind == TListKind::Format ? static_cast<TTextList&>(formatting)
+                                                : static_cast<TTextList&>(model);
+  TGraphStore store = c.Graph;
+  TBenchView view(c.Method, list);
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  for (auto _ : state) {
+    if (solver == TSolver::Engine) {
+      RunSolve(store, view);
+    } else {
+      ReferenceCapped[c.Name] = !ReferenceSolve(store, view, c.Method);
+    }
+    if (kind == TListKind::Model) model.FlushPendingRows();
+  }
+  if (solver == TSolver::Engine && kind == TListKind::Count) {
+    Walks[c.Name] = static_cast<double>(counting.Lines);
+  }
+  if (solver == TSolver::Engine && kind == TListKind::Model && state.iterations() == 1 &&
+      model.LineCount() > 0) {
+    const double heapGrowth = static_cast<double>(mallinfo2().uordblks) - heapBefore;
+    const double indexBytes = static_cast<double>(model.IndexWidth()) *
+                              static_cast<double>(model.UsedBytes() > 0 ? 1 : 0) *
+                              static_cast<double>(store.Path.size());
+    ModelHeapBytesPerLine[c.Name] =
+        heapGrowth / static_cast<double>(model.LineCount()) - indexBytes;
+  }
+}
+
+void RegisterCase(const TBenchCase& c) {
+  const bool large = c.Name.rfind("preset", 0) != 0;
+  const std::pair<const char*, std::pair<TSolver, TListKind>> runs[] = {
+      {"engine-count", {TSolver::Engine, TListKind::Count}},
+      {"engine-format", {TSolver::Engine, TListKind::Format}},
+      {"engine-model", {TSolver::Engine, TListKind::Model}},
+      {"reference-count", {TSolver::Reference, TListKind::Count}},
+      {"reference-model", {TSolver::Reference, TListKind::Model}},
+  };
+  for (const auto& [label, how] : runs) {
+    const auto [solver, kind] = how;
+    auto* b = benchmark::RegisterBenchmark(
+        (c.Name + "/" + label).c_str(),
+        [c, solver, kind](benchmark::State& state) { Solve(state, c, solver, kind); });
+    b->Unit(benchmark::kMillisecond);
+    if (large) b->Iterations(1);
+  }
+}
+
+/// Keeps each run's time per iteration beside the usual console output.
+class TCollectingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      SecondsPerRun[run.run_name.function_name] =
+          run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+void PrintRatios(const std::vector<TBenchCase>& cases) {
+  std::printf("\n%-18s %9s %11s %11s %11s %14s %14s %12s\n", "case", "walks", "ref/engine",
+              "ref/engine", "model/count", "search ns/walk", "format ns/walk", "model B/line");
+  std::printf("%-18s %9s %11s %11s %11s\n", "", "", "(count)", "(model)", "(engine)");
+  for (const TBenchCase& c : cases) {
+    const auto time = [&](const char* kind) { return SecondsPerRun[c.Name + "/" + kind]; };
+    const auto ratio = [&](const char* reference, const char* engine) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%s%.1f", ReferenceCapped[c.Name] ? ">" : "",
+                    time(reference) / time(engine));
+      return std::string(text);
+    };
+    const double walks = Walks[c.Name];
+    const auto perWalk = [walks](double seconds) { return walks > 0 ? seconds / walks * 1e9 : 0; };
+    const double count = time("engine-count");
+    std::printf("%-18s %9.0f %11s %11s %11.2f %14.1f %14.1f", c.Name.c_str(), walks,
+                ratio("reference-count", "engine-count").c_str(),
+                ratio("reference-model", "engine-model").c_str(), time("engine-model") / count,
+                perWalk(count), perWalk(time("engine-format") - count));
+    if (ModelHeapBytesPerLine.count(c.Name) != 0) {
+      std::printf(" %12.1f\n", ModelHeapBytesPerLine[c.Name]);
+    } else {
+      std::printf(" %12s\n", "-");
+    }
+  }
+  std::printf(
+      "\nref/engine: the plain reference search against the engine, both reporting every walk "
+      "through the solve's reporting into the same list: one that only counts, and the "
+      "window's solution list. '>' means the reference was stopped after %lld steps, so the "
+      "true ratio is larger.\n"
+      "model/count: the engine into the window's solution list against a counting list.\n"
+      "search ns/walk: the engine's whole time per walk into a counting list; format ns/walk: "
+      "what making each solution line's text adds.\n"
+      "model B/line: heap growth of the window's solution list per line beyond the walk's own "
+      "point indices (single-run cases).\n",
+      static_cast<long long>(ReferenceStepCap));
+}
+
+}  // namespace
+}  // namespace kantenfuchs::bench
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);  // the solution list is a Qt model
+  benchmark::Initialize(&argc, argv);
+  const std::vector<kantenfuchs::bench::TBenchCase> cases = kantenfuchs::bench::BenchCases();
+  for (const auto& c : cases) kantenfuchs::bench::RegisterCase(c);
+  kantenfuchs::bench::TCollectingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  kantenfuchs::bench::PrintRatios(cases);
+  benchmark::Shutdown();
+  return 0;
+}

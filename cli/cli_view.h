@@ -36,8 +36,9 @@ class TStreamedList : public TTextList {
 /// The command line's result view: one method, messages recorded instead of shown.
 class TCliView : public TResultView {
  public:
-  TCliView(TSolveMethod method, TStreamedList::TSink solutionSink)
-      : method_(method), solutions_(std::move(solutionSink)) {}
+  /// `heartbeat` is called now and then during the search and may throw to stop it.
+  TCliView(TSolveMethod method, TStreamedList::TSink solutionSink, std::function<void()> heartbeat)
+      : method_(method), solutions_(std::move(solutionSink)), heartbeat_(std::move(heartbeat)) {}
 
   TTextList& ListBox3() override { return solutions_; }
   TTextList& ListBox4() override { return StartPoints; }
@@ -46,17 +47,19 @@ class TCliView : public TResultView {
   TTextField& Edit9() override { return Shortest; }
   bool MethodSelected(TSolveMethod method) const override { return method == method_; }
   void ShowMessage(std::string_view text) override { Message = std::string(text); }
+  void Heartbeat() override { heartbeat_(); }
 
   // The outputs as the window's fields would show them, from the window's start state.
   TMemoryList StartPoints;
   TMemoryField Count{"0"};
   TMemoryField Length;
-  TMemoryField Shortest;
+  TRouteField Shortest;
   std::optional<std::string> Message;
 
  private:
   TSolveMethod method_;
   TStreamedList solutions_;
+  std::function<void()> heartbeat_;
 };
 
 }  // namespace kantenfuchs

@@ -1,5 +1,7 @@
 // kantenfuchs-solve: solves a graph given as text (or the preset) with the program's own
 // searches and prints what the window would show.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -132,7 +134,7 @@ void WriteTextSummary(const TCliView& view) {
   }
   WriteLine("Möglichkeiten: " + view.Count.Text);
   WriteLine("Mögliche Startpunkte: " + startPoints);
-  WriteLine("Kürzester Weg: " + view.Shortest.Text);
+  WriteLine("Kürzester Weg: " + view.Shortest.Text());
   WriteLine("Strecke: " + view.Length.Text);
 }
 
@@ -153,7 +155,7 @@ class TJsonWriter {
     nlohmann::ordered_json rest;
     rest["count"] = view.Count.Text;
     rest["startPoints"] = view.StartPoints.Lines;
-    rest["shortest"] = view.Shortest.Text;
+    rest["shortest"] = view.Shortest.Text();
     rest["length"] = view.Length.Text;
     std::string tail = rest.dump();  // {"count":...}
     if (opened_) {
@@ -176,6 +178,23 @@ class TJsonWriter {
   bool opened_ = false;
 };
 
+/// Set by Ctrl-C; the search stops at its next line or heartbeat.
+volatile std::sig_atomic_t Interrupted = 0;
+
+/// Why the search was stopped before its end.
+struct TStopped {
+  int Status;
+};
+
+void StopWhenInterrupted() {
+  if (Interrupted != 0) throw TStopped{130};
+}
+
+/// Stops the search quietly when the reader has gone away (a pipe into `head`).
+void StopWhenOutputFailed() {
+  if (std::ferror(stdout)) throw TStopped{errno == EPIPE ? 141 : 2};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,17 +204,36 @@ int main(int argc, char** argv) {
   TGraphStore store;
   if (!LoadGraph(options, store)) return 2;
 
+  // A closed pipe shows as a failed write, not as a signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGINT, [](int) { Interrupted = 1; });
+
   TJsonWriter json(!options.Summary);
   TStreamedList::TSink sink;
   if (!options.Summary) {
     if (options.Json) {
-      sink = [&json](std::string_view line) { json.Solution(line); };
+      sink = [&json](std::string_view line) {
+        StopWhenInterrupted();
+        json.Solution(line);
+        StopWhenOutputFailed();
+      };
     } else {
-      sink = WriteLine;
+      sink = [](std::string_view line) {
+        StopWhenInterrupted();
+        WriteLine(line);
+        StopWhenOutputFailed();
+      };
     }
   }
-  TCliView view(options.Method, sink);
-  RunSolve(store, view);
+  TCliView view(options.Method, sink, StopWhenInterrupted);
+  try {
+    RunSolve(store, view);
+  } catch (const TStopped& stopped) {
+    std::fflush(stdout);
+    if (stopped.Status == 130) std::fputs("kantenfuchs-solve: interrupted\n", stderr);
+    if (stopped.Status == 2) std::fputs("kantenfuchs-solve: cannot write the output\n", stderr);
+    return stopped.Status;
+  }
 
   if (options.Json) {
     json.Finish(view);

@@ -30,4 +30,25 @@ class TMemoryField : public TTextField {
   std::string Text;
 };
 
+/// A text field that keeps the last walk it was asked to show and makes its route text
+/// only when read, so that a search that replaces its best walk on every walk does not
+/// make a text for each. The points of that walk must stay as they are until it is read.
+class TRouteField : public TTextField {
+ public:
+  void SetText(std::string_view text) override {
+    text_ = text;
+    points_ = nullptr;
+  }
+  void ShowWalk(const TWalk& walk) override {
+    walk_.assign(walk.PointIndices.begin(), walk.PointIndices.end());
+    points_ = &walk.Points;
+  }
+  std::string Text() const { return points_ ? TWalk{walk_, *points_}.RouteText() : text_; }
+
+ private:
+  std::string text_;
+  std::vector<std::int32_t> walk_;
+  const std::vector<TGraphPoint>* points_ = nullptr;
+};
+
 }  // namespace kantenfuchs

@@ -145,6 +145,36 @@ TEST(Cli, SummaryLeavesOutTheWalks) {
   EXPECT_EQ(json["count"], "88");
 }
 
+// Piped into a reader that stops early, the solver ends quietly instead of running the
+// whole search (the complete graph on ten points has 3,628,800 point walks).
+TEST(Cli, StopsQuietlyWhenTheReaderGoesAway) {
+  std::string graph;
+  for (int p = 0; p < 10; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int a = 0; a < 10; ++a) {
+    for (int b = a + 1; b < 10; ++b) {
+      graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    }
+  }
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kantenfuchs-k10-" + std::to_string(::getpid()));
+  std::ofstream(file) << graph;
+  for (const std::string options : {"--method points", "--method points --json"}) {
+    const std::string command = "bash -c '" + std::string(KANTENFUCHS_SOLVE) + " " + options + " " +
+                                file.string() + " 2>" + file.string() +
+                                ".err | head -c 100 >/dev/null; "
+                                "echo ${PIPESTATUS[0]}'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char status[16] = {};
+    ASSERT_NE(std::fgets(status, sizeof status, pipe), nullptr);
+    ::pclose(pipe);
+    EXPECT_STREQ(status, "141\n") << options;
+    EXPECT_EQ(ReadFile(file.string() + ".err"), "") << options;
+  }
+  std::filesystem::remove(file);
+  std::filesystem::remove(file.string() + ".err");
+}
+
 struct ErrorCase {
   const char* label;
   std::string arguments;

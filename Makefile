@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
-CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev
+CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev -DKANTENFUCHS_BUILD_UI=ON
 
 .PHONY: all deps build build-sanitize run test test-fast bench format clean
 

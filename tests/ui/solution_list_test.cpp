@@ -1,0 +1,211 @@
+// The solution list's storage: compact walks, names as they were at the solve, a memory
+// budget that refuses lines, and rows that reach the view in batches.
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdint>
+#include <vector>
+
+#include "graph_store.h"
+#include "solution_list_model.h"
+#include "solve_run.h"
+
+namespace kantenfuchs {
+namespace {
+
+/// A graph of `count` points named by their index.
+std::vector<TGraphPoint> NamedPoints(std::size_t count) {
+  TGraphStore store;
+  ResetGraph(store, static_cast<std::int32_t>(count), 0);
+  return store.Points;
+}
+
+QStringList ShownLines(const TSolutionListModel& list) {
+  QStringList lines;
+  for (int row = 0; row < list.rowCount(); ++row) {
+    lines << list.data(list.index(row, 0)).toString();
+  }
+  return lines;
+}
+
+}  // namespace
+
+class SolutionListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheSolutionLine_data();
+  void showsTheSolutionLine();
+  void keepsIndicesInTheNarrowestWidth_data();
+  void keepsIndicesInTheNarrowestWidth();
+  void keepsNamesOfTheSolve();
+  void findsLinesIgnoringCase();
+  void refusesTheLineBeyondItsBudget();
+  void insertsPendingRowsInOneBatch();
+  void flushesOnceTheEventLoopRuns();
+  void clearEmptiesEverything();
+};
+
+void SolutionListTest::showsTheSolutionLine_data() {
+  QTest::addColumn<int>("pointCount");
+  QTest::addColumn<int>("number");
+  QTest::addColumn<QList<int>>("walk");
+
+  QTest::newRow("first walk") << 3 << 0 << QList<int>{0, 1, 2};
+  QTest::newRow("large number") << 5 << 2147483647 << QList<int>{4, 3, 4};
+  QTest::newRow("negative number") << 2 << -7 << QList<int>{1, 0};
+  QTest::newRow("one point") << 1 << 12 << QList<int>{0};
+  QTest::newRow("index above 255") << 300 << 3 << QList<int>{299, 0, 256, 255};
+  QTest::newRow("index above 65535") << 70000 << 4 << QList<int>{69999, 65536, 1};
+}
+
+void SolutionListTest::showsTheSolutionLine() {
+  QFETCH(int, pointCount);
+  QFETCH(int, number);
+  QFETCH(QList<int>, walk);
+
+  const std::vector<TGraphPoint> points = NamedPoints(static_cast<std::size_t>(pointCount));
+  const std::vector<std::int32_t> indices(walk.begin(), walk.end());
+  const TWalk reported{indices, points};
+  TSolutionListModel list;
+  list.AppendSolution(number, reported);
+  list.FlushPendingRows();
+
+  QCOMPARE(ShownLines(list), QStringList{QString::fromStdString(SolutionLine(number, reported))});
+}
+
+void SolutionListTest::keepsIndicesInTheNarrowestWidth_data() {
+  QTest::addColumn<int>("pointCount");
+  QTest::addColumn<int>("width");
+
+  QTest::newRow("5 points") << 5 << 1;
+  QTest::newRow("256 points") << 256 << 1;
+  QTest::newRow("257 points") << 257 << 2;
+  QTest::newRow("65536 points") << 65536 << 2;
+  QTest::newRow("65537 points") << 65537 << 4;
+}
+
+void SolutionListTest::keepsIndicesInTheNarrowestWidth() {
+  QFETCH(int, pointCount);
+  QFETCH(int, width);
+
+  const std::vector<TGraphPoint> points = NamedPoints(static_cast<std::size_t>(pointCount));
+  const std::vector<std::int32_t> walk{0, pointCount - 1, 0};
+  TSolutionListModel list;
+  list.AppendSolution(0, {walk, points});
+  list.AppendSolution(1, {std::span(walk).first(2), points});
+
+  QCOMPARE(list.IndexWidth(), static_cast<std::size_t>(width));
+  // Five indices in two lines, each line with its record.
+  QCOMPARE(list.UsedBytes(), 5 * list.IndexWidth() + 2 * TSolutionListModel::LineRecordBytes);
+  QVERIFY(TSolutionListModel::LineRecordBytes <= 32);
+}
+
+void SolutionListTest::keepsNamesOfTheSolve() {
+  std::vector<TGraphPoint> points = NamedPoints(3);
+  points[2].Name = "Dach";
+  const std::vector<std::int32_t> walk{0, 2, 1};
+  TSolutionListModel list;
+  list.AppendSolution(0, {walk, points});
+  const QStringList before = {QStringLiteral("0: Start=>0=>Dach=>1")};
+
+  points[2].Name = "Keller";
+  list.AppendSolution(1, {walk, points});
+  list.FlushPendingRows();
+  QCOMPARE(ShownLines(list), before + QStringList{QStringLiteral("1: Start=>0=>Dach=>1")});
+
+  // The next solve starts with Clear and takes the names as they are then.
+  list.Clear();
+  list.AppendSolution(0, {walk, points});
+  list.FlushPendingRows();
+  QCOMPARE(ShownLines(list), QStringList{QStringLiteral("0: Start=>0=>Keller=>1")});
+}
+
+void SolutionListTest::findsLinesIgnoringCase() {
+  std::vector<TGraphPoint> points = NamedPoints(2);
+  points[0].Name = "Äpfel";
+  const std::vector<std::int32_t> walk{0, 1};
+  TSolutionListModel list;
+  list.Append("frei");
+  list.AppendSolution(1, {walk, points});
+
+  // Lines not yet shown are found as well.
+  QCOMPARE(list.IndexOfIgnoringCase("1: START=>äPFEL=>1"), 1);
+  QCOMPARE(list.IndexOfIgnoringCase("FREI"), 0);
+  QCOMPARE(list.IndexOfIgnoringCase("1: Start=>Äpfel"), -1);
+  QCOMPARE(list.IndexOfIgnoringCase(""), -1);
+}
+
+void SolutionListTest::refusesTheLineBeyondItsBudget() {
+  const std::vector<TGraphPoint> points = NamedPoints(4);
+  const std::vector<std::int32_t> walk{0, 1, 2, 3};
+  TSolutionListModel list;
+  QCOMPARE(list.CapacityBytes(), std::size_t{1} << 30);
+  list.AppendSolution(0, {walk, points});
+  const std::size_t lineBytes = list.UsedBytes();
+  list.Clear();
+
+  list.SetCapacityBytes(3 * lineBytes);
+  for (std::int32_t number = 0; number < 3; ++number) list.AppendSolution(number, {walk, points});
+  QVERIFY_THROWS_EXCEPTION(TListRefusedError, list.AppendSolution(3, {walk, points}));
+  QVERIFY_THROWS_EXCEPTION(TListRefusedError, list.Append("x"));
+
+  list.FlushPendingRows();
+  QCOMPARE(ShownLines(list),
+           (QStringList{"0: Start=>0=>1=>2=>3", "1: Start=>0=>1=>2=>3", "2: Start=>0=>1=>2=>3"}));
+  QCOMPARE(list.UsedBytes(), 3 * lineBytes);
+}
+
+void SolutionListTest::insertsPendingRowsInOneBatch() {
+  const std::vector<TGraphPoint> points = NamedPoints(3);
+  const std::vector<std::int32_t> walk{2, 1, 0};
+  TSolutionListModel list;
+  QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+
+  for (std::int32_t number = 0; number < 1000; ++number)
+    list.AppendSolution(number, {walk, points});
+  QCOMPARE(list.rowCount(), 0);
+  QCOMPARE(list.LineCount(), std::size_t{1000});
+
+  list.FlushPendingRows();
+  QCOMPARE(inserted.count(), 1);
+  QCOMPARE(inserted.first().at(1).toInt(), 0);
+  QCOMPARE(inserted.first().at(2).toInt(), 999);
+  QCOMPARE(list.rowCount(), 1000);
+  QCOMPARE(list.data(list.index(999, 0)).toString(), QStringLiteral("999: Start=>2=>1=>0"));
+
+  list.FlushPendingRows();  // nothing pending: no empty insertion
+  QCOMPARE(inserted.count(), 1);
+}
+
+void SolutionListTest::flushesOnceTheEventLoopRuns() {
+  const std::vector<TGraphPoint> points = NamedPoints(2);
+  const std::vector<std::int32_t> walk{0, 1};
+  TSolutionListModel list;
+  list.AppendSolution(0, {walk, points});
+  list.AppendSolution(1, {walk, points});
+  QCOMPARE(list.rowCount(), 0);
+  QTRY_COMPARE(list.rowCount(), 2);
+}
+
+void SolutionListTest::clearEmptiesEverything() {
+  const std::vector<TGraphPoint> points = NamedPoints(300);
+  const std::vector<std::int32_t> walk{0, 299};
+  TSolutionListModel list;
+  list.AppendSolution(0, {walk, points});
+  list.Append("frei");
+  list.FlushPendingRows();
+  QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+
+  list.Clear();
+  QCOMPARE(reset.count(), 1);
+  QCOMPARE(list.rowCount(), 0);
+  QCOMPARE(list.LineCount(), std::size_t{0});
+  QCOMPARE(list.UsedBytes(), std::size_t{0});
+  QCOMPARE(list.IndexWidth(), std::size_t{0});
+  QCOMPARE(list.IndexOfIgnoringCase("frei"), -1);
+}
+
+}  // namespace kantenfuchs
+
+QTEST_GUILESS_MAIN(kantenfuchs::SolutionListTest)
+#include "solution_list_test.moc"

@@ -1,0 +1,144 @@
+// Drives the real main window as a user does and reads its controls back by objectName;
+// closes the window's modal boxes so that no test waits for a person.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <utility>
+
+#include "graph_store.h"
+#include "main_window.h"
+
+namespace kantenfuchs::testing {
+
+/// The control `name` of `form`; a missing control ends the test run with its name.
+template <typename TWidget>
+TWidget* Control(const QWidget& form, const char* name) {
+  auto* control = form.findChild<TWidget*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("the window has no %s of the expected kind", name);
+  return control;
+}
+
+/// The lines a list shows.
+inline QStringList Lines(const QListView* list) {
+  QStringList lines;
+  const QAbstractItemModel* model = list->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    lines << model->data(model->index(row, 0)).toString();
+  }
+  return lines;
+}
+
+inline void Click(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+/// Clicks line `row` of `list` with the mouse.
+inline void ClickLine(QListView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+/// Moves a count scroll bar to `position` with the keyboard.
+inline void SetCount(QScrollBar* bar, int position) {
+  bar->setFocus();
+  QTest::keyClick(bar, Qt::Key_Home);
+  for (int step = bar->minimum(); step < position; ++step) QTest::keyClick(bar, Qt::Key_Right);
+}
+
+/// Replaces the whole text of `edit` in one change, as a paste over a full selection does.
+inline void PasteText(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+    return;
+  }
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+/// Empties `edit` and types `text` key by key.
+inline void TypeText(QLineEdit* edit, const QString& text) {
+  PasteText(edit, QString());
+  QTest::keyClicks(edit, text);
+}
+
+/// A message box as the user saw it.
+struct TShownBox {
+  QString Title;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QStringList Buttons;
+  bool Modal = false;
+  bool Centred = false;
+};
+
+/// Watches for the window's modal boxes while it lives: records each and closes it with
+/// `closingKey`, pressed on the box's focused button as a user would.
+class TModalBoxCloser {
+ public:
+  explicit TModalBoxCloser(Qt::Key closingKey = Qt::Key_Return) : closingKey_(closingKey) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { CloseActiveBox(); });
+    timer_.start();
+  }
+
+  const QList<TShownBox>& Shown() const { return shown_; }
+  QStringList Texts() const {
+    QStringList texts;
+    for (const TShownBox& box : shown_) texts << box.Text;
+    return texts;
+  }
+  void Forget() { shown_.clear(); }
+
+ private:
+  void CloseActiveBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    TShownBox seen{box->windowTitle(), box->text(), box->icon(), {}, box->isModal(), false};
+    for (const QAbstractButton* button : box->buttons()) seen.Buttons << button->text();
+    const QPoint screenCentre = box->screen()->availableGeometry().center();
+    seen.Centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+    shown_ << seen;
+    QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
+    QTest::keyClick(target, closingKey_);
+  }
+
+  Qt::Key closingKey_;
+  QTimer timer_;
+  QList<TShownBox> shown_;
+};
+
+/// A shown window over a store of its own, with its boxes closed by Enter.
+struct TShownWindow {
+  TShownWindow() : Form(std::make_unique<TForm1>(Store)) {
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get())) qWarning("the window did not become active");
+  }
+  /// The control `name` of the window.
+  template <typename TWidget>
+  TWidget* Find(const char* name) const {
+    return Control<TWidget>(*Form, name);
+  }
+
+  TGraphStore Store;
+  std::unique_ptr<TForm1> Form;
+  TModalBoxCloser Boxes;
+};
+
+}  // namespace kantenfuchs::testing

@@ -1,0 +1,304 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWindow>
+#include <exception>
+
+#include "edit_field.h"
+#include "list_box.h"
+#include "message_boxes.h"
+#include "scroll_bar.h"
+#include "solution_list_model.h"
+#include "solve_run.h"
+#include "text_list_model.h"
+
+namespace kantenfuchs {
+
+/// The result view of a solve: the result controls of step 4, the method options of
+/// step 3 and the message box.
+class TWindowResultView : public TResultView {
+ public:
+  explicit TWindowResultView(TForm1& form) : form_(form) {}
+
+  TTextList& ListBox3() override { return *form_.solutionLines_; }
+  TTextList& ListBox4() override { return *form_.startPointLines_; }
+  TTextField& Edit6() override { return *form_.Edit6; }
+  TTextField& Edit8() override { return *form_.Edit8; }
+  TTextField& Edit9() override { return *form_.Edit9; }
+  bool MethodSelected(TSolveMethod method) const override {
+    switch (method) {
+      case TSolveMethod::AllEdges:
+        return form_.RadioButton1->isChecked();
+      case TSolveMethod::AllPoints:
+        return form_.RadioButton2->isChecked();
+      case TSolveMethod::ShortestRoute:
+        return form_.RadioButton3->isChecked();
+    }
+    return false;
+  }
+  void ShowMessage(std::string_view text) override {
+    ShowMessageBox(&form_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+ private:
+  TForm1& form_;
+};
+
+namespace {
+
+/// Where and how large the window is, frame and caption included.
+constexpr QPoint OuterPosition(239, 110);
+constexpr QSize OuterSize(720, 784);
+
+QString Text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+template <typename TWidget>
+TWidget* Placed(TWidget* widget, const char* name, const QRect& place) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(place);
+  return widget;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
+  return Placed(new QGroupBox(Text(caption), parent), name, place);
+}
+
+/// A label keeps its corner but takes the size of its caption in the window's font.
+QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect place) {
+  QLabel* label = Placed(new QLabel(Text(caption), parent), name, place);
+  label->resize(label->sizeHint());
+  return label;
+}
+
+/// An edit field named for assistive tools after the label that explains it.
+TEdit* Edit(QWidget* parent, const char* name, QLabel* label, QRect place) {
+  TEdit* edit = Placed(new TEdit(parent), name, place);
+  edit->setAccessibleName(label->text());
+  label->setBuddy(edit);
+  return edit;
+}
+
+TScrollBar* ScrollBar(QWidget* parent, const char* name, QLabel* label, int minimum, int maximum,
+                      QRect place) {
+  TScrollBar* bar = Placed(new TScrollBar(parent, minimum, maximum), name, place);
+  bar->setAccessibleName(label->text());
+  return bar;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect place) {
+  QPushButton* button = Placed(new QPushButton(Text(caption), parent), name, place);
+  button->setAccessibleName(button->text());
+  return button;
+}
+
+/// A list named for assistive tools after its label, when it has one.
+TListBox* ListBox(QWidget* parent, const char* name, QLabel* label, QRect place) {
+  TListBox* list = Placed(new TListBox(parent), name, place);
+  if (label != nullptr) list->setAccessibleName(label->text());
+  return list;
+}
+
+QRadioButton* Option(QWidget* parent, const char* name, const char* caption, QRect place) {
+  QRadioButton* option = Placed(new QRadioButton(Text(caption), parent), name, place);
+  option->setAccessibleName(option->text());
+  return option;
+}
+
+}  // namespace
+
+TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store_(store) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(ProgramTitle));
+  // Liberation Sans has the metrics of the sans font the layout was drawn with; where it
+  // is missing the style hint lets the desktop's sans font stand in.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSize(8);
+  font.setStyleHint(QFont::SansSerif);
+  setFont(font);
+
+  pointLines_ = new TTextListModel(this);
+  connectionLines_ = new TTextListModel(this);
+  solutionLines_ = new TSolutionListModel(this);
+  startPointLines_ = new TTextListModel(this);
+  resultView_ = std::make_unique<TWindowResultView>(*this);
+
+  BuildLayout();
+  BuildMenu();
+  SetTabOrder();
+  BindEvents();
+
+  move(OuterPosition);
+  resize(OuterSize);
+  Button1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildLayout() {
+  // The layout puts the first controls 16 pixels below a group box's top, which suits a
+  // frame line through the middle of the caption. Fusion draws that line below the caption,
+  // across those controls; the Windows style draws it where the layout expects.
+  QStyle* frameStyle = QStyleFactory::create(QStringLiteral("Windows"));
+  if (frameStyle != nullptr) frameStyle->setParent(this);
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+
+  // Places are left, top, width, height in pixels, relative to the parent.
+  // clang-format off
+
+  // Step 1: how many points and connections "Create" makes.
+  GroupBox1    = GroupBox(client, "GroupBox1", "1.Schritt - Vordefinition", {8, 8, 169, 313});
+  Label1       = Label(GroupBox1, "Label1", "Points",                       {8, 16, 29, 13});
+  Edit1        = Edit(GroupBox1, "Edit1", Label1,                           {72, 16, 41, 21});
+  ScrollBar1   = ScrollBar(GroupBox1, "ScrollBar1", Label1, 1, 10,          {8, 40, 145, 17});
+  Label2       = Label(GroupBox1, "Label2", "Connections",                  {8, 72, 59, 13});
+  Edit2        = Edit(GroupBox1, "Edit2", Label2,                           {72, 72, 41, 21});
+  ScrollBar2   = ScrollBar(GroupBox1, "ScrollBar2", Label2, 1, 100,         {8, 96, 145, 17});
+  Button1      = Button(GroupBox1, "Button1", "Create",                     {24, 136, 121, 33});
+  Button5      = Button(GroupBox1, "Button5", "Haus vom Nikolaus",          {24, 192, 121, 33});
+
+  // Step 2: the point and connection lists with the fields that edit one entry.
+  GroupBox2    = GroupBox(client, "GroupBox2", "2.Schritt - Spezifikation", {176, 8, 321, 313});
+  Label3       = Label(GroupBox2, "Label3", "Points",                       {16, 16, 29, 13});
+  ListBox1     = ListBox(GroupBox2, "ListBox1", Label3,                     {8, 32, 150, 225});
+  Label7       = Label(GroupBox2, "Label7", "Name",                         {16, 264, 28, 13});
+  Edit5        = Edit(GroupBox2, "Edit5", Label7,                           {16, 280, 57, 21});
+  Button4      = Button(GroupBox2, "Button4", "SAVE",                       {80, 264, 49, 33});
+  Label4       = Label(GroupBox2, "Label4", "Connections",                  {168, 16, 59, 13});
+  ListBox2     = ListBox(GroupBox2, "ListBox2", Label4,                     {163, 32, 150, 225});
+  Label5       = Label(GroupBox2, "Label5", "Von",                          {168, 260, 19, 13});
+  Edit3        = Edit(GroupBox2, "Edit3", Label5,                           {192, 260, 41, 21});
+  Label6       = Label(GroupBox2, "Label6", "Zu",                           {240, 260, 13, 13});
+  Edit4        = Edit(GroupBox2, "Edit4", Label6,                           {264, 260, 41, 21});
+  Label11      = Label(GroupBox2, "Label11", "Length",                      {168, 288, 33, 13});
+  Edit7        = Edit(GroupBox2, "Edit7", Label11,                          {200, 288, 57, 21});
+  Button2      = Button(GroupBox2, "Button2", "SAVE",                       {264, 288, 41, 17});
+
+  // Step 3: the method; the three options of one group box exclude each other.
+  GroupBox4    = GroupBox(client, "GroupBox4", "3.Schritt - Methode",       {504, 8, 185, 305});
+  RadioButton1 = Option(GroupBox4, "RadioButton1", "Alle Kanten ablaufen",  {8, 24, 153, 17});
+  RadioButton2 = Option(GroupBox4, "RadioButton2", "Alle Punkte ablaufen",  {8, 48, 153, 17});
+  RadioButton3 = Option(GroupBox4, "RadioButton3", "Kürzester Weg von a nach b", {8, 72, 170, 17});
+
+  // Step 4: "Solve" and the results.
+  GroupBox3    = GroupBox(client, "GroupBox3", "4.Schritt - Lösung",        {8, 320, 681, 409});
+  ListBox3     = ListBox(GroupBox3, "ListBox3", nullptr,                    {11, 32, 462, 329});
+  Label9       = Label(GroupBox3, "Label9", "Mögliche Startpunkte",         {480, 16, 101, 13});
+  ListBox4     = ListBox(GroupBox3, "ListBox4", Label9,                     {480, 32, 177, 145});
+  Label10      = Label(GroupBox3, "Label10", "Kürzester Weg",               {480, 312, 70, 13});
+  Edit9        = Edit(GroupBox3, "Edit9", Label10,                          {480, 328, 185, 21});
+  Label12      = Label(GroupBox3, "Label12", "Strecke",                     {480, 352, 37, 13});
+  Edit8        = Edit(GroupBox3, "Edit8", Label12,                          {480, 368, 185, 21});
+  Button3      = Button(GroupBox3, "Button3", "Solve",                      {8, 368, 65, 33});
+  Label8       = Label(GroupBox3, "Label8", "Möglichkeiten",                {304, 368, 66, 13});
+  Edit6        = Edit(GroupBox3, "Edit6", Label8,                           {376, 368, 97, 21});
+  // clang-format on
+
+  ListBox1->setModel(pointLines_);
+  ListBox2->setModel(connectionLines_);
+  ListBox3->setModel(solutionLines_);
+  ListBox4->setModel(startPointLines_);
+  // The solution list has no label of its own; its group's caption names it.
+  ListBox3->setAccessibleName(GroupBox3->title());
+  Button4->setAccessibleDescription(QStringLiteral("Saves the point name"));
+  Button2->setAccessibleDescription(QStringLiteral("Saves the connection"));
+  for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox4, GroupBox3}) {
+    if (frameStyle != nullptr) group->setStyle(frameStyle);
+  }
+
+  // Start state. The texts are set before the handlers are bound.
+  Edit1->SetText("1");
+  Edit2->SetText("1");
+  RadioButton1->setChecked(true);
+  Edit6->SetText("0");
+  Edit6->setReadOnly(true);
+  // The results are for reading only; disabled fields show them greyed.
+  for (TEdit* result : {Edit6, Edit8, Edit9}) result->setEnabled(false);
+}
+
+void TForm1::BuildMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  Program1 = MainMenu1->addMenu(QStringLiteral("&Program"));
+  Program1->setObjectName(QStringLiteral("Program1"));
+  Close1 = Program1->addAction(QStringLiteral("&Close"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+  About1 = MainMenu1->addMenu(QStringLiteral("&About"));
+  About1->setObjectName(QStringLiteral("About1"));
+  Help1 = About1->addAction(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  // An entry of the bar itself, without items; choosing it does nothing.
+  Version1011 = MainMenu1->addAction(QStringLiteral("&Version: 1.2"));
+  Version1011->setObjectName(QStringLiteral("Version1011"));
+}
+
+void TForm1::SetTabOrder() {
+  // Group by group (steps 1, 2, 3, 4), each in its own order. Disabled fields are skipped
+  // by Qt; of the three options only the selected one is a tab stop.
+  QWidget* const order[] = {Button1,  ScrollBar1, ScrollBar2,   Edit1,        Edit2,        Button5,
+                            ListBox1, ListBox2,   Edit3,        Edit4,        Button2,      Edit5,
+                            Button4,  Edit7,      RadioButton1, RadioButton2, RadioButton3, Button3,
+                            ListBox3, Edit6,      ListBox4,     Edit8,        Edit9};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+void TForm1::BindEvents() {
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, Handler(&TForm1::ScrollBar1Change));
+  connect(ScrollBar2, &QScrollBar::valueChanged, this, Handler(&TForm1::ScrollBar2Change));
+  connect(Edit1, &TEdit::Changed, this, Handler(&TForm1::Edit1Change));
+  connect(Edit2, &TEdit::Changed, this, Handler(&TForm1::Edit2Change));
+  connect(Button1, &QPushButton::clicked, this, Handler(&TForm1::Button1Click));
+  connect(Button5, &QPushButton::clicked, this, Handler(&TForm1::Button5Click));
+  connect(ListBox1, &TListBox::Click, this, Handler(&TForm1::ListBox1Click));
+  connect(Button4, &QPushButton::clicked, this, Handler(&TForm1::Button4Click));
+  connect(ListBox2, &TListBox::Click, this, Handler(&TForm1::ListBox2Click));
+  connect(Button2, &QPushButton::clicked, this, Handler(&TForm1::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, Handler(&TForm1::Button3Click));
+  connect(Close1, &QAction::triggered, this, Handler(&TForm1::Close1Click));
+}
+
+void TForm1::RunHandler(void (TForm1::*handler)()) {
+  try {
+    (this->*handler)();
+  } catch (const std::exception& error) {
+    ShowErrorBox(this, QString::fromUtf8(error.what()));
+  }
+}
+
+void TForm1::Button3Click() {
+  // The solution lines reach the view in one batch when the solve ends, also when a
+  // refused line ends it early.
+  const auto showLines = qScopeGuard([this] { solutionLines_->FlushPendingRows(); });
+  RunSolve(store_, *resultView_);
+}
+
+void TForm1::Close1Click() {
+  close();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (outerSizeFitted_) return;
+  outerSizeFitted_ = true;
+  // resize() sets the inner size; take off the frame where the desktop reports it.
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  resize(OuterSize.shrunkBy(frame));
+}
+
+}  // namespace kantenfuchs

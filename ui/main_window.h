@@ -1,0 +1,134 @@
+// The program's one window: four group boxes for the four steps, the menu, the binding of
+// every control event to its handler, and the result view over the result controls.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "graph_store.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace kantenfuchs {
+
+class TEdit;
+class TListBox;
+class TScrollBar;
+class TSolutionListModel;
+class TTextListModel;
+class TWindowResultView;
+
+/// The main window. Every control carries its numbered name as objectName (Button3,
+/// ListBox3, Edit6 …). Handlers run one user action each; an exception that escapes one is
+/// shown in the error box and the program goes on.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  /// A window over `store`: the program passes its one Store, tests a store of their own.
+  explicit TForm1(TGraphStore& store = Store, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Step 1: the count selectors (count_selectors.cpp).
+  void ScrollBar1Change();
+  void ScrollBar2Change();
+  void Edit1Change();
+  void Edit2Change();
+
+  // Steps 1 and 2: creating and editing the graph (graph_editing.cpp).
+  void RefreshLists();
+  void Button1Click();
+  void Button5Click();
+  void ListBox1Click();
+  void Button4Click();
+  void ListBox2Click();
+  void Button2Click();
+
+  // Step 4 and the menu (main_window.cpp).
+  void Button3Click();
+  void Close1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  friend class TWindowResultView;
+
+  void BuildLayout();
+  void BuildMenu();
+  void SetTabOrder();
+  void BindEvents();
+  /// Runs `handler`; an exception that escapes it ends the handler, not the program.
+  void RunHandler(void (TForm1::*handler)());
+  /// A slot that runs `handler` through RunHandler.
+  auto Handler(void (TForm1::*handler)()) {
+    return [this, handler] { RunHandler(handler); };
+  }
+
+  TGraphStore& store_;
+  bool outerSizeFitted_ = false;
+
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+  TEdit* Edit1 = nullptr;
+  TScrollBar* ScrollBar1 = nullptr;
+  QLabel* Label2 = nullptr;
+  TEdit* Edit2 = nullptr;
+  TScrollBar* ScrollBar2 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button5 = nullptr;
+
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* Label3 = nullptr;
+  TListBox* ListBox1 = nullptr;
+  QLabel* Label7 = nullptr;
+  TEdit* Edit5 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QLabel* Label4 = nullptr;
+  TListBox* ListBox2 = nullptr;
+  QLabel* Label5 = nullptr;
+  TEdit* Edit3 = nullptr;
+  QLabel* Label6 = nullptr;
+  TEdit* Edit4 = nullptr;
+  QLabel* Label11 = nullptr;
+  TEdit* Edit7 = nullptr;
+  QPushButton* Button2 = nullptr;
+
+  QGroupBox* GroupBox4 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+
+  QGroupBox* GroupBox3 = nullptr;
+  TListBox* ListBox3 = nullptr;
+  QLabel* Label9 = nullptr;
+  TListBox* ListBox4 = nullptr;
+  QLabel* Label10 = nullptr;
+  TEdit* Edit9 = nullptr;
+  QLabel* Label12 = nullptr;
+  TEdit* Edit8 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QLabel* Label8 = nullptr;
+  TEdit* Edit6 = nullptr;
+
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* Program1 = nullptr;
+  QAction* Close1 = nullptr;
+  QMenu* About1 = nullptr;
+  QAction* Help1 = nullptr;
+  QAction* Version1011 = nullptr;
+
+  TTextListModel* pointLines_ = nullptr;         ///< ListBox1
+  TTextListModel* connectionLines_ = nullptr;    ///< ListBox2
+  TSolutionListModel* solutionLines_ = nullptr;  ///< ListBox3
+  TTextListModel* startPointLines_ = nullptr;    ///< ListBox4
+  std::unique_ptr<TWindowResultView> resultView_;
+};
+
+}  // namespace kantenfuchs

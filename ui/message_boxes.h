@@ -1,0 +1,24 @@
+// The program's two kinds of modal box: a message and the error box of a failed handler.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kantenfuchs {
+
+/// Caption of the window and of every box.
+inline constexpr char ProgramTitle[] = "Kantenfuchs";
+
+/// Shows `text` in a modal box centred on the screen: no icon, the program's title and one
+/// "OK" button that Enter and Esc both press. Returns when the box is closed.
+void ShowMessageBox(QWidget* parent, const QString& text);
+
+/// The text of the error box: `text` with a period added when its last character sorts
+/// after "." (so "…werden" gains one and "Ende." keeps its own).
+QString ErrorBoxText(const QString& text);
+
+/// Shows ErrorBoxText(`text`) like ShowMessageBox, but with a stop icon.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+}  // namespace kantenfuchs

@@ -1,0 +1,141 @@
+#include "solution_list_model.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "text.h"
+
+namespace kantenfuchs {
+
+TSolutionListModel::TSolutionListModel(QObject* parent) : QAbstractListModel(parent) {
+  flushTimer_.setSingleShot(true);
+  flushTimer_.setInterval(0);
+  QObject::connect(&flushTimer_, &QTimer::timeout, this, [this] { FlushPendingRows(); });
+}
+
+void TSolutionListModel::Clear() {
+  beginResetModel();
+  flushTimer_.stop();
+  // Swapping with empty vectors gives the memory of a large solve back at once.
+  std::vector<TLine>().swap(lines_);
+  std::vector<std::uint8_t>().swap(indexBytes_);
+  std::vector<std::string>().swap(texts_);
+  points_.clear();
+  pointsCaptured_ = false;
+  indexWidth_ = 0;
+  usedBytes_ = 0;
+  shownRows_ = 0;
+  endResetModel();
+}
+
+void TSolutionListModel::Admit(std::size_t bytes) const {
+  // Rows of a Qt model are counted in int.
+  if (lines_.size() >= static_cast<std::size_t>(INT_MAX)) throw TListRefusedError();
+  if (bytes > capacityBytes_ || usedBytes_ > capacityBytes_ - bytes) throw TListRefusedError();
+}
+
+void TSolutionListModel::KeepLine(const TLine& line, std::size_t bytes) {
+  lines_.push_back(line);
+  usedBytes_ += bytes;
+  if (lines_.size() == static_cast<std::size_t>(shownRows_) + 1) flushTimer_.start();
+}
+
+void TSolutionListModel::Append(std::string_view line) {
+  const std::size_t bytes = line.size() + LineRecordBytes;
+  Admit(bytes);
+  const std::size_t textIndex = texts_.size();
+  try {
+    texts_.emplace_back(line);
+    KeepLine({textIndex, 0, TextLineFlag}, bytes);
+  } catch (const std::bad_alloc&) {
+    texts_.resize(textIndex);
+    throw TListRefusedError();
+  }
+}
+
+void TSolutionListModel::CapturePoints(const std::vector<TGraphPoint>& points) {
+  points_ = points;
+  indexWidth_ = points_.size() <= 0x100 ? 1 : points_.size() <= 0x10000 ? 2 : 4;
+  pointsCaptured_ = true;
+}
+
+void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) {
+  if (!pointsCaptured_) CapturePoints(walk.Points);
+  for (const std::int32_t index : walk.PointIndices) {
+    if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) {
+      throw std::invalid_argument("walk through a point the solution list does not know");
+    }
+  }
+  const std::size_t size = walk.PointIndices.size();
+  const std::size_t bytes = size * indexWidth_ + LineRecordBytes;
+  Admit(bytes);
+  const std::size_t offset = indexBytes_.size();
+  try {
+    indexBytes_.resize(offset + size * indexWidth_);
+    std::uint8_t* out = indexBytes_.data() + offset;
+    for (const std::int32_t index : walk.PointIndices) {
+      // Little-endian, narrowed to the width that holds every point's index.
+      const auto value = static_cast<std::uint32_t>(index);
+      for (std::size_t byte = 0; byte < indexWidth_; ++byte) {
+        *out++ = static_cast<std::uint8_t>(value >> (8 * byte));
+      }
+    }
+    KeepLine({offset, number, static_cast<std::uint32_t>(size)}, bytes);
+  } catch (const std::bad_alloc&) {
+    indexBytes_.resize(offset);
+    throw TListRefusedError();
+  }
+}
+
+std::int32_t TSolutionListModel::IndexAt(std::size_t byteOffset) const {
+  std::uint32_t value = 0;
+  for (std::size_t byte = 0; byte < indexWidth_; ++byte) {
+    value |= static_cast<std::uint32_t>(indexBytes_[byteOffset + byte]) << (8 * byte);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+std::string TSolutionListModel::LineText(std::size_t line) const {
+  const TLine& entry = lines_.at(line);
+  if ((entry.Size & TextLineFlag) != 0) return texts_[entry.Offset];
+  std::vector<std::int32_t> indices(entry.Size);
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    indices[i] = IndexAt(entry.Offset + i * indexWidth_);
+  }
+  return SolutionLine(entry.Number, TWalk{indices, points_});
+}
+
+std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (SameTextIgnoringCase(LineText(i), text)) return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
+void TSolutionListModel::FlushPendingRows() {
+  flushTimer_.stop();
+  const int total = static_cast<int>(lines_.size());
+  if (total == shownRows_) return;
+  beginInsertRows({}, shownRows_, total - 1);
+  shownRows_ = total;
+  endInsertRows();
+}
+
+int TSolutionListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : shownRows_;
+}
+
+QVariant TSolutionListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= shownRows_) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+      return QString::fromStdString(LineText(static_cast<std::size_t>(index.row())));
+    default:
+      return {};
+  }
+}
+
+}  // namespace kantenfuchs

@@ -1,0 +1,93 @@
+// The solution list (ListBox3) as a Qt model that keeps walks, not texts, so that the
+// millions of lines an exhaustive search can report fit in memory.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QTimer>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graph_store.h"
+#include "solve_run.h"
+
+namespace kantenfuchs {
+
+/// Storage: the point indices of all walks follow each other in one flat byte buffer, each
+/// index in the smallest width that holds every point of the graph (1 byte up to 256
+/// points, 2 up to 65536, else 4). Each line adds one 16-byte record: where its indices
+/// start, its solution number and how many points it has. A line's text is made only when
+/// the view asks for it. The points' names are copied at the first walk after Clear, so a
+/// point renamed later does not change the lines of a finished solve.
+///
+/// Capacity: a budget in bytes for the walk data, counting the indices and the records
+/// (1 GiB unless set otherwise). A line that does not fit is refused with
+/// TListRefusedError; the lines before it stay.
+///
+/// Rows reach the view in batches: appended lines wait until FlushPendingRows, which the
+/// window calls when a solve ends and which a zero-time timer calls as soon as the event
+/// loop runs again.
+class TSolutionListModel : public QAbstractListModel, public TTextList {
+ public:
+  static constexpr std::size_t DefaultCapacityBytes = std::size_t{1} << 30;
+  /// Budget bytes each line costs beyond its indices: its record.
+  static constexpr std::size_t LineRecordBytes = 16;
+
+  explicit TSolutionListModel(QObject* parent = nullptr);
+
+  void Clear() override;
+  /// A line of free text (no solve writes one; kept so that the list is a full text list).
+  void Append(std::string_view line) override;
+  void AppendSolution(std::int32_t number, const TWalk& walk) override;
+  std::int32_t IndexOfIgnoringCase(std::string_view text) const override;
+
+  /// Lets the view see every line appended so far, in one row insertion.
+  void FlushPendingRows();
+
+  std::size_t CapacityBytes() const { return capacityBytes_; }
+  /// Sets the budget for walk data; lines already kept stay even when they exceed it.
+  void SetCapacityBytes(std::size_t bytes) { capacityBytes_ = bytes; }
+  /// Bytes of the budget taken by the lines kept now.
+  std::size_t UsedBytes() const { return usedBytes_; }
+  /// Bytes per point index of the kept walks; 0 before the first walk after Clear.
+  std::size_t IndexWidth() const { return indexWidth_; }
+  /// Lines kept, including those not yet shown.
+  std::size_t LineCount() const { return lines_.size(); }
+  /// The text of kept line `line` (shown or pending).
+  std::string LineText(std::size_t line) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+ private:
+  /// One line: a walk (Size points from byte Offset) or, with TextLineFlag, free text
+  /// number Offset.
+  struct TLine {
+    std::uint64_t Offset;
+    std::int32_t Number;
+    std::uint32_t Size;
+  };
+  static constexpr std::uint32_t TextLineFlag = 0x8000'0000u;
+  static_assert(sizeof(TLine) == LineRecordBytes);
+
+  void CapturePoints(const std::vector<TGraphPoint>& points);
+  /// Throws TListRefusedError when a line of `bytes` more does not fit.
+  void Admit(std::size_t bytes) const;
+  void KeepLine(const TLine& line, std::size_t bytes);
+  std::int32_t IndexAt(std::size_t byteOffset) const;
+
+  std::vector<TLine> lines_;
+  std::vector<std::uint8_t> indexBytes_;
+  std::vector<std::string> texts_;
+  std::vector<TGraphPoint> points_;  ///< as they were at the first walk after Clear
+  bool pointsCaptured_ = false;
+  std::size_t indexWidth_ = 0;
+  std::size_t usedBytes_ = 0;
+  std::size_t capacityBytes_ = DefaultCapacityBytes;
+  int shownRows_ = 0;
+  QTimer flushTimer_;
+};
+
+}  // namespace kantenfuchs

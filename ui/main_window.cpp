@@ -16,25 +16,52 @@
 
 #include "edit_field.h"
 #include "list_box.h"
+#include "memory_outputs.h"
 #include "message_boxes.h"
 #include "scroll_bar.h"
 #include "solution_list_model.h"
+#include "solve_progress.h"
 #include "solve_run.h"
 #include "text_list_model.h"
 
 namespace kantenfuchs {
 
+/// Edit9 as the result view sees it: the search may replace its best walk on every walk,
+/// so the walk is kept and its route text shown only when the window next repaints.
+class TDeferredRouteEdit : public TTextField {
+ public:
+  explicit TDeferredRouteEdit(TEdit& edit) : edit_(edit) {}
+  void SetText(std::string_view text) override {
+    pending_ = false;
+    edit_.SetText(text);
+  }
+  void ShowWalk(const TWalk& walk) override {
+    route_.ShowWalk(walk);
+    pending_ = true;
+  }
+  /// Shows the walk kept last, if any.
+  void Flush() {
+    if (pending_) edit_.SetText(route_.Text());
+    pending_ = false;
+  }
+
+ private:
+  TEdit& edit_;
+  TRouteField route_;
+  bool pending_ = false;
+};
+
 /// The result view of a solve: the result controls of step 4, the method options of
 /// step 3 and the message box.
 class TWindowResultView : public TResultView {
  public:
-  explicit TWindowResultView(TForm1& form) : form_(form) {}
+  explicit TWindowResultView(TForm1& form) : form_(form), edit9_(*form.Edit9) {}
 
   TTextList& ListBox3() override { return *form_.solutionLines_; }
   TTextList& ListBox4() override { return *form_.startPointLines_; }
   TTextField& Edit6() override { return *form_.Edit6; }
   TTextField& Edit8() override { return *form_.Edit8; }
-  TTextField& Edit9() override { return *form_.Edit9; }
+  TTextField& Edit9() override { return edit9_; }
   bool MethodSelected(TSolveMethod method) const override {
     switch (method) {
       case TSolveMethod::AllEdges:
@@ -49,9 +76,30 @@ class TWindowResultView : public TResultView {
   void ShowMessage(std::string_view text) override {
     ShowMessageBox(&form_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
+  void Heartbeat() override {
+    if (progress_ != nullptr) progress_->Poll();
+  }
+
+  /// Shows everything reported so far: the kept shortest walk and the pending lines.
+  void ShowReported() {
+    edit9_.Flush();
+    form_.solutionLines_->FlushPendingRows();
+  }
+
+  /// Runs one solve, with `progress` polled from the search's heartbeat.
+  void Solve(TSolveProgress& progress) {
+    progress_ = &progress;
+    const auto done = qScopeGuard([this] {
+      progress_ = nullptr;
+      ShowReported();
+    });
+    RunSolve(form_.store_, *this);
+  }
 
  private:
   TForm1& form_;
+  TDeferredRouteEdit edit9_;
+  TSolveProgress* progress_ = nullptr;
 };
 
 namespace {
@@ -132,9 +180,8 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   connectionLines_ = new TTextListModel(this);
   solutionLines_ = new TSolutionListModel(this);
   startPointLines_ = new TTextListModel(this);
-  resultView_ = std::make_unique<TWindowResultView>(*this);
-
   BuildLayout();
+  resultView_ = std::make_unique<TWindowResultView>(*this);
   BuildMenu();
   SetTabOrder();
   BindEvents();
@@ -282,10 +329,13 @@ void TForm1::RunHandler(void (TForm1::*handler)()) {
 }
 
 void TForm1::Button3Click() {
-  // The solution lines reach the view in one batch when the solve ends, also when a
-  // refused line ends it early.
-  const auto showLines = qScopeGuard([this] { solutionLines_->FlushPendingRows(); });
-  RunSolve(store_, *resultView_);
+  TSolveProgress progress(this, store_, [this] { resultView_->ShowReported(); });
+  try {
+    resultView_->Solve(progress);
+  } catch (const TSolveCancelled&) {
+    // The walks found so far stay; the mark says that the count is not the whole.
+    Edit6->SetText(std::to_string(store_.SolutionCount) + CancelledCountMark);
+  }
 }
 
 void TForm1::Close1Click() {

@@ -24,6 +24,9 @@ class TSolutionListModel;
 class TTextListModel;
 class TWindowResultView;
 
+/// Follows the count in Edit6 when the user cancelled the solve: more walks may exist.
+inline constexpr char CancelledCountMark[] = "+";
+
 /// The main window. Every control carries its numbered name as objectName (Button3,
 /// ListBox3, Edit6 …). Handlers run one user action each; an exception that escapes one is
 /// shown in the error box and the program goes on.

@@ -1,0 +1,54 @@
+// Keeps the window alive during a long solve. After half a second a modal display shows
+// the walks found so far, the current start point and the time taken, with an
+// "Abbrechen" button (Esc presses it too) that stops the search.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
+#include <stdexcept>
+
+#include "graph_store.h"
+
+class QProgressDialog;
+class QWidget;
+
+namespace kantenfuchs {
+
+/// Thrown from the search's heartbeat once the user has cancelled the solve.
+class TSolveCancelled : public std::runtime_error {
+ public:
+  TSolveCancelled() : std::runtime_error("the solve was cancelled") {}
+};
+
+/// The progress of one solve, polled from the search on the window's thread.
+class TSolveProgress {
+ public:
+  /// How long a solve runs before the display shows, and how often it is brought up to
+  /// date (and the window repainted) after that.
+  static constexpr qint64 ShowAfterMs = 500;
+  static constexpr qint64 UpdateEveryMs = 25;
+
+  /// `beforeUpdate` runs each time just before the window gets to repaint.
+  TSolveProgress(QWidget* window, const TGraphStore& store, std::function<void()> beforeUpdate);
+  TSolveProgress(const TSolveProgress&) = delete;
+  TSolveProgress& operator=(const TSolveProgress&) = delete;
+  ~TSolveProgress();
+
+  /// Shows or updates the display and lets the window repaint and take the press of
+  /// "Abbrechen", at most every UpdateEveryMs; throws TSolveCancelled after that press.
+  void Poll();
+
+ private:
+  void Update(qint64 elapsedMs);
+
+  QWidget* window_;
+  const TGraphStore& store_;
+  std::function<void()> beforeUpdate_;
+  QElapsedTimer clock_;
+  qint64 lastUpdateMs_ = 0;
+  QPointer<QProgressDialog> display_;
+  bool cancelled_ = false;
+};
+
+}  // namespace kantenfuchs

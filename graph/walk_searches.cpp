@@ -302,6 +302,27 @@ class TPointWalk : private TSearchBase {
         neighbours_[static_cast<std::size_t>(c.ToPoint)] |= Bit(c.FromPoint);
       }
       for (std::int32_t p = 0; p < pointCount_; ++p) unvisited_ |= Bit(p);
+      // The lengths of the connections between each ordered pair of points, in ascending
+      // connection index.
+      const auto n = static_cast<std::size_t>(pointCount_);
+      firstBetween_.assign(n * n + 1, 0);
+      for (std::int32_t p = 0; p < pointCount_; ++p) {
+        for (const TIncidence& step : incidences_.At(p)) {
+          ++firstBetween_[static_cast<std::size_t>(p) * n + static_cast<std::size_t>(step.Other) +
+                          1];
+        }
+      }
+      for (std::size_t i = 1; i < firstBetween_.size(); ++i)
+        firstBetween_[i] += firstBetween_[i - 1];
+      lengthsBetween_.resize(firstBetween_.back());
+      std::vector<std::size_t> next(firstBetween_.begin(), firstBetween_.end() - 1);
+      for (std::int32_t p = 0; p < pointCount_; ++p) {
+        for (const TIncidence& step : incidences_.At(p)) {
+          lengthsBetween_[next[static_cast<std::size_t>(p) * n +
+                               static_cast<std::size_t>(step.Other)]++] =
+              store.Connections[static_cast<std::size_t>(step.Connection)].Length;
+        }
+      }
     }
   }
 
@@ -329,20 +350,14 @@ class TPointWalk : private TSearchBase {
       CountReportedWalk(depth);
       return;  // every point is visited: no further step exists
     }
-    const bool lastStep = visitedCount_ + 1 == pointCount_;
+    if (pruned_ && visitedCount_ + 1 == pointCount_) {
+      ReportLastSteps(current, depth);
+      return;
+    }
     for (const TIncidence& step : incidences_.At(current)) {
       if (IsVisited(step.Other)) continue;
       const std::int32_t length =
           store_.Connections[static_cast<std::size_t>(step.Connection)].Length;
-      if (lastStep) {
-        // A step to the one point left completes a walk: report it here rather than in a
-        // call of its own, which would only find every point visited.
-        store_.Path[static_cast<std::size_t>(depth)] = step.Other;
-        store_.RouteLength = WrapAdd(store_.RouteLength, length);
-        CountReportedWalk(depth + 1);
-        store_.RouteLength = WrapSub(store_.RouteLength, length);
-        continue;
-      }
       Visit(step.Other, true);
       // The rest of a walk steps from `step.Other` to unvisited points only, so every
       // unvisited point must be reachable from there through unvisited points; when
@@ -354,6 +369,21 @@ class TPointWalk : private TSearchBase {
         store_.RouteLength = WrapSub(store_.RouteLength, length);
       }
       Visit(step.Other, false);
+    }
+  }
+
+  /// With one point left, each connection from `current` to it completes a walk: they
+  /// are reported here, in ascending index, rather than in calls of their own.
+  void ReportLastSteps(std::int32_t current, std::int32_t depth) {
+    const std::int32_t last = std::countr_zero(unvisited_);
+    store_.Path[static_cast<std::size_t>(depth)] = last;
+    const std::size_t pair =
+        static_cast<std::size_t>(current) * static_cast<std::size_t>(pointCount_) +
+        static_cast<std::size_t>(last);
+    for (std::size_t i = firstBetween_[pair]; i < firstBetween_[pair + 1]; ++i) {
+      store_.RouteLength = WrapAdd(store_.RouteLength, lengthsBetween_[i]);
+      CountReportedWalk(depth + 1);
+      store_.RouteLength = WrapSub(store_.RouteLength, lengthsBetween_[i]);
     }
   }
 
@@ -375,7 +405,9 @@ class TPointWalk : private TSearchBase {
     return (unvisited_ & ~Reach(neighbours_, point, unvisited_, unvisited_)) == 0;
   }
 
-  std::vector<TPointSet> neighbours_;  ///< the points joined to p by any connection
+  std::vector<TPointSet> neighbours_;         ///< the points joined to p by any connection
+  std::vector<std::size_t> firstBetween_;     ///< where pair p*n+q starts in lengthsBetween_
+  std::vector<std::int32_t> lengthsBetween_;  ///< lengths of the connections of each pair
   TPointSet unvisited_ = 0;
   std::int32_t visitedCount_ = 0;
 };

@@ -3,13 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPixmap>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "bench_graphs.h"
+#include "list_box.h"
 #include "memory_outputs.h"
 #include "reference_search.h"
 #include "solution_list_model.h"
@@ -98,6 +100,13 @@ bool ReferenceSolve(TGraphStore& store, TResultView& view, TSolveMethod method) 
 enum class TSolver { Engine, Reference };
 enum class TListKind { Count, Format, Model };
 
+/// Bytes the program has taken from the heap, large blocks (which malloc maps on their
+/// own) included.
+double HeapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+}
+
 void Solve(benchmark::State& state, const TBenchCase& c, TSolver solver, TListKind kind) {
   TCountingList counting;
   TFormattingList formatting;
@@ -107,7 +116,7 @@ void Solve(benchmark::State& state, const TBenchCase& c, TSolver solver, TListKi
                                                 : static_cast<TTextList&>(model);
   TGraphStore store = c.Graph;
   TBenchView view(c.Method, list);
-  const std::size_t heapBefore = mallinfo2().uordblks;
+  const double heapBefore = HeapBytes();
   for (auto _ : state) {
     if (solver == TSolver::Engine) {
       RunSolve(store, view);
@@ -121,10 +130,11 @@ void Solve(benchmark::State& state, const TBenchCase& c, TSolver solver, TListKi
   }
   if (solver == TSolver::Engine && kind == TListKind::Model && state.iterations() == 1 &&
       model.LineCount() > 0) {
-    const double heapGrowth = static_cast<double>(mallinfo2().uordblks) - heapBefore;
-    const double indexBytes = static_cast<double>(model.IndexWidth()) *
-                              static_cast<double>(model.UsedBytes() > 0 ? 1 : 0) *
-                              static_cast<double>(store.Path.size());
+    const double heapGrowth = HeapBytes() - heapBefore;
+    const std::size_t walkPoints =
+        c.Method == TSolveMethod::AllPoints ? store.Points.size() : store.Connections.size() + 1;
+    const double indexBytes =
+        static_cast<double>(model.IndexWidth()) * static_cast<double>(walkPoints);
     ModelHeapBytesPerLine[c.Name] =
         heapGrowth / static_cast<double>(model.LineCount()) - indexBytes;
   }
@@ -147,6 +157,34 @@ void RegisterCase(const TBenchCase& c) {
     b->Unit(benchmark::kMillisecond);
     if (large) b->Iterations(1);
   }
+}
+
+/// Jumps between the ends of the window's solution list holding the 3,628,800 point walks
+/// of the complete graph on ten points, repainting the list each time: what a user
+/// scrolling through the list waits for.
+void JumpThroughLongList(benchmark::State& state) {
+  const TBenchCase c = BenchCases()[2];
+  TSolutionListModel model;
+  TGraphStore store = c.Graph;
+  TBenchView solveView(c.Method, model);
+  RunSolve(store, solveView);
+  model.FlushPendingRows();
+  TListBox list;
+  list.setModel(&model);
+  list.resize(462, 329);  // the solution list's size in the window
+  list.show();
+  int row = 0;
+  for (auto _ : state) {
+    if (row == 0) {
+      list.scrollToBottom();
+    } else {
+      list.scrollToTop();
+    }
+    row = 1 - row;
+    const QPixmap shown = list.viewport()->grab();  // lays out and paints the visible lines
+    benchmark::DoNotOptimize(shown.cacheKey());
+  }
+  state.counters["lines"] = static_cast<double>(model.rowCount());
 }
 
 /// Keeps each run's time per iteration beside the usual console output.
@@ -203,10 +241,15 @@ void PrintRatios(const std::vector<TBenchCase>& cases) {
 }  // namespace kantenfuchs::bench
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);  // the solution list is a Qt model
+  // The solution list is a Qt model shown in a list view; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   const std::vector<kantenfuchs::bench::TBenchCase> cases = kantenfuchs::bench::BenchCases();
   for (const auto& c : cases) kantenfuchs::bench::RegisterCase(c);
+  benchmark::RegisterBenchmark("window/jump-through-3.6M-lines",
+                               kantenfuchs::bench::JumpThroughLongList)
+      ->Unit(benchmark::kMillisecond);
   kantenfuchs::bench::TCollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   kantenfuchs::bench::PrintRatios(cases);

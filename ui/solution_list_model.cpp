@@ -63,11 +63,6 @@ void TSolutionListModel::CapturePoints(const std::vector<TGraphPoint>& points) {
 
 void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) {
   if (!pointsCaptured_) CapturePoints(walk.Points);
-  for (const std::int32_t index : walk.PointIndices) {
-    if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) {
-      throw std::invalid_argument("walk through a point the solution list does not know");
-    }
-  }
   const std::size_t size = walk.PointIndices.size();
   const std::size_t bytes = size * indexWidth_ + LineRecordBytes;
   Admit(bytes);
@@ -76,8 +71,16 @@ void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) 
     indexBytes_.resize(offset + size * indexWidth_);
     std::uint8_t* out = indexBytes_.data() + offset;
     for (const std::int32_t index : walk.PointIndices) {
+      if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) {
+        indexBytes_.resize(offset);
+        throw std::invalid_argument("walk through a point the solution list does not know");
+      }
       // Little-endian, narrowed to the width that holds every point's index.
       const auto value = static_cast<std::uint32_t>(index);
+      if (indexWidth_ == 1) {
+        *out++ = static_cast<std::uint8_t>(value);
+        continue;
+      }
       for (std::size_t byte = 0; byte < indexWidth_; ++byte) {
         *out++ = static_cast<std::uint8_t>(value >> (8 * byte));
       }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ class TRouteField : public TTextField {
     points_ = &walk.Points;
   }
   std::string Text() const { return points_ ? TWalk{walk_, *points_}.RouteText() : text_; }
+  /// The point indices of the walk shown; empty while the field shows a plain text.
+  std::span<const std::int32_t> Walk() const {
+    if (points_ == nullptr) return {};
+    return walk_;
+  }
 
  private:
   std::string text_;

@@ -1,6 +1,7 @@
 #include "graph_editing.h"
 
 #include "edit_field.h"
+#include "graph_drawing.h"
 #include "list_box.h"
 #include "main_window.h"
 #include "scroll_bar.h"
@@ -90,6 +91,8 @@ void TForm1::RefreshLists() {
   for (std::size_t i = 0; i < store_.Connections.size(); ++i) {
     connectionLines_->Append(ConnectionLine(i, store_.Connections[i]));
   }
+  GraphDrawing->ShowGraph(store_);
+  TraceShownWalk();
 }
 
 void TForm1::Button1Click() {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFont>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,10 +12,12 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolButton>
 #include <QWindow>
 #include <exception>
 
 #include "edit_field.h"
+#include "graph_drawing.h"
 #include "list_box.h"
 #include "memory_outputs.h"
 #include "message_boxes.h"
@@ -33,6 +36,7 @@ class TDeferredRouteEdit : public TTextField {
   explicit TDeferredRouteEdit(TEdit& edit) : edit_(edit) {}
   void SetText(std::string_view text) override {
     pending_ = false;
+    route_.SetText(text);
     edit_.SetText(text);
   }
   void ShowWalk(const TWalk& walk) override {
@@ -44,6 +48,8 @@ class TDeferredRouteEdit : public TTextField {
     if (pending_) edit_.SetText(route_.Text());
     pending_ = false;
   }
+  /// The point indices of the walk kept last; empty when the field was given a text.
+  std::span<const std::int32_t> Walk() const { return route_.Walk(); }
 
  private:
   TEdit& edit_;
@@ -80,11 +86,16 @@ class TWindowResultView : public TResultView {
     if (progress_ != nullptr) progress_->Poll();
   }
 
-  /// Shows everything reported so far: the kept shortest walk and the pending lines.
+  /// Shows everything reported so far: the kept shortest walk, the pending lines and the
+  /// walk on the drawing.
   void ShowReported() {
     edit9_.Flush();
     form_.solutionLines_->FlushPendingRows();
+    form_.TraceShownWalk();
   }
+
+  /// The point indices of the shortest walk Edit9 shows.
+  std::span<const std::int32_t> ShortestWalk() const { return edit9_.Walk(); }
 
   /// Runs one solve, with `progress` polled from the search's heartbeat.
   void Solve(TSolveProgress& progress) {
@@ -240,6 +251,8 @@ void TForm1::BuildLayout() {
   RadioButton1 = Option(GroupBox4, "RadioButton1", "Alle Kanten ablaufen",  {8, 24, 153, 17});
   RadioButton2 = Option(GroupBox4, "RadioButton2", "Alle Punkte ablaufen",  {8, 48, 153, 17});
   RadioButton3 = Option(GroupBox4, "RadioButton3", "Kürzester Weg von a nach b", {8, 72, 170, 17});
+  // The drawing of the graph fills the free part of the group, under the options.
+  GraphDrawing = Placed(new TGraphDrawing(GroupBox4), "GraphDrawing",   {8, 96, 169, 201});
 
   // Step 4: "Solve" and the results.
   GroupBox3    = GroupBox(client, "GroupBox3", "4.Schritt - Lösung",        {8, 320, 681, 409});
@@ -303,6 +316,8 @@ void TForm1::SetTabOrder() {
   for (std::size_t i = 1; i < std::size(order); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }
+  // The drawing's play button comes after every control of the four steps.
+  setTabOrder(Edit9, GraphDrawing->PlayButton());
 }
 
 void TForm1::BindEvents() {
@@ -318,6 +333,20 @@ void TForm1::BindEvents() {
   connect(Button2, &QPushButton::clicked, this, Handler(&TForm1::Button2Click));
   connect(Button3, &QPushButton::clicked, this, Handler(&TForm1::Button3Click));
   connect(Close1, &QAction::triggered, this, Handler(&TForm1::Close1Click));
+  // The drawing follows the selected solution line. The list has no click handler: this
+  // listens to the selection alone and changes nothing else.
+  connect(ListBox3->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          Handler(&TForm1::TraceShownWalk));
+  connect(solutionLines_, &QAbstractItemModel::modelReset, this, Handler(&TForm1::TraceShownWalk));
+}
+
+void TForm1::TraceShownWalk() {
+  const int selected = ListBox3->SelectedIndex();
+  if (selected >= 0 && selected < solutionLines_->rowCount()) {
+    GraphDrawing->TraceWalk(solutionLines_->LineWalk(static_cast<std::size_t>(selected)));
+  } else {
+    GraphDrawing->TraceWalk(resultView_->ShortestWalk());
+  }
 }
 
 void TForm1::RunHandler(void (TForm1::*handler)()) {

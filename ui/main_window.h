@@ -18,6 +18,7 @@ class QRadioButton;
 namespace kantenfuchs {
 
 class TEdit;
+class TGraphDrawing;
 class TListBox;
 class TScrollBar;
 class TSolutionListModel;
@@ -67,6 +68,9 @@ class TForm1 : public QMainWindow {
   void BuildMenu();
   void SetTabOrder();
   void BindEvents();
+  /// Traces on the drawing the walk of the selected solution line or, with none selected,
+  /// the shortest walk.
+  void TraceShownWalk();
   /// Runs `handler`; an exception that escapes it ends the handler, not the program.
   void RunHandler(void (TForm1::*handler)());
   /// A slot that runs `handler` through RunHandler.
@@ -107,6 +111,7 @@ class TForm1 : public QMainWindow {
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;
   QRadioButton* RadioButton3 = nullptr;
+  TGraphDrawing* GraphDrawing = nullptr;
 
   QGroupBox* GroupBox3 = nullptr;
   TListBox* ListBox3 = nullptr;

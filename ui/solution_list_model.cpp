@@ -100,14 +100,20 @@ std::int32_t TSolutionListModel::IndexAt(std::size_t byteOffset) const {
   return static_cast<std::int32_t>(value);
 }
 
-std::string TSolutionListModel::LineText(std::size_t line) const {
+std::vector<std::int32_t> TSolutionListModel::LineWalk(std::size_t line) const {
   const TLine& entry = lines_.at(line);
-  if ((entry.Size & TextLineFlag) != 0) return texts_[entry.Offset];
+  if ((entry.Size & TextLineFlag) != 0) return {};
   std::vector<std::int32_t> indices(entry.Size);
   for (std::size_t i = 0; i < indices.size(); ++i) {
     indices[i] = IndexAt(entry.Offset + i * indexWidth_);
   }
-  return SolutionLine(entry.Number, TWalk{indices, points_});
+  return indices;
+}
+
+std::string TSolutionListModel::LineText(std::size_t line) const {
+  const TLine& entry = lines_.at(line);
+  if ((entry.Size & TextLineFlag) != 0) return texts_[entry.Offset];
+  return SolutionLine(entry.Number, TWalk{LineWalk(line), points_});
 }
 
 std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) const {

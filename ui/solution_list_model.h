@@ -57,6 +57,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   std::size_t LineCount() const { return lines_.size(); }
   /// The text of kept line `line` (shown or pending).
   std::string LineText(std::size_t line) const;
+  /// The point indices of the walk on kept line `line`; empty for a line of free text.
+  std::vector<std::int32_t> LineWalk(std::size_t line) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

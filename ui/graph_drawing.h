@@ -1,0 +1,103 @@
+// A picture of the graph: its points with their names and its connections, with one walk
+// traced on it stroke by stroke.
+#pragma once
+
+#include <QFrame>
+#include <QPainterPath>
+#include <QPointF>
+#include <QTimer>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "graph_store.h"
+
+class QToolButton;
+
+namespace kantenfuchs {
+
+/// Draws a copy of the graph taken by ShowGraph, so painting never reads the store. The
+/// "Haus vom Nikolaus" (five points joined as the preset joins them, whatever their names)
+/// is drawn as a house; any other graph as points spread evenly on a circle, parallel
+/// connections as separate curves. Connections with an end unset or out of range are not
+/// drawn but counted in a corner ("2 offen").
+///
+/// A traced walk is kept as the connections it uses, in order; painting reads only these,
+/// however many walks the solution list holds. A play button in the corner draws the walk
+/// again one stroke at a time.
+class TGraphDrawing : public QFrame {
+  Q_OBJECT
+
+ public:
+  /// Time between two strokes while the walk is played.
+  static constexpr int StrokeIntervalMs = 300;
+
+  explicit TGraphDrawing(QWidget* parent = nullptr);
+
+  /// Takes the points and connections of `store` as they are now; drops the traced walk.
+  void ShowGraph(const TGraphStore& store);
+  /// Traces the walk through the points `walk` on the graph shown. A walk through every
+  /// connection (one point more than there are connections) takes, for each step, the
+  /// lowest-numbered connection between its two points that it has not used yet; any
+  /// other walk the lowest-numbered one. A walk that does not fit the graph traces nothing.
+  void TraceWalk(std::span<const std::int32_t> walk);
+  /// Draws the traced walk again from its start, one stroke every StrokeIntervalMs.
+  void Play();
+
+  /// The connections of the traced walk in the order used; empty when nothing is traced.
+  std::vector<std::int32_t> TracedConnections() const { return traced_; }
+  /// The start point of the traced walk, or -1.
+  std::int32_t TracedStart() const { return tracedPoints_.empty() ? -1 : tracedPoints_.front(); }
+  /// How many strokes of the traced walk the picture shows now (fewer while playing).
+  int ShownStrokes() const { return shownStrokes_; }
+  /// Connections not drawn because an end is unset or out of range.
+  int OpenConnections() const { return openConnections_; }
+  bool DrawnAsHouse() const { return house_; }
+  /// Where point `point` sits in the widget.
+  QPointF PointPlace(std::size_t point) const { return places_.at(point); }
+  /// The middle of connection `connection`'s line, or nothing when it is not drawn.
+  std::optional<QPointF> ConnectionMiddle(std::size_t connection) const;
+  QToolButton* PlayButton() const { return play_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  /// One connection as drawn: its ends, and its line once both ends are points.
+  struct TLine {
+    std::int32_t From = -1;
+    std::int32_t To = -1;
+    bool Drawn = false;
+    QPainterPath Path;  ///< from the lower-numbered end to the other
+  };
+
+  /// The connections `walk` uses, or nothing when it does not fit the graph shown.
+  std::optional<std::vector<std::int32_t>> ConnectionsOf(std::span<const std::int32_t> walk) const;
+  /// Places points, names and lines in the widget's current size.
+  void Arrange();
+  void StopPlaying();
+  void ShowNextStroke();
+  void UpdateDescription();
+  /// Where the drawing may paint: inside the frame, above the play button's row.
+  QRectF PictureArea() const;
+
+  std::vector<TGraphPoint> points_;
+  std::vector<TLine> lines_;
+  int openConnections_ = 0;
+  bool house_ = false;
+
+  std::vector<QPointF> places_;      ///< per point
+  std::vector<QRectF> nameBoxes_;    ///< per point, where its name is written
+  std::vector<QString> shownNames_;  ///< per point, shortened to fit
+
+  std::vector<std::int32_t> tracedPoints_;
+  std::vector<std::int32_t> traced_;
+  int shownStrokes_ = 0;
+  QTimer strokeTimer_;
+  QToolButton* play_ = nullptr;
+};
+
+}  // namespace kantenfuchs

@@ -20,6 +20,9 @@ void TSolutionListModel::Clear() {
   flushTimer_.stop();
   // Swapping with empty vectors gives the memory of a large solve back at once.
   std::vector<TLine>().swap(lines_);
+  uniform_ = true;
+  uniformSize_ = 0;
+  uniformLines_ = 0;
   std::vector<std::uint8_t>().swap(indexBytes_);
   std::vector<std::string>().swap(texts_);
   points_.clear();
@@ -32,21 +35,43 @@ void TSolutionListModel::Clear() {
 
 void TSolutionListModel::Admit(std::size_t bytes) const {
   // Rows of a Qt model are counted in int.
-  if (lines_.size() >= static_cast<std::size_t>(INT_MAX)) throw TListRefusedError();
+  if (LineCount() >= static_cast<std::size_t>(INT_MAX)) throw TListRefusedError();
   if (bytes > capacityBytes_ || usedBytes_ > capacityBytes_ - bytes) throw TListRefusedError();
 }
 
 void TSolutionListModel::KeepLine(const TLine& line, std::size_t bytes) {
   lines_.push_back(line);
+  LineAdded(bytes);
+}
+
+void TSolutionListModel::LineAdded(std::size_t bytes) {
   usedBytes_ += bytes;
-  if (lines_.size() == static_cast<std::size_t>(shownRows_) + 1) flushTimer_.start();
+  if (LineCount() == static_cast<std::size_t>(shownRows_) + 1) flushTimer_.start();
+}
+
+void TSolutionListModel::LeaveUniform() {
+  if (!uniform_) return;
+  std::vector<TLine> lines;
+  lines.reserve(uniformLines_ + 1);
+  for (std::size_t row = 0; row < uniformLines_; ++row) lines.push_back(LineAt(row));
+  lines_.swap(lines);
+  usedBytes_ += RecordsOwed();
+  uniform_ = false;
+}
+
+TSolutionListModel::TLine TSolutionListModel::LineAt(std::size_t line) const {
+  if (!uniform_) return lines_.at(line);
+  if (line >= uniformLines_) throw std::out_of_range("no such line in the solution list");
+  return {line * uniformSize_ * indexWidth_, static_cast<std::int32_t>(line),
+          static_cast<std::uint32_t>(uniformSize_)};
 }
 
 void TSolutionListModel::Append(std::string_view line) {
   const std::size_t bytes = line.size() + LineRecordBytes;
-  Admit(bytes);
+  Admit(bytes + RecordsOwed());
   const std::size_t textIndex = texts_.size();
   try {
+    LeaveUniform();
     texts_.emplace_back(line);
     KeepLine({textIndex, 0, TextLineFlag}, bytes);
   } catch (const std::bad_alloc&) {
@@ -64,11 +89,13 @@ void TSolutionListModel::CapturePoints(const std::vector<TGraphPoint>& points) {
 void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) {
   if (!pointsCaptured_) CapturePoints(walk.Points);
   const std::size_t size = walk.PointIndices.size();
-  const std::size_t bytes = size * indexWidth_ + LineRecordBytes;
-  Admit(bytes);
+  const bool staysUniform = uniform_ && (uniformLines_ == 0 || size == uniformSize_) &&
+                            number >= 0 && static_cast<std::size_t>(number) == uniformLines_;
+  const std::size_t indexBytes = size * indexWidth_;
+  Admit(staysUniform ? indexBytes : indexBytes + LineRecordBytes + RecordsOwed());
   const std::size_t offset = indexBytes_.size();
   try {
-    indexBytes_.resize(offset + size * indexWidth_);
+    indexBytes_.resize(offset + indexBytes);
     std::uint8_t* out = indexBytes_.data() + offset;
     for (const std::int32_t index : walk.PointIndices) {
       if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) {
@@ -85,7 +112,14 @@ void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) 
         *out++ = static_cast<std::uint8_t>(value >> (8 * byte));
       }
     }
-    KeepLine({offset, number, static_cast<std::uint32_t>(size)}, bytes);
+    if (staysUniform) {
+      uniformSize_ = size;
+      ++uniformLines_;
+      LineAdded(indexBytes);
+    } else {
+      LeaveUniform();
+      KeepLine({offset, number, static_cast<std::uint32_t>(size)}, indexBytes + LineRecordBytes);
+    }
   } catch (const std::bad_alloc&) {
     indexBytes_.resize(offset);
     throw TListRefusedError();
@@ -101,7 +135,7 @@ std::int32_t TSolutionListModel::IndexAt(std::size_t byteOffset) const {
 }
 
 std::vector<std::int32_t> TSolutionListModel::LineWalk(std::size_t line) const {
-  const TLine& entry = lines_.at(line);
+  const TLine entry = LineAt(line);
   if ((entry.Size & TextLineFlag) != 0) return {};
   std::vector<std::int32_t> indices(entry.Size);
   for (std::size_t i = 0; i < indices.size(); ++i) {
@@ -111,13 +145,13 @@ std::vector<std::int32_t> TSolutionListModel::LineWalk(std::size_t line) const {
 }
 
 std::string TSolutionListModel::LineText(std::size_t line) const {
-  const TLine& entry = lines_.at(line);
+  const TLine entry = LineAt(line);
   if ((entry.Size & TextLineFlag) != 0) return texts_[entry.Offset];
   return SolutionLine(entry.Number, TWalk{LineWalk(line), points_});
 }
 
 std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
+  for (std::size_t i = 0; i < LineCount(); ++i) {
     if (SameTextIgnoringCase(LineText(i), text)) return static_cast<std::int32_t>(i);
   }
   return -1;
@@ -125,7 +159,7 @@ std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) cons
 
 void TSolutionListModel::FlushPendingRows() {
   flushTimer_.stop();
-  const int total = static_cast<int>(lines_.size());
+  const int total = static_cast<int>(LineCount());
   if (total == shownRows_) return;
   beginInsertRows({}, shownRows_, total - 1);
   shownRows_ = total;

@@ -17,12 +17,16 @@ namespace kantenfuchs {
 
 /// Storage: the point indices of all walks follow each other in one flat byte buffer, each
 /// index in the smallest width that holds every point of the graph (1 byte up to 256
-/// points, 2 up to 65536, else 4). Each line adds one 16-byte record: where its indices
-/// start, its solution number and how many points it has. A line's text is made only when
-/// the view asks for it. The points' names are copied at the first walk after Clear, so a
-/// point renamed later does not change the lines of a finished solve.
+/// points, 2 up to 65536, else 4). While every line is a walk of the same number of points
+/// numbered by its row, as in every solve, a line is its indices and nothing more: where
+/// it starts and its number follow from its row. The first line that breaks that (free
+/// text, a walk of another length or number) gives every line a 16-byte record of its own:
+/// where its indices start, its solution number and how many points it has. A line's
+/// text is made only when the view asks for it. The points' names are copied at the first
+/// walk after Clear, so a point renamed later does not change the lines of a finished
+/// solve.
 ///
-/// Capacity: a budget in bytes for the walk data, counting the indices and the records
+/// Capacity: a budget in bytes for the walk data, counting the indices and any records
 /// (1 GiB unless set otherwise). A line that does not fit is refused with
 /// TListRefusedError; the lines before it stay.
 ///
@@ -32,7 +36,7 @@ namespace kantenfuchs {
 class TSolutionListModel : public QAbstractListModel, public TTextList {
  public:
   static constexpr std::size_t DefaultCapacityBytes = std::size_t{1} << 30;
-  /// Budget bytes each line costs beyond its indices: its record.
+  /// Budget bytes each line costs beyond its indices once lines need records.
   static constexpr std::size_t LineRecordBytes = 16;
 
   explicit TSolutionListModel(QObject* parent = nullptr);
@@ -54,7 +58,7 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   /// Bytes per point index of the kept walks; 0 before the first walk after Clear.
   std::size_t IndexWidth() const { return indexWidth_; }
   /// Lines kept, including those not yet shown.
-  std::size_t LineCount() const { return lines_.size(); }
+  std::size_t LineCount() const { return uniform_ ? uniformLines_ : lines_.size(); }
   /// The text of kept line `line` (shown or pending).
   std::string LineText(std::size_t line) const;
   /// The point indices of the walk on kept line `line`; empty for a line of free text.
@@ -78,9 +82,20 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   /// Throws TListRefusedError when a line of `bytes` more does not fit.
   void Admit(std::size_t bytes) const;
   void KeepLine(const TLine& line, std::size_t bytes);
+  /// Counts a line kept (and its bytes) and lets the view learn of it soon.
+  void LineAdded(std::size_t bytes);
+  /// Budget bytes that giving every line so far a record would take.
+  std::size_t RecordsOwed() const { return uniform_ ? uniformLines_ * LineRecordBytes : 0; }
+  /// Gives every line so far its record; from now on each line has one.
+  void LeaveUniform();
+  /// The record of `line`, made up from its row while the lines need none.
+  TLine LineAt(std::size_t line) const;
   std::int32_t IndexAt(std::size_t byteOffset) const;
 
-  std::vector<TLine> lines_;
+  std::vector<TLine> lines_;  ///< one per line, once lines need records
+  bool uniform_ = true;       ///< every line a walk of uniformSize_ points, numbered by its row
+  std::size_t uniformSize_ = 0;
+  std::size_t uniformLines_ = 0;
   std::vector<std::uint8_t> indexBytes_;
   std::vector<std::string> texts_;
   std::vector<TGraphPoint> points_;  ///< as they were at the first walk after Clear

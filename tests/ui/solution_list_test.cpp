@@ -38,6 +38,7 @@ class SolutionListTest : public QObject {
   void keepsIndicesInTheNarrowestWidth_data();
   void keepsIndicesInTheNarrowestWidth();
   void keepsNamesOfTheSolve();
+  void solveLinesNeedNoRecords();
   void findsLinesIgnoringCase();
   void refusesTheLineBeyondItsBudget();
   void insertsPendingRowsInOneBatch();
@@ -98,6 +99,23 @@ void SolutionListTest::keepsIndicesInTheNarrowestWidth() {
   // Five indices in two lines, each line with its record.
   QCOMPARE(list.UsedBytes(), 5 * list.IndexWidth() + 2 * TSolutionListModel::LineRecordBytes);
   QVERIFY(TSolutionListModel::LineRecordBytes <= 32);
+}
+
+// A solve's lines are walks of one length numbered by their rows: the list keeps their
+// indices alone, and gives every line its record only when a line breaks that.
+void SolutionListTest::solveLinesNeedNoRecords() {
+  const std::vector<TGraphPoint> points = NamedPoints(4);
+  const std::vector<std::int32_t> walk{3, 2, 1, 0};
+  TSolutionListModel list;
+  for (std::int32_t number = 0; number < 3; ++number) list.AppendSolution(number, {walk, points});
+  QCOMPARE(list.UsedBytes(), std::size_t{3 * 4});
+
+  list.Append("frei");
+  list.AppendSolution(7, {std::span(walk).first(2), points});
+  QCOMPARE(list.UsedBytes(), 3 * 4 + 4 + 2 + 5 * TSolutionListModel::LineRecordBytes);
+  list.FlushPendingRows();
+  QCOMPARE(ShownLines(list), (QStringList{"0: Start=>3=>2=>1=>0", "1: Start=>3=>2=>1=>0",
+                                          "2: Start=>3=>2=>1=>0", "frei", "7: Start=>3=>2"}));
 }
 
 void SolutionListTest::keepsNamesOfTheSolve() {

@@ -132,24 +132,15 @@ class TEdgeWalk : private TSearchBase {
   TEdgeWalk(TGraphStore& store, TResultView& view)
       : TSearchBase(store, view),
         connectionCount_(store.Connections.size()),
-        unusedBetween_(pruned_ ? store.Points.size() * store.Points.size() : 0, 0),
-        unusedNeighbours_(pruned_ ? store.Points.size() : 0, 0),
-        unusedDegree_(store.Points.size(), 0),
-        unusedAt_(store.Points.size() * UnusedWords(), 0),
-        farEnds_(store.Connections.size()) {
+        words_((connectionCount_ + 63) / 64),
+        unusedAt_(store.Points.size() * words_, 0),
+        farEnds_(connectionCount_) {
     for (std::size_t i = 0; i < connectionCount_; ++i) {
       const TConnection& c = store.Connections[i];
       farEnds_[i] = c.FromPoint ^ c.ToPoint;
-      const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-      unusedAt_[static_cast<std::size_t>(c.FromPoint) * UnusedWords() + i / 64] |= bit;
-      unusedAt_[static_cast<std::size_t>(c.ToPoint) * UnusedWords() + i / 64] |= bit;
-    }
-    for (std::int32_t p = 0; p < pointCount_; ++p) {
-      unusedDegree_[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(incidences_.Degree(p));
-      if (pruned_ && unusedDegree_[static_cast<std::size_t>(p)] > 0) withUnused_ |= Bit(p);
-    }
-    if (pruned_) {
-      for (const TConnection& c : store.Connections) ChangeUnused(c.FromPoint, c.ToPoint, +1);
+      for (const std::int32_t end : {c.FromPoint, c.ToPoint}) {
+        UnusedWord(end, i / 64) |= std::uint64_t{1} << (i % 64);
+      }
     }
   }
 
@@ -187,20 +178,15 @@ class TEdgeWalk : private TSearchBase {
     // The unused connections at `current` as they are now, in ascending index. Every
     // step below gives back what it took before the next is tried, so this copy stays
     // equal to the marks at each turn of the loop.
-    const std::size_t words = UnusedWords();
-    for (std::size_t w = 0; w < words; ++w) {
-      for (std::uint64_t bits = unusedAt_[static_cast<std::size_t>(current) * words + w]; bits != 0;
-           bits &= bits - 1) {
-        const auto index =
-            static_cast<std::int32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
-        TakeStep(current, index, depth);
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t bits = UnusedWord(current, w); bits != 0; bits &= bits - 1) {
+        TakeStep(current, static_cast<std::int32_t>(w * 64 + std::countr_zero(bits)), depth);
       }
     }
   }
 
   /// Walks on from `current` over the unused connection `index`.
   void TakeStep(std::int32_t current, std::int32_t index, std::int32_t depth) {
-    TConnection& connection = store_.Connections[static_cast<std::size_t>(index)];
     const std::int32_t other = farEnds_[static_cast<std::size_t>(index)] ^ current;
     if (usedCount_ + 1 == connectionCount_) {
       // The last unused connection completes a walk: report it here rather than in a
@@ -209,8 +195,10 @@ class TEdgeWalk : private TSearchBase {
       CountReportedWalk(depth + 1);
       return;
     }
+    TConnection& connection = store_.Connections[static_cast<std::size_t>(index)];
     connection.Used = true;
-    Use(current, other, index, +1);
+    Flip(current, other, index);
+    ++usedCount_;
     // The rest of a walk runs from `other` over unused connections only, so every unused
     // connection must be reachable from there; when one is not, this branch holds no
     // walk. (Parity needs no test here: it was settled at the start.)
@@ -218,77 +206,90 @@ class TEdgeWalk : private TSearchBase {
       store_.Path[static_cast<std::size_t>(depth)] = other;
       EdgeStep(other, depth + 1);
     }
-    Use(current, other, index, -1);
+    --usedCount_;
+    Flip(current, other, index);
     connection.Used = false;
   }
 
-  std::size_t UnusedWords() const { return (connectionCount_ + 63) / 64; }
-
-  /// Marks connection `index` between a and b as taken (+1) or given back (-1).
-  void Use(std::int32_t a, std::int32_t b, std::int32_t index, int change) {
-    usedCount_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(usedCount_) + change);
-    const std::size_t words = UnusedWords();
-    const std::size_t word = static_cast<std::size_t>(index) / 64;
-    const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
-    unusedAt_[static_cast<std::size_t>(a) * words + word] ^= bit;
-    unusedAt_[static_cast<std::size_t>(b) * words + word] ^= bit;
-    unusedDegree_[static_cast<std::size_t>(a)] -= change;
-    unusedDegree_[static_cast<std::size_t>(b)] -= change;
-    if (!pruned_) return;
-    ChangeUnused(a, b, -change);
-    for (const std::int32_t p : {a, b}) {
-      if (unusedDegree_[static_cast<std::size_t>(p)] > 0) {
-        withUnused_ |= Bit(p);
-      } else {
-        withUnused_ &= ~Bit(p);
-      }
-    }
+  std::uint64_t& UnusedWord(std::int32_t point, std::size_t word) {
+    return unusedAt_[static_cast<std::size_t>(point) * words_ + word];
+  }
+  std::uint64_t UnusedWord(std::int32_t point, std::size_t word) const {
+    return unusedAt_[static_cast<std::size_t>(point) * words_ + word];
   }
 
-  void ChangeUnused(std::int32_t a, std::int32_t b, int change) {
-    const auto n = static_cast<std::size_t>(pointCount_);
-    for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, a}}) {
-      int& count = unusedBetween_[static_cast<std::size_t>(p) * n + static_cast<std::size_t>(q)];
-      count += change;
-      if (count > 0) {
-        unusedNeighbours_[static_cast<std::size_t>(p)] |= Bit(q);
-      } else {
-        unusedNeighbours_[static_cast<std::size_t>(p)] &= ~Bit(q);
-      }
+  /// Takes connection `index` between a and b out of the unused ones, or gives it back.
+  void Flip(std::int32_t a, std::int32_t b, std::int32_t index) {
+    const std::size_t word = static_cast<std::size_t>(index) / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::size_t>(index) % 64);
+    UnusedWord(a, word) ^= bit;
+    UnusedWord(b, word) ^= bit;
+  }
+
+  bool HasUnused(std::int32_t point) const {
+    for (std::size_t w = 0; w < words_; ++w) {
+      if (UnusedWord(point, w) != 0) return true;
     }
+    return false;
+  }
+
+  /// Whether an unused connection joins a and b (a connection touching both joins them).
+  bool UnusedBetween(std::int32_t a, std::int32_t b) const {
+    for (std::size_t w = 0; w < words_; ++w) {
+      if ((UnusedWord(a, w) & UnusedWord(b, w)) != 0) return true;
+    }
+    return false;
   }
 
   /// Whether, after the step from `from` to `to`, every unused connection can still be
-  /// reached from `to`. Before the step every one could be reached from `from`, so the
-  /// search over the points is needed only when the used connection may have been the
-  /// one link: not when another connection still joins the two points, nor when `from`
-  /// has no unused connection left (every path from it began with this step).
+  /// reached from `to`. Before the step all of them hung together with `from`; taking one
+  /// connection out splits them at most into the part with `from` and the part with `to`.
+  /// So they still hang together when another connection joins the two points, when
+  /// `from` has none left (its part is empty), or when `to` can still reach `from`.
+  /// (Always true for graphs too large to prune.)
   bool StillConnected(std::int32_t from, std::int32_t to) const {
-    if (!pruned_) return true;
-    const auto n = static_cast<std::size_t>(pointCount_);
-    if (unusedBetween_[static_cast<std::size_t>(from) * n + static_cast<std::size_t>(to)] > 0 ||
-        unusedDegree_[static_cast<std::size_t>(from)] == 0) {
-      return true;
-    }
-    return UnusedReachableFrom(to);
+    if (!pruned_ || UnusedBetween(from, to) || !HasUnused(from)) return true;
+    return (Explore(to, Bit(from)) & Bit(from)) != 0;
   }
 
   /// Whether every point with an unused connection can be reached from `point` over
   /// unused connections (always true for graphs too large to prune).
   bool UnusedReachableFrom(std::int32_t point) const {
     if (!pruned_) return true;
-    const TPointSet reached = Reach(unusedNeighbours_, point, ~TPointSet{0}, withUnused_);
-    return (withUnused_ & ~reached) == 0;
+    TPointSet withUnused = 0;
+    for (std::int32_t p = 0; p < pointCount_; ++p) {
+      if (HasUnused(p)) withUnused |= Bit(p);
+    }
+    return (withUnused & ~Explore(point, 0)) == 0;
+  }
+
+  /// The points reachable from `point` over unused connections, or fewer once one of
+  /// `targets` is reached.
+  TPointSet Explore(std::int32_t point, TPointSet targets) const {
+    TPointSet reached = Bit(point);
+    TPointSet frontier = reached;
+    while (frontier != 0) {
+      const auto p = static_cast<std::int32_t>(std::countr_zero(frontier));
+      frontier &= frontier - 1;
+      for (std::size_t w = 0; w < words_; ++w) {
+        for (std::uint64_t bits = UnusedWord(p, w); bits != 0; bits &= bits - 1) {
+          const TPointSet q =
+              Bit(farEnds_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] ^ p);
+          if ((reached & q) != 0) continue;
+          reached |= q;
+          if ((targets & q) != 0) return reached;
+          frontier |= q;
+        }
+      }
+    }
+    return reached;
   }
 
   const std::size_t connectionCount_;
+  const std::size_t words_;  ///< 64-bit words per point in unusedAt_
   std::size_t usedCount_ = 0;
-  std::vector<int> unusedBetween_;           ///< unused connections between p and q, p*n+q
-  std::vector<TPointSet> unusedNeighbours_;  ///< points joined to p by an unused connection
-  std::vector<std::int32_t> unusedDegree_;   ///< unused connections at each point
-  TPointSet withUnused_ = 0;                 ///< points with at least one unused connection
-  std::vector<std::uint64_t> unusedAt_;      ///< per point, a bit per unused connection touching it
-  std::vector<std::int32_t> farEnds_;  ///< FromPoint ^ ToPoint: the far end is this ^ near end
+  std::vector<std::uint64_t> unusedAt_;  ///< per point, a bit per unused connection touching it
+  std::vector<std::int32_t> farEnds_;    ///< FromPoint ^ ToPoint: the far end is this ^ near end
 };
 
 /// The point walk: every walk that visits each point exactly once.

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -91,6 +92,18 @@ class TWindowResultView : public TResultView {
   void ShowReported() {
     edit9_.Flush();
     form_.solutionLines_->FlushPendingRows();
+    sinceRowsShown_.start();
+    form_.TraceShownWalk();
+  }
+
+  /// While the search goes on: the shortest walk and the drawing at once, the new lines
+  /// only every RowsEveryMs, since the list lays out all its rows for each insertion.
+  void ShowProgress() {
+    if (!sinceRowsShown_.isValid() || sinceRowsShown_.elapsed() >= RowsEveryMs) {
+      ShowReported();
+      return;
+    }
+    edit9_.Flush();
     form_.TraceShownWalk();
   }
 
@@ -100,8 +113,11 @@ class TWindowResultView : public TResultView {
   /// Runs one solve, with `progress` polled from the search's heartbeat.
   void Solve(TSolveProgress& progress) {
     progress_ = &progress;
+    form_.solutionLines_->SetAutoFlush(false);
+    sinceRowsShown_.start();
     const auto done = qScopeGuard([this] {
       progress_ = nullptr;
+      form_.solutionLines_->SetAutoFlush(true);
       ShowReported();
     });
     RunSolve(form_.store_, *this);
@@ -109,8 +125,11 @@ class TWindowResultView : public TResultView {
 
  private:
   TForm1& form_;
+  static constexpr qint64 RowsEveryMs = 1000;
+
   TDeferredRouteEdit edit9_;
   TSolveProgress* progress_ = nullptr;
+  QElapsedTimer sinceRowsShown_;
 };
 
 namespace {
@@ -358,7 +377,7 @@ void TForm1::RunHandler(void (TForm1::*handler)()) {
 }
 
 void TForm1::Button3Click() {
-  TSolveProgress progress(this, store_, [this] { resultView_->ShowReported(); });
+  TSolveProgress progress(this, store_, [this] { resultView_->ShowProgress(); });
   try {
     resultView_->Solve(progress);
   } catch (const TSolveCancelled&) {

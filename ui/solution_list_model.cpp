@@ -46,7 +46,7 @@ void TSolutionListModel::KeepLine(const TLine& line, std::size_t bytes) {
 
 void TSolutionListModel::LineAdded(std::size_t bytes) {
   usedBytes_ += bytes;
-  if (LineCount() == static_cast<std::size_t>(shownRows_) + 1) flushTimer_.start();
+  if (autoFlush_ && LineCount() == static_cast<std::size_t>(shownRows_) + 1) flushTimer_.start();
 }
 
 void TSolutionListModel::LeaveUniform() {

@@ -53,6 +53,10 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   std::size_t CapacityBytes() const { return capacityBytes_; }
   /// Sets the budget for walk data; lines already kept stay even when they exceed it.
   void SetCapacityBytes(std::size_t bytes) { capacityBytes_ = bytes; }
+  /// Whether appended lines reach the view by themselves once the event loop runs (the
+  /// default). A list view lays out all its rows again for each insertion, so a long
+  /// solve turns this off and flushes at a pace of its own.
+  void SetAutoFlush(bool on) { autoFlush_ = on; }
   /// Bytes of the budget taken by the lines kept now.
   std::size_t UsedBytes() const { return usedBytes_; }
   /// Bytes per point index of the kept walks; 0 before the first walk after Clear.
@@ -104,6 +108,7 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   std::size_t usedBytes_ = 0;
   std::size_t capacityBytes_ = DefaultCapacityBytes;
   int shownRows_ = 0;
+  bool autoFlush_ = true;
   QTimer flushTimer_;
 };
 

@@ -15,7 +15,7 @@
 namespace kantenfuchs {
 
 /// A solution list that hands each line to a sink and keeps nothing, or, without a sink,
-/// only counts its lines (and never formats them).
+/// drops its lines without formatting them.
 class TStreamedList : public TTextList {
  public:
   using TSink = std::function<void(std::string_view line)>;

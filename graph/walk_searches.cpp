@@ -175,6 +175,10 @@ class TEdgeWalk : private TSearchBase {
       CountReportedWalk(depth);
       return;  // every connection is used: no further step exists
     }
+    if (usedCount_ + 2 == connectionCount_) {
+      ReportLastTwoSteps(current, depth);
+      return;
+    }
     // The unused connections at `current` as they are now, in ascending index. Every
     // step below gives back what it took before the next is tried, so this copy stays
     // equal to the marks at each turn of the loop.
@@ -183,6 +187,36 @@ class TEdgeWalk : private TSearchBase {
         TakeStep(current, static_cast<std::int32_t>(w * 64 + std::countr_zero(bits)), depth);
       }
     }
+  }
+
+  /// With two connections left, a walk takes one of them at `current` (in ascending
+  /// index) and then the other, which must touch the point the first led to. Those walks
+  /// are reported here rather than two calls deeper.
+  void ReportLastTwoSteps(std::int32_t current, std::int32_t depth) {
+    for (std::size_t w = 0; w < words_; ++w) {
+      for (std::uint64_t bits = UnusedWord(current, w); bits != 0; bits &= bits - 1) {
+        const std::size_t first = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        const std::int32_t middle = farEnds_[first] ^ current;
+        const std::int32_t last = LastStepFrom(middle, first);
+        if (last < 0) continue;
+        store_.Path[static_cast<std::size_t>(depth)] = middle;
+        store_.Path[static_cast<std::size_t>(depth) + 1] = last;
+        CountReportedWalk(depth + 2);
+      }
+    }
+  }
+
+  /// Where the one unused connection other than `taken` leads from `point`, or -1 when it
+  /// does not touch `point`.
+  std::int32_t LastStepFrom(std::int32_t point, std::size_t taken) const {
+    for (std::size_t w = 0; w < words_; ++w) {
+      std::uint64_t bits = UnusedWord(point, w);
+      if (w == taken / 64) bits &= ~(std::uint64_t{1} << (taken % 64));
+      if (bits != 0) {
+        return farEnds_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] ^ point;
+      }
+    }
+    return -1;
   }
 
   /// Walks on from `current` over the unused connection `index`.

@@ -385,7 +385,7 @@ class TPointWalk : private TSearchBase {
       CountReportedWalk(depth);
       return;  // every point is visited: no further step exists
     }
-    if (pruned_ && visitedCount_ + 1 == pointCount_) {
+    if (pruned_ && visitedCount_ + 2 >= pointCount_) {
       ReportLastSteps(current, depth);
       return;
     }
@@ -407,13 +407,32 @@ class TPointWalk : private TSearchBase {
     }
   }
 
-  /// With one point left, each connection from `current` to it completes a walk: they
-  /// are reported here, in ascending index, rather than in calls of their own.
+  /// With one or two points left the rest of a walk needs no search: with one, each
+  /// connection from `current` to it completes a walk; with two, each connection to one
+  /// of them (in ascending index) is followed by each connection on to the other. Those
+  /// walks are reported here rather than in calls of their own.
   void ReportLastSteps(std::int32_t current, std::int32_t depth) {
-    const std::int32_t last = std::countr_zero(unvisited_);
+    if (visitedCount_ + 1 == pointCount_) {
+      ReportStepsTo(std::countr_zero(unvisited_), current, depth);
+      return;
+    }
+    for (const TIncidence& step : incidences_.At(current)) {
+      if (IsVisited(step.Other)) continue;
+      const std::int32_t length =
+          store_.Connections[static_cast<std::size_t>(step.Connection)].Length;
+      store_.Path[static_cast<std::size_t>(depth)] = step.Other;
+      store_.RouteLength = WrapAdd(store_.RouteLength, length);
+      ReportStepsTo(std::countr_zero(unvisited_ & ~Bit(step.Other)), step.Other, depth + 1);
+      store_.RouteLength = WrapSub(store_.RouteLength, length);
+    }
+  }
+
+  /// Reports, in ascending index, the walks that end with a connection from `from` to
+  /// `last`, the one point left.
+  void ReportStepsTo(std::int32_t last, std::int32_t from, std::int32_t depth) {
     store_.Path[static_cast<std::size_t>(depth)] = last;
     const std::size_t pair =
-        static_cast<std::size_t>(current) * static_cast<std::size_t>(pointCount_) +
+        static_cast<std::size_t>(from) * static_cast<std::size_t>(pointCount_) +
         static_cast<std::size_t>(last);
     for (std::size_t i = firstBetween_[pair]; i < firstBetween_[pair + 1]; ++i) {
       store_.RouteLength = WrapAdd(store_.RouteLength, lengthsBetween_[i]);

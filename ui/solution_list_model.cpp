@@ -9,6 +9,26 @@
 
 namespace kantenfuchs {
 
+std::uint8_t* TByteBuffer::Extend(std::size_t count) {
+  if (count > capacity_ - size_) {
+    const std::size_t wanted = std::max({std::size_t{4096}, capacity_ * 2, size_ + count});
+    void* grown = std::realloc(data_, wanted);
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<std::uint8_t*>(grown);
+    capacity_ = wanted;
+  }
+  std::uint8_t* start = data_ + size_;
+  size_ += count;
+  return start;
+}
+
+void TByteBuffer::Release() {
+  std::free(data_);
+  data_ = nullptr;
+  size_ = 0;
+  capacity_ = 0;
+}
+
 TSolutionListModel::TSolutionListModel(QObject* parent) : QAbstractListModel(parent) {
   flushTimer_.setSingleShot(true);
   flushTimer_.setInterval(0);
@@ -23,7 +43,7 @@ void TSolutionListModel::Clear() {
   uniform_ = true;
   uniformSize_ = 0;
   uniformLines_ = 0;
-  std::vector<std::uint8_t>().swap(indexBytes_);
+  indexBytes_.Release();
   std::vector<std::string>().swap(texts_);
   points_.clear();
   pointsCaptured_ = false;
@@ -95,11 +115,10 @@ void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) 
   Admit(staysUniform ? indexBytes : indexBytes + LineRecordBytes + RecordsOwed());
   const std::size_t offset = indexBytes_.size();
   try {
-    indexBytes_.resize(offset + indexBytes);
-    std::uint8_t* out = indexBytes_.data() + offset;
+    std::uint8_t* out = indexBytes_.Extend(indexBytes);
     for (const std::int32_t index : walk.PointIndices) {
       if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) {
-        indexBytes_.resize(offset);
+        indexBytes_.Truncate(offset);
         throw std::invalid_argument("walk through a point the solution list does not know");
       }
       // Little-endian, narrowed to the width that holds every point's index.
@@ -121,7 +140,7 @@ void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) 
       KeepLine({offset, number, static_cast<std::uint32_t>(size)}, indexBytes + LineRecordBytes);
     }
   } catch (const std::bad_alloc&) {
-    indexBytes_.resize(offset);
+    indexBytes_.Truncate(offset);
     throw TListRefusedError();
   }
 }

@@ -4,8 +4,10 @@
 
 #include <QAbstractListModel>
 #include <QTimer>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,32 @@
 #include "solve_run.h"
 
 namespace kantenfuchs {
+
+/// A growable byte buffer for the solution list's walks. Unlike a vector it neither
+/// zero-fills what it hands out nor copies on growth where the system can move the pages
+/// instead (realloc of a large block), which matters for hundreds of megabytes of walks.
+class TByteBuffer {
+ public:
+  TByteBuffer() = default;
+  TByteBuffer(const TByteBuffer&) = delete;
+  TByteBuffer& operator=(const TByteBuffer&) = delete;
+  ~TByteBuffer() { std::free(data_); }
+
+  std::size_t size() const { return size_; }
+  const std::uint8_t& operator[](std::size_t i) const { return data_[i]; }
+  /// Makes the buffer `count` bytes longer and returns where the new bytes start; throws
+  /// std::bad_alloc when there is no memory for them.
+  std::uint8_t* Extend(std::size_t count);
+  /// Forgets everything from byte `size` on.
+  void Truncate(std::size_t size) { size_ = std::min(size, size_); }
+  /// Forgets everything and gives the memory back.
+  void Release();
+
+ private:
+  std::uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
 
 /// Storage: the point indices of all walks follow each other in one flat byte buffer, each
 /// index in the smallest width that holds every point of the graph (1 byte up to 256
@@ -100,7 +128,7 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   bool uniform_ = true;       ///< every line a walk of uniformSize_ points, numbered by its row
   std::size_t uniformSize_ = 0;
   std::size_t uniformLines_ = 0;
-  std::vector<std::uint8_t> indexBytes_;
+  TByteBuffer indexBytes_;
   std::vector<std::string> texts_;
   std::vector<TGraphPoint> points_;  ///< as they were at the first walk after Clear
   bool pointsCaptured_ = false;

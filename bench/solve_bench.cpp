@@ -128,8 +128,10 @@ void Solve(benchmark::State& state, const TBenchCase& c, TSolver solver, TListKi
   if (solver == TSolver::Engine && kind == TListKind::Count) {
     Walks[c.Name] = static_cast<double>(counting.Lines);
   }
+  // Only lists of many lines tell the cost per line; a few lines are lost in the
+  // buffer's first block.
   if (solver == TSolver::Engine && kind == TListKind::Model && state.iterations() == 1 &&
-      model.LineCount() > 0) {
+      model.LineCount() >= 100000) {
     const double heapGrowth = HeapBytes() - heapBefore;
     const std::size_t walkPoints =
         c.Method == TSolveMethod::AllPoints ? store.Points.size() : store.Connections.size() + 1;
@@ -233,7 +235,7 @@ void PrintRatios(const std::vector<TBenchCase>& cases) {
       "search ns/walk: the engine's whole time per walk into a counting list; format ns/walk: "
       "what making each solution line's text adds.\n"
       "model B/line: heap growth of the window's solution list per line beyond the walk's own "
-      "point indices (single-run cases).\n",
+      "point indices (cases of at least 100,000 lines).\n",
       static_cast<long long>(ReferenceStepCap));
 }
 

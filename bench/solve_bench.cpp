@@ -4,7 +4,9 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -173,8 +175,17 @@ void JumpThroughLongList(benchmark::State& state) {
   model.FlushPendingRows();
   TListBox list;
   list.setModel(&model);
+  list.setLayoutMode(QListView::Batched);  // as the window's solution list
+  list.setBatchSize(20000);
   list.resize(462, 329);  // the solution list's size in the window
   list.show();
+  // Let the batched layout of all lines finish before jumping (at most ten seconds).
+  QElapsedTimer layout;
+  layout.start();
+  while (list.verticalScrollBar()->maximum() < model.rowCount() - 100 && layout.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+  }
+  state.counters["layout_ms"] = static_cast<double>(layout.elapsed());
   int row = 0;
   for (auto _ : state) {
     if (row == 0) {
@@ -187,6 +198,7 @@ void JumpThroughLongList(benchmark::State& state) {
     benchmark::DoNotOptimize(shown.cacheKey());
   }
   state.counters["lines"] = static_cast<double>(model.rowCount());
+  state.counters["scroll_range"] = list.verticalScrollBar()->maximum();
 }
 
 /// Keeps each run's time per iteration beside the usual console output.

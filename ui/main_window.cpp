@@ -290,6 +290,11 @@ void TForm1::BuildLayout() {
   ListBox1->setModel(pointLines_);
   ListBox2->setModel(connectionLines_);
   ListBox3->setModel(solutionLines_);
+  // A list view lays out all of its rows again whenever rows arrive. For a solution list
+  // of millions of lines that is done a batch at a time, so the window keeps answering
+  // (a cancel, a scroll) while it goes on.
+  ListBox3->setLayoutMode(QListView::Batched);
+  ListBox3->setBatchSize(20000);
   ListBox4->setModel(startPointLines_);
   // The solution list has no label of its own; its group's caption names it.
   ListBox3->setAccessibleName(GroupBox3->title());

@@ -103,6 +103,14 @@ void LongSolveTest::cancelStopsTheSolve() {
   QVERIFY(
       lines.last().startsWith(QString::number(lines.size() - 1) + QStringLiteral(": Start=>0=>")));
   QCOMPARE(Lines(window.Find<QListView>("ListBox4")), QStringList{QStringLiteral("0")});
+  // The list lays its lines out a batch at a time; then End reaches the last of them.
+  auto* solutionList = window.Find<QListView>("ListBox3");
+  QTRY_VERIFY_WITH_TIMEOUT(
+      solutionList->verticalScrollBar()->maximum() >= static_cast<int>(lines.size()) - 30, 30000);
+  solutionList->setFocus();
+  QTest::keyClick(solutionList, Qt::Key_Home);  // the first key press selects a line
+  QTest::keyClick(solutionList, Qt::Key_End);
+  QCOMPARE(solutionList->currentIndex().row(), static_cast<int>(lines.size()) - 1);
   QCOMPARE(window.Find<QLineEdit>("Edit9")->text(),
            QStringLiteral("Start=>0=>1=>2=>3=>4=>5=>6=>7=>8=>9"));
   QCOMPARE(window.Find<QLineEdit>("Edit8")->text(), QStringLiteral("9"));

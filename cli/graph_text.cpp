@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "text.h"
+
 namespace kantenfuchs {
 namespace {
 
@@ -23,9 +25,12 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-/// A whole word as a signed 32-bit decimal number (an optional '-' or '+' sign).
+/// A whole word as a signed 32-bit decimal number with at most one sign, '-' or '+'.
 std::optional<std::int32_t> ReadInt32(std::string_view word) {
-  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  if (!word.empty() && word.front() == '+') {
+    word.remove_prefix(1);
+    if (!word.empty() && word.front() == '-') return std::nullopt;
+  }
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (word.empty() || error != std::errc() || end != word.data() + word.size()) return std::nullopt;
@@ -70,7 +75,9 @@ std::optional<TGraphText> ReadGraphText(std::istream& input, TGraphTextError& er
     if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
     if (StartsWithWord(line, "point")) {
       if (graph.PointNames.size() == MaxGraphTextEntries) return fail("too many points");
-      graph.PointNames.emplace_back(line.substr(std::min(line.size(), std::size_t{6})));
+      // Names are shown and written as UTF-8; bytes that are not UTF-8 become U+FFFD.
+      graph.PointNames.push_back(
+          WellFormedUtf8(line.substr(std::min(line.size(), std::size_t{6}))));
     } else if (StartsWithWord(line, "connection")) {
       if (graph.ConnectionLines.size() == MaxGraphTextEntries) return fail("too many connections");
       if (std::string message = ReadConnectionLine(line, graph); !message.empty()) {
@@ -80,7 +87,10 @@ std::optional<TGraphText> ReadGraphText(std::istream& input, TGraphTextError& er
       return fail("expected 'point NAME' or 'connection FROM TO [LENGTH]'");
     }
   }
-  if (input.bad()) return fail("read error");
+  if (input.bad()) {
+    lineNumber = 0;  // the failure belongs to the file, not to a line
+    return fail("read error");
+  }
   return graph;
 }
 

@@ -1,7 +1,8 @@
 // Reading a graph from its text form, one directive per line:
 //   point NAME                    one per point, in index order (NAME may be empty)
 //   connection FROM TO [LENGTH]   one per connection, in index order; LENGTH defaults to 1
-// Blank lines and lines starting with '#' are ignored; a trailing CR is dropped.
+// Blank lines and lines starting with '#' are ignored; a trailing CR is dropped. Names are
+// taken as UTF-8, with each ill-formed byte sequence replaced by U+FFFD.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct TGraphText {
 
 /// Where and why a graph text could not be read.
 struct TGraphTextError {
-  int LineNumber = 0;  ///< 1-based
+  int LineNumber = 0;  ///< 1-based; 0 when the input could not be read at all
   std::string Message;
 };
 

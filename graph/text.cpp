@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kantenfuchs {
@@ -43,7 +44,60 @@ char32_t FoldCase(char32_t c) {
   return c;
 }
 
+/// The range of second bytes a lead byte allows; the others continue with 80..BF. It is
+/// these ranges that exclude overlong forms, surrogates and values beyond U+10FFFF.
+struct TSecondByte {
+  unsigned char Low;
+  unsigned char High;
+};
+
+TSecondByte SecondByteRange(unsigned char lead) {
+  if (lead == 0xE0) return {0xA0, 0xBF};
+  if (lead == 0xED) return {0x80, 0x9F};
+  if (lead == 0xF0) return {0x90, 0xBF};
+  if (lead == 0xF4) return {0x80, 0x8F};
+  return {0x80, 0xBF};
+}
+
+/// Bytes of a well-formed sequence that starts with `lead`, or 0 when no sequence does.
+std::size_t WellFormedLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 }  // namespace
+
+std::string WellFormedUtf8(std::string_view text) {
+  constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+  std::string result;
+  result.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = WellFormedLength(lead);
+    // How many bytes from i start a well-formed sequence: the lead, then each byte that
+    // continues it.
+    std::size_t good = length == 0 ? 0 : 1;
+    while (good < length && i + good < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + good]);
+      const TSecondByte range = good == 1 ? SecondByteRange(lead) : TSecondByte{0x80, 0xBF};
+      if (next < range.Low || next > range.High) break;
+      ++good;
+    }
+    if (good > 0 && good == length) {
+      result.append(text.substr(i, length));
+    } else {
+      // One replacement for the maximal ill-formed part: the lead with the bytes that
+      // continued it, or a byte that starts no sequence.
+      result.append(Replacement);
+    }
+    i += std::max<std::size_t>(good, 1);
+  }
+  return result;
+}
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {
   std::size_t end = 0;

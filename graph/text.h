@@ -11,6 +11,11 @@ namespace kantenfuchs {
 /// A byte that starts no valid sequence counts as one character of its own.
 std::string FirstCharacters(std::string_view text, std::size_t count);
 
+/// `text` with every byte sequence that is not well-formed UTF-8 (a stray byte, a cut-off,
+/// overlong or surrogate sequence) replaced by U+FFFD, one per maximal ill-formed part, as
+/// the Unicode standard recommends. Well-formed text comes back unchanged.
+std::string WellFormedUtf8(std::string_view text);
+
 /// True when the two UTF-8 texts are equal with letter case ignored: ASCII letters and
 /// the Latin-1 letters (ä/Ä, ö/Ö, ü/Ü, é/É, …) count as equal to their other case.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);

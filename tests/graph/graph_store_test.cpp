@@ -20,6 +20,8 @@ TEST(GraphStore, ResetAfterPresetForgetsEverything) {
   TGraphStore store;
   LoadHousePreset(store);
   SetPointName(store, 1, "Dach");
+  UpdateConnection(store, 0, 0, 1, 7);
+  UpdateConnection(store, 1, 0, 2, -3);
   ResetGraph(store, 3, 2);
   EXPECT_EQ(PointNames(store), (std::vector<std::string>{"0", "1", "2"}));
   ASSERT_EQ(store.Connections.size(), 2u);
@@ -188,6 +190,42 @@ INSTANTIATE_TEST_SUITE_P(
                       CaseFoldCase{"MultiplicationSignIsNotALetter", "×", "÷", false},
                       CaseFoldCase{"MalformedBytesCompareAsThemselves", "\xc3", "\xe3", false}),
     [](const auto& info) { return std::string(info.param.label); });
+
+struct Utf8Case {
+  const char* label;
+  std::string input, output;
+};
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class WellFormedUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(WellFormedUtf8Test, ReplacesEachIllFormedPartOnce) {
+  EXPECT_EQ(WellFormedUtf8(GetParam().input), GetParam().output);
+}
+
+#define FFFD "\xEF\xBF\xBD"
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WellFormedUtf8Test,
+    ::testing::Values(Utf8Case{"AsciiUnchanged", "Dach 1", "Dach 1"},
+                      Utf8Case{"TwoThreeAndFourBytesUnchanged", "ä€😀", "ä€😀"},
+                      Utf8Case{"Empty", "", ""},
+                      Utf8Case{"StrayByte",
+                               "a\xff"
+                               "b",
+                               "a" FFFD "b"},
+                      Utf8Case{"LoneContinuation", "\x80", FFFD},
+                      Utf8Case{"CutOffAtTheEnd", "x\xe2\x82", "x" FFFD},
+                      Utf8Case{"CutOffBeforeAnotherCharacter", "\xf0\x9f\x98x", FFFD "x"},
+                      Utf8Case{"OverlongTwoBytes", "\xc0\xaf", FFFD FFFD},
+                      Utf8Case{"OverlongThreeBytes", "\xe0\x80\xaf", FFFD FFFD FFFD},
+                      Utf8Case{"Surrogate", "\xed\xa0\x80", FFFD FFFD FFFD},
+                      Utf8Case{"LastBeforeSurrogates", "\xed\x9f\xbf", "\xed\x9f\xbf"},
+                      Utf8Case{"BeyondUnicode", "\xf4\x90\x80\x80", FFFD FFFD FFFD FFFD},
+                      Utf8Case{"LastCodePoint", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"}),
+    [](const auto& info) { return std::string(info.param.label); });
+#undef FFFD
 
 }  // namespace
 }  // namespace kantenfuchs

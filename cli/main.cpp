@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -37,8 +38,9 @@ constexpr std::string_view Usage =
     "  point NAME                    one per point, in index order\n"
     "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default\n"
     "\n"
-    "Exit status: 0 the search ran, 1 the graph was refused with a message, 2 usage or\n"
-    "graph text error.\n";
+    "Exit status: 0 the search ran, 1 the graph was refused with a message, 2 usage, graph\n"
+    "text or output error, 130 stopped by Ctrl-C (the output ends with the walks so far and\n"
+    "the count marked with +), 141 the reader went away.\n";
 
 struct TOptions {
   TSolveMethod Method = TSolveMethod::AllEdges;
@@ -92,88 +94,137 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
 }
 
 /// Reads the graph text named by the options into `store`; returns false after
-/// printing a one-line error.
+/// printing a one-line error: the file and line with what is wrong, or, where the file
+/// itself could not be read, why not.
 bool LoadGraph(const TOptions& options, TGraphStore& store) {
   if (options.House) {
     LoadHousePreset(store);
     return true;
   }
   const std::string name = options.File.value_or("-");
+  const std::string shownName = name == "-" ? "<stdin>" : name;
   std::ifstream file;
   std::istream* input = &std::cin;
   if (name != "-") {
+    errno = 0;
     file.open(name, std::ios::binary);
     if (!file) {
-      std::fprintf(stderr, "kantenfuchs-solve: %s: cannot open file\n", name.c_str());
+      std::fprintf(stderr, "kantenfuchs-solve: %s: cannot open file: %s\n", name.c_str(),
+                   std::strerror(errno != 0 ? errno : ENOENT));
       return false;
     }
     input = &file;
   }
+  errno = 0;
   TGraphTextError error;
   const std::optional<TGraphText> graph = ReadGraphText(*input, error);
+  const int readErrno = errno;
   if (!graph) {
-    std::fprintf(stderr, "kantenfuchs-solve: %s:%d: %s\n", name == "-" ? "<stdin>" : name.c_str(),
-                 error.LineNumber, error.Message.c_str());
+    if (error.LineNumber == 0) {
+      // A directory opens but cannot be read (EISDIR); so can a failing disk.
+      std::fprintf(stderr, "kantenfuchs-solve: %s: cannot read file: %s\n", shownName.c_str(),
+                   readErrno != 0 ? std::strerror(readErrno) : error.Message.c_str());
+    } else {
+      std::fprintf(stderr, "kantenfuchs-solve: %s:%d: %s\n", shownName.c_str(), error.LineNumber,
+                   error.Message.c_str());
+    }
     return false;
   }
   BuildStore(*graph, store);
   return true;
 }
 
-void WriteLine(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
+/// Standard output that remembers why its first write failed, so that a reader that went
+/// away (EPIPE) can be told from other failures however late it is noticed.
+class TOutput {
+ public:
+  void Write(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) Failed();
+  }
+  void Line(std::string_view text) {
+    Write(text);
+    Write("\n");
+  }
+  void Flush() {
+    if (std::fflush(stdout) != 0) Failed();
+  }
+  /// The errno of the first failed write, or 0 while every write succeeded.
+  int Error() const { return error_; }
+
+ private:
+  void Failed() {
+    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+  }
+  int error_ = 0;
+};
+
+/// Flushes the output; returns the exit status a failed output ends with (141, quietly,
+/// for a reader that went away, as a program killed by SIGPIPE would), or nothing.
+std::optional<int> OutputFailure(TOutput& out) {
+  out.Flush();
+  if (out.Error() == 0) return std::nullopt;
+  if (out.Error() == EPIPE) return 141;
+  std::fprintf(stderr, "kantenfuchs-solve: cannot write the output: %s\n",
+               std::strerror(out.Error()));
+  return 2;
+}
+
+/// JSON text of `value`. Every text the program holds is UTF-8; should one not be, its bad
+/// bytes show as U+FFFD instead of ending the program.
+std::string JsonText(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 /// The summary in text form, labelled with the window's captions.
-void WriteTextSummary(const TCliView& view) {
+void WriteTextSummary(TOutput& out, const TCliView& view) {
   std::string startPoints;
   for (const std::string& name : view.StartPoints.Lines) {
     if (!startPoints.empty()) startPoints += ", ";
     startPoints += name;
   }
-  WriteLine("Möglichkeiten: " + view.Count.Text);
-  WriteLine("Mögliche Startpunkte: " + startPoints);
-  WriteLine("Kürzester Weg: " + view.Shortest.Text());
-  WriteLine("Strecke: " + view.Length.Text);
+  out.Line("Möglichkeiten: " + view.Count.Text);
+  out.Line("Mögliche Startpunkte: " + startPoints);
+  out.Line("Kürzester Weg: " + view.Shortest.Text());
+  out.Line("Strecke: " + view.Length.Text);
 }
 
 /// Writes the JSON object around solution lines that are streamed into its
 /// "solutions" array as they are found.
 class TJsonWriter {
  public:
-  explicit TJsonWriter(bool withSolutions) : withSolutions_(withSolutions) {}
+  TJsonWriter(TOutput& out, bool withSolutions) : out_(out), withSolutions_(withSolutions) {}
 
   void Solution(std::string_view line) {
-    std::fputs(opened_ ? "," : R"({"message":null,"solutions":[)", stdout);
+    out_.Write(opened_ ? "," : R"({"message":null,"solutions":[)");
     opened_ = true;
-    const std::string text = nlohmann::json(line).dump();
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    out_.Write(JsonText(std::string(line)));
   }
 
-  void Finish(const TCliView& view) {
+  /// Closes the object; `interrupted` says that the search was stopped before its end.
+  void Finish(const TCliView& view, bool interrupted) {
     nlohmann::ordered_json rest;
     rest["count"] = view.Count.Text;
     rest["startPoints"] = view.StartPoints.Lines;
     rest["shortest"] = view.Shortest.Text();
     rest["length"] = view.Length.Text;
-    std::string tail = rest.dump();  // {"count":...}
+    rest["interrupted"] = interrupted;
+    std::string tail = JsonText(rest);  // {"count":...}
+    tail.erase(0, 1);
     if (opened_) {
-      std::fputs("],", stdout);
-      tail.erase(0, 1);
+      out_.Write("],");
     } else {
       nlohmann::ordered_json head;
       head["message"] = view.Message ? nlohmann::json(*view.Message) : nlohmann::json(nullptr);
       if (withSolutions_) head["solutions"] = nlohmann::json::array();
-      std::string text = head.dump();
+      std::string text = JsonText(head);
       text.back() = ',';
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      tail.erase(0, 1);
+      out_.Write(text);
     }
-    WriteLine(tail);
+    out_.Line(tail);
   }
 
  private:
+  TOutput& out_;
   bool withSolutions_;
   bool opened_ = false;
 };
@@ -183,21 +234,14 @@ volatile std::sig_atomic_t Interrupted = 0;
 
 /// Why the search was stopped before its end.
 struct TStopped {
-  int Status;
+  enum { Interrupted, OutputFailed } Reason;
 };
 
 void StopWhenInterrupted() {
-  if (Interrupted != 0) throw TStopped{130};
+  if (Interrupted != 0) throw TStopped{TStopped::Interrupted};
 }
 
-/// Stops the search quietly when the reader has gone away (a pipe into `head`).
-void StopWhenOutputFailed() {
-  if (std::ferror(stdout)) throw TStopped{errno == EPIPE ? 141 : 2};
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   TOptions options;
   if (const std::optional<int> status = ParseArguments(argc, argv, options)) return *status;
 
@@ -208,42 +252,59 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGINT, [](int) { Interrupted = 1; });
 
-  TJsonWriter json(!options.Summary);
+  TOutput out;
+  TJsonWriter json(out, !options.Summary);
+  // Stops the search quietly when the reader has gone away (a pipe into `head`).
+  const auto stopWhenOutputFailed = [&out] {
+    if (out.Error() != 0) throw TStopped{TStopped::OutputFailed};
+  };
   TStreamedList::TSink sink;
   if (!options.Summary) {
-    if (options.Json) {
-      sink = [&json](std::string_view line) {
-        StopWhenInterrupted();
+    sink = [&](std::string_view line) {
+      StopWhenInterrupted();
+      if (options.Json) {
         json.Solution(line);
-        StopWhenOutputFailed();
-      };
-    } else {
-      sink = [](std::string_view line) {
-        StopWhenInterrupted();
-        WriteLine(line);
-        StopWhenOutputFailed();
-      };
-    }
+      } else {
+        out.Line(line);
+      }
+      stopWhenOutputFailed();
+    };
   }
   TCliView view(options.Method, sink, StopWhenInterrupted);
+  bool interrupted = false;
   try {
     RunSolve(store, view);
   } catch (const TStopped& stopped) {
-    std::fflush(stdout);
-    if (stopped.Status == 130) std::fputs("kantenfuchs-solve: interrupted\n", stderr);
-    if (stopped.Status == 2) std::fputs("kantenfuchs-solve: cannot write the output\n", stderr);
-    return stopped.Status;
+    if (stopped.Reason == TStopped::OutputFailed) return OutputFailure(out).value_or(2);
+    // The walks so far stay; as in the window, a trailing + says that more may exist.
+    interrupted = true;
+    view.Count.Text = std::to_string(store.SolutionCount) + "+";
   }
 
   if (options.Json) {
-    json.Finish(view);
+    json.Finish(view, interrupted);
   } else {
-    WriteTextSummary(view);
+    WriteTextSummary(out, view);
+  }
+  if (const std::optional<int> status = OutputFailure(out)) return *status;
+  if (interrupted) {
+    std::fputs("kantenfuchs-solve: interrupted\n", stderr);
+    return 130;
   }
   if (view.Message) std::fprintf(stderr, "%s\n", view.Message->c_str());
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "kantenfuchs-solve: cannot write the output\n");
-    return 2;
-  }
   return view.Message ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No input may end in an abort: whatever escapes is reported as an error of its own.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "kantenfuchs-solve: %s\n", error.what());
+  } catch (...) {
+    std::fputs("kantenfuchs-solve: unexpected failure\n", stderr);
+  }
+  return 2;
 }

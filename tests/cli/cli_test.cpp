@@ -50,6 +50,36 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+/// The graph text of the complete graph on ten points with every connection `copies` times.
+std::string CompleteGraph(int copies) {
+  std::string graph;
+  for (int p = 0; p < 10; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int copy = 0; copy < copies; ++copy) {
+    for (int a = 0; a < 10; ++a) {
+      for (int b = a + 1; b < 10; ++b) {
+        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
+      }
+    }
+  }
+  return graph;
+}
+
+/// Runs `script` with bash and returns what it prints on standard output.
+std::string RunScript(const std::string& script) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kantenfuchs-script-" + std::to_string(::getpid()));
+  std::ofstream(file) << script;
+  FILE* pipe = ::popen(("bash " + file.string()).c_str(), "r");
+  std::string out;
+  if (pipe != nullptr) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    ::pclose(pipe);
+  }
+  std::filesystem::remove(file);
+  return out;
+}
+
 TEST(Cli, HouseListsEveryWalkThenTheSummary) {
   const TRun run = RunSolver("--house");
   EXPECT_EQ(run.status, 0);
@@ -148,13 +178,7 @@ TEST(Cli, SummaryLeavesOutTheWalks) {
 // Piped into a reader that stops early, the solver ends quietly instead of running the
 // whole search (the complete graph on ten points has 3,628,800 point walks).
 TEST(Cli, StopsQuietlyWhenTheReaderGoesAway) {
-  std::string graph;
-  for (int p = 0; p < 10; ++p) graph += "point " + std::to_string(p) + "\n";
-  for (int a = 0; a < 10; ++a) {
-    for (int b = a + 1; b < 10; ++b) {
-      graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
-    }
-  }
+  const std::string graph = CompleteGraph(1);
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("kantenfuchs-k10-" + std::to_string(::getpid()));
   std::ofstream(file) << graph;
@@ -173,6 +197,130 @@ TEST(Cli, StopsQuietlyWhenTheReaderGoesAway) {
   }
   std::filesystem::remove(file);
   std::filesystem::remove(file.string() + ".err");
+}
+
+// Names are bytes from a file. Bytes that are not UTF-8 show as U+FFFD, the same in the
+// JSON and in the text, whichever search or output runs.
+struct NameBytesCase {
+  const char* label;
+  std::string name;   // the bytes after "point "
+  std::string shown;  // as every output shows it
+};
+void PrintTo(const NameBytesCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class CliNameBytesTest : public ::testing::TestWithParam<NameBytesCase> {};
+
+TEST_P(CliNameBytesTest, JsonAndTextShowTheSameWellFormedName) {
+  const std::string graph = "point " + GetParam().name + "\npoint b\nconnection 0 1\n";
+  const std::string route = "Start=>" + GetParam().shown + "=>b";
+  for (const std::string method : {"edges", "points"}) {
+    const TRun json = RunSolver("--json --method " + method, graph);
+    ASSERT_EQ(json.status, 0) << method << ": " << json.err;
+    const nlohmann::json object = nlohmann::json::parse(json.out);
+    EXPECT_EQ(object["solutions"][0], "0: " + route) << method;
+    EXPECT_EQ(object["startPoints"][0], GetParam().shown) << method;
+
+    const TRun summary = RunSolver("--json --summary --method " + method, graph);
+    ASSERT_EQ(summary.status, 0) << method << ": " << summary.err;
+    EXPECT_EQ(nlohmann::json::parse(summary.out)["startPoints"][0], GetParam().shown) << method;
+
+    const TRun text = RunSolver("--method " + method, graph);
+    ASSERT_EQ(text.status, 0) << method << ": " << text.err;
+    const std::vector<std::string> lines = SplitLines(text.out);
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "0: " + route) << method;
+    EXPECT_NE(text.out.find("Mögliche Startpunkte: " + GetParam().shown + ", b\n"),
+              std::string::npos)
+        << method;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CliNameBytesTest,
+                         ::testing::Values(NameBytesCase{"StrayByte", "\xff", "\xef\xbf\xbd"},
+                                           NameBytesCase{"EncodedSurrogate", "\xed\xa0\x80",
+                                                         "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+                                           NameBytesCase{"WellFormedUmlaut", "Brücke", "Brücke"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A reader that goes away before the summary is flushed ends the run as quietly as one
+// that goes away during the walks: status 141, nothing on standard error.
+TEST(Cli, ReaderGoneBeforeTheLastFlushEndsQuietly) {
+  for (const std::string options : {"--house --summary", "--house --summary --json"}) {
+    const std::string out = RunScript(
+        "err=$(mktemp)\n"
+        "{ sleep 0.3; " +
+        std::string(KANTENFUCHS_SOLVE) + " " + options +
+        " 2>\"$err\"; echo $? >\"$err.status\"; } | true\n"
+        "echo \"status $(cat \"$err.status\") error '$(cat \"$err\")'\"\n"
+        "rm -f \"$err\" \"$err.status\"\n");
+    EXPECT_EQ(out, "status 141 error ''\n") << options;
+  }
+}
+
+/// Runs the solver on `graph` with `options`, sends it Ctrl-C after half a second and
+/// returns its status, standard output and standard error.
+TRun InterruptedRun(const std::string& options, const std::string& graph) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kantenfuchs-sigint-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "graph") << graph;
+  const std::string status =
+      RunScript("cd " + dir.string() + "\n" + std::string(KANTENFUCHS_SOLVE) + " " + options +
+                " graph >out 2>err &\n"
+                "pid=$!\nsleep 0.5\nkill -INT $pid\nwait $pid\necho $?\n");
+  TRun run;
+  run.status = std::atoi(status.c_str());
+  run.out = ReadFile(dir / "out");
+  run.err = ReadFile(dir / "err");
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+// Ctrl-C ends the output well-formed: the walks so far, then the summary with the count
+// marked as incomplete, as the window shows a cancelled solve.
+TEST(Cli, CtrlCEndsTheOutputWithWhatItHas) {
+  // Every connection of the complete graph on ten points doubled: far more point walks
+  // than half a second finds.
+  const std::string graph = CompleteGraph(2);
+
+  const TRun json = InterruptedRun("--method points --json", graph);
+  EXPECT_EQ(json.status, 130);
+  EXPECT_EQ(json.err, "kantenfuchs-solve: interrupted\n");
+  const nlohmann::json object = nlohmann::json::parse(json.out);
+  EXPECT_EQ(object["interrupted"], true);
+  ASSERT_GT(object["solutions"].size(), 0u);
+  EXPECT_EQ(object["count"], std::to_string(object["solutions"].size()) + "+");
+  EXPECT_EQ(object["startPoints"], nlohmann::json({"0"}));
+  EXPECT_EQ(object["shortest"], "Start=>0=>1=>2=>3=>4=>5=>6=>7=>8=>9");
+
+  const TRun summary = InterruptedRun("--method points --summary --json", graph);
+  EXPECT_EQ(summary.status, 130);
+  const nlohmann::json summaryObject = nlohmann::json::parse(summary.out);
+  EXPECT_EQ(summaryObject["interrupted"], true);
+  const std::string count = summaryObject["count"];
+  EXPECT_TRUE(count.size() > 1 && count.back() == '+' && count != "0+") << count;
+
+  const TRun text = InterruptedRun("--method points --summary", graph);
+  EXPECT_EQ(text.status, 130);
+  const std::vector<std::string> lines = SplitLines(text.out);
+  ASSERT_EQ(lines.size(), 4u) << text.out;
+  EXPECT_EQ(lines[0].rfind("Möglichkeiten: ", 0), 0u);
+  EXPECT_EQ(lines[0].back(), '+');
+  EXPECT_EQ(lines[3], "Strecke: 9");
+
+  const TRun lineByLine = InterruptedRun("--method points", graph);
+  EXPECT_EQ(lineByLine.status, 130);
+  const std::vector<std::string> all = SplitLines(lineByLine.out);
+  ASSERT_GT(all.size(), 4u);
+  EXPECT_EQ(all[all.size() - 4], "Möglichkeiten: " + std::to_string(all.size() - 4) + "+");
+}
+
+// A run that is not interrupted says so in its JSON.
+TEST(Cli, JsonSaysWhenTheSearchRanToItsEnd) {
+  const TRun run = RunSolver("--house --json");
+  EXPECT_EQ(nlohmann::json::parse(run.out)["interrupted"], false);
 }
 
 struct ErrorCase {
@@ -198,12 +346,21 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, CliErrorTest,
     ::testing::Values(
         ErrorCase{"BadLineNamesFileAndLine", "-", "point a\n# note\nconnect 0 1\n", "<stdin>:3:"},
-        ErrorCase{"MissingFile", "/nonexistent/graph.txt", "",
-                  "/nonexistent/graph.txt: cannot open file"},
+        ErrorCase{"MissingFileSaysWhy", "/nonexistent/graph.txt", "",
+                  "kantenfuchs-solve: /nonexistent/graph.txt: cannot open file: No such file or "
+                  "directory\n"},
+        ErrorCase{"DirectorySaysWhyWithoutALine", "/", "",
+                  "kantenfuchs-solve: /: cannot read file: Is a directory\n"},
         ErrorCase{"UnknownMethod", "--method fastest --house", "", "unknown method 'fastest'"},
         ErrorCase{"UnknownOption", "--fast", "", "unknown option '--fast'"},
         ErrorCase{"FileAndHouse", "--house -", "", "not both"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+std::string Repeated(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
 
 struct GraphTextCase {
   const char* label;
@@ -234,6 +391,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GraphTextCase{"TooFewNumbers", "connection 0\n", 1},
                       GraphTextCase{"TooManyNumbers", "connection 0 1 2 3\n", 1},
                       GraphTextCase{"NotANumber", "connection 0 1 x\n", 1},
+                      GraphTextCase{"PlusThenMinus", "connection 0 1 +-5\n", 1},
+                      GraphTextCase{"TwoPluses", "connection 0 1 ++5\n", 1},
+                      GraphTextCase{"MinusThenPlus", "connection 0 -+1\n", 1},
+                      GraphTextCase{"ThousandPoints", Repeated("point p\n", 1000), 0},
+                      GraphTextCase{"ThousandAndOnePoints", Repeated("point p\n", 1001), 1001},
+                      GraphTextCase{"ThousandConnections", Repeated("connection 0 1\n", 1000), 0},
+                      GraphTextCase{"ThousandAndOneConnections", Repeated("connection 0 1\n", 1001),
+                                    1001},
                       GraphTextCase{"HexIsNotDecimal", "connection 0 0x1\n", 1},
                       GraphTextCase{"GluedWord", "points 3\n", 1},
                       GraphTextCase{"IndentedComment", "  # no comment\n", 1}),

@@ -2,6 +2,7 @@
 // output of the solve must be the same, line for line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -21,21 +22,22 @@ using testing::TSolveOutputs;
 /// A random multigraph with up to `maxPoints` points and `maxConnections` connections:
 /// parallel connections, lone points, extreme and zero lengths, now and then an end that
 /// is unset, out of range or equal to the other, and names that differ only in case.
+const std::int32_t Lengths[] = {0,
+                                1,
+                                1,
+                                2,
+                                3,
+                                -1,
+                                -7,
+                                1000,
+                                std::numeric_limits<std::int32_t>::max(),
+                                std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max() - 1,
+                                std::numeric_limits<std::int32_t>::min() + 1};
+
 TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints,
                         std::uint32_t maxConnections) {
   const auto pick = [&](std::uint32_t count) { return random() % count; };
-  static const std::int32_t Lengths[] = {0,
-                                         1,
-                                         1,
-                                         2,
-                                         3,
-                                         -1,
-                                         -7,
-                                         1000,
-                                         std::numeric_limits<std::int32_t>::max(),
-                                         std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max() - 1,
-                                         std::numeric_limits<std::int32_t>::min() + 1};
   static const char* const Names[] = {"a", "A", "ä", "Ä", "", "x y", "Dach"};
 
   const auto points = static_cast<std::int32_t>(1 + pick(maxPoints));
@@ -72,6 +74,30 @@ TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints,
       store.Connections.push_back({std::to_string(store.Connections.size()), odd[i], odd[i + 1],
                                    false, Lengths[pick(std::size(Lengths))]});
     }
+  }
+  return store;
+}
+
+/// A graph of `points` points (more than a 64-bit point set holds) that has walks: a path
+/// through all points in a random order, then a few extra connections between random
+/// points, parallel ones included.
+TGraphStore LongPathGraph(std::mt19937& random, std::int32_t points) {
+  const auto pick = [&](std::uint32_t count) { return random() % count; };
+  std::vector<std::int32_t> order(static_cast<std::size_t>(points));
+  for (std::int32_t p = 0; p < points; ++p) order[static_cast<std::size_t>(p)] = p;
+  std::shuffle(order.begin(), order.end(), random);
+  const auto extra = static_cast<std::int32_t>(pick(5));
+  TGraphStore store;
+  ResetGraph(store, points, points - 1 + extra);
+  for (std::int32_t i = 0; i + 1 < points; ++i) {
+    UpdateConnection(store, i, order[static_cast<std::size_t>(i)],
+                     order[static_cast<std::size_t>(i) + 1], Lengths[pick(std::size(Lengths))]);
+  }
+  for (std::int32_t i = points - 1; i < points - 1 + extra; ++i) {
+    const auto from = static_cast<std::int32_t>(pick(static_cast<std::uint32_t>(points)));
+    const auto to = (from + 1 + static_cast<std::int32_t>(pick(2))) % points;
+    UpdateConnection(store, i, from, pick(2) == 0 ? to : order[0],
+                     static_cast<std::int32_t>(random()));
   }
   return store;
 }
@@ -122,6 +148,27 @@ TEST(Differential, EngineMatchesReferenceOnRandomGraphs) {
   EXPECT_LT(tooLarge, 400);
   std::printf("walks found on %d graphs by the edge walk and %d by the point walk; %d skipped\n",
               searched[TSolveMethod::AllEdges], searched[TSolveMethod::AllPoints], tooLarge);
+}
+
+// Graphs of more points than the engine's point sets hold are searched without those
+// sets; the searches must still agree with the reference, walk for walk.
+TEST(Differential, EngineMatchesReferenceAboveSixtyFourPoints) {
+  std::mt19937 random(65);
+  std::map<TSolveMethod, int> searched;
+  for (int round = 0; round < 60; ++round) {
+    TGraphStore store = LongPathGraph(random, 64 + static_cast<std::int32_t>(round % 7));
+    for (const TSolveMethod method : {TSolveMethod::AllEdges, TSolveMethod::AllPoints}) {
+      const std::optional<TSolveOutputs> expected = ReferenceSolve(store, method, 1000000);
+      ASSERT_TRUE(expected) << "round " << round << ": " << Describe(store);
+      ASSERT_EQ(EngineSolve(store, method), *expected)
+          << "round " << round << ": " << Describe(store);
+      if (!expected->solutions.empty()) ++searched[method];
+    }
+  }
+  EXPECT_GT(searched[TSolveMethod::AllEdges], 10);
+  EXPECT_GT(searched[TSolveMethod::AllPoints], 30);
+  std::printf("walks found on %d graphs by the edge walk and %d by the point walk\n",
+              searched[TSolveMethod::AllEdges], searched[TSolveMethod::AllPoints]);
 }
 
 TEST(Differential, EmptyGraphsGiveTheFirstMessage) {

@@ -144,6 +144,22 @@ TEST(RunSolve, StartPointsDifferingOnlyInCaseAreListedOnce) {
   }
 }
 
+// Each solve starts its shortest walk afresh: a longer best than the last solve's is shown.
+TEST(RunSolve, SecondSolveAfterNewLengthsShowsTheNewShortest) {
+  TGraphStore store;
+  LoadHousePreset(store);
+  TRecordingView view(TSolveMethod::AllPoints);
+  RunSolve(store, view);
+  EXPECT_EQ(view.Length.Text, "4");
+  for (std::int32_t i = 0; i < 8; ++i) {
+    const TConnection& c = store.Connections[static_cast<std::size_t>(i)];
+    UpdateConnection(store, i, c.FromPoint, c.ToPoint, 5);
+  }
+  RunSolve(store, view);
+  EXPECT_EQ(view.Length.Text, "20");
+  EXPECT_EQ(view.Shortest.Text, "Start=>0=>1=>2=>3=>4");
+}
+
 TEST(RunSolve, SearchWithoutWalkKeepsTheEarlierShortest) {
   TGraphStore store = MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}});
   TRecordingView view = ViewWithEarlierResults(TSolveMethod::AllEdges);

@@ -35,6 +35,12 @@ void RunSolve(TGraphStore& store, TResultView& view) {
     WalkAllEdges(store, view);
   } else if (view.MethodSelected(TSolveMethod::AllPoints)) {
     WalkAllPoints(store, view);
+  } else if (view.MethodSelected(TSolveMethod::ShortestRoute)) {
+    const TRouteEnds ends = view.RouteEnds();
+    const auto isPoint = [&store](std::int32_t p) {
+      return p >= 0 && static_cast<std::size_t>(p) < store.Points.size();
+    };
+    if (isPoint(ends.From) && isPoint(ends.To)) WalkRoutes(store, view, ends.From, ends.To);
   }
 }
 

@@ -61,7 +61,13 @@ class TTextField {
 enum class TSolveMethod {
   AllEdges,       ///< "Alle Kanten ablaufen"
   AllPoints,      ///< "Alle Punkte ablaufen"
-  ShortestRoute,  ///< "Kürzester Weg von a nach b": offered, but no search exists for it
+  ShortestRoute,  ///< "Kürzester Weg von a nach b": every route from a to b, once both are chosen
+};
+
+/// The points a and b between which the route search runs; -1 where none is chosen.
+struct TRouteEnds {
+  std::int32_t From = -1;
+  std::int32_t To = -1;
 };
 
 /// The only way a solve reaches the outside: the window's result controls and its
@@ -76,6 +82,8 @@ class TResultView {
   virtual TTextField& Edit9() = 0;    ///< route text of the shortest walk ("Kürzester Weg")
   /// Whether the option of `method` is the selected one.
   virtual bool MethodSelected(TSolveMethod method) const = 0;
+  /// The points chosen as a and b for the route search; none by default.
+  virtual TRouteEnds RouteEnds() const { return {}; }
   /// Shows `text` in a modal box with one "OK" button; returns once it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
   /// Called now and then while a search runs, also when it finds nothing for a long
@@ -89,6 +97,8 @@ inline constexpr std::string_view NoGraphMessage = "Legen sie vorerst Punkte und
 inline constexpr std::string_view InvalidConnectionsMessage = "Überprüfen sie ihre Verbindungen";
 
 /// The "Solve" command: clears the outputs, checks the graph and runs the selected search.
+/// The route search runs only when both of its ends are points of the graph; otherwise the
+/// third option leaves the cleared outputs as they are.
 /// An exception from the view ends the solve with every mark cleared and RouteLength 0.
 void RunSolve(TGraphStore& store, TResultView& view);
 

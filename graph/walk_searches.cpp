@@ -466,6 +466,78 @@ class TPointWalk : private TSearchBase {
   std::int32_t visitedCount_ = 0;
 };
 
+/// The route search: every route from a to b that visits no point twice.
+class TRouteWalk : private TSearchBase {
+ public:
+  TRouteWalk(TGraphStore& store, TResultView& view)
+      : TSearchBase(store, view), neighbours_(pruned_ ? store.Points.size() : 0, 0) {
+    if (!pruned_) return;
+    for (const TConnection& c : store.Connections) {
+      neighbours_[static_cast<std::size_t>(c.FromPoint)] |= Bit(c.ToPoint);
+      neighbours_[static_cast<std::size_t>(c.ToPoint)] |= Bit(c.FromPoint);
+    }
+    for (std::int32_t p = 0; p < pointCount_; ++p) unvisited_ |= Bit(p);
+  }
+
+  void WalkRoutes(std::int32_t from, std::int32_t to) {
+    store_.Path.resize(static_cast<std::size_t>(pointCount_) + 1);
+    store_.RouteLength = 0;
+    to_ = to;
+    {
+      const TSearchCleanup cleanup(store_);
+      store_.Path[0] = from;
+      Visit(from, true);
+      if (from == to || EndReachableFrom(from)) RouteStep(from, 1);
+      Visit(from, false);
+    }
+    WriteCount();
+  }
+
+ private:
+  void RouteStep(std::int32_t current, std::int32_t depth) {
+    Step();
+    if (current == to_) {
+      CountReportedWalk(depth);
+      return;  // a route ends at b
+    }
+    for (const TIncidence& step : incidences_.At(current)) {
+      if (IsVisited(step.Other)) continue;
+      const std::int32_t length =
+          store_.Connections[static_cast<std::size_t>(step.Connection)].Length;
+      Visit(step.Other, true);
+      // The rest of a route runs from `step.Other` through unvisited points to b; when b
+      // cannot be reached that way, this branch holds no route.
+      if (step.Other == to_ || EndReachableFrom(step.Other)) {
+        store_.Path[static_cast<std::size_t>(depth)] = step.Other;
+        store_.RouteLength = WrapAdd(store_.RouteLength, length);
+        RouteStep(step.Other, depth + 1);
+        store_.RouteLength = WrapSub(store_.RouteLength, length);
+      }
+      Visit(step.Other, false);
+    }
+  }
+
+  bool IsVisited(std::int32_t point) const {
+    return store_.Points[static_cast<std::size_t>(point)].Visited;
+  }
+
+  void Visit(std::int32_t point, bool visited) {
+    store_.Points[static_cast<std::size_t>(point)].Visited = visited;
+    if (pruned_) unvisited_ ^= Bit(point);
+  }
+
+  /// Whether b can be reached from `point` through unvisited points (always true for
+  /// graphs too large to prune).
+  bool EndReachableFrom(std::int32_t point) const {
+    if (!pruned_) return true;
+    return (Reach(neighbours_, point, unvisited_, Bit(to_)) & Bit(to_)) != 0;
+  }
+
+  std::vector<TPointSet> neighbours_;  ///< the points joined to p by any connection
+  TPointSet unvisited_ = 0;
+  std::int32_t to_ = -1;  ///< b, where every route ends
+};
+
 }  // namespace
 
 void WalkAllEdges(TGraphStore& store, TResultView& view) {
@@ -474,6 +546,10 @@ void WalkAllEdges(TGraphStore& store, TResultView& view) {
 
 void WalkAllPoints(TGraphStore& store, TResultView& view) {
   TPointWalk(store, view).WalkAllPoints();
+}
+
+void WalkRoutes(TGraphStore& store, TResultView& view, std::int32_t from, std::int32_t to) {
+  TRouteWalk(store, view).WalkRoutes(from, to);
 }
 
 }  // namespace kantenfuchs

@@ -1,9 +1,10 @@
-// The two exhaustive depth-first searches behind the method options: every walk that
-// uses each connection once (edge walk) and every walk that visits each point once
-// (point walk). Start points are tried in ascending index and, at each point, the
-// connections in ascending index; that order numbers the solution lines.
+// The exhaustive depth-first searches behind the method options: every walk that uses
+// each connection once (edge walk), every walk that visits each point once (point walk)
+// and every route from a to b that visits no point twice (route search). Start points are tried in
+// ascending index and, at each point, the connections in ascending index; that order numbers the
+// solution lines.
 //
-// Both searches skip only branches that provably hold no complete walk, so what they
+// The searches skip only branches that provably hold no complete walk, so what they
 // report, and in which order, is exactly what a search of every branch reports.
 #pragma once
 
@@ -20,5 +21,11 @@ void WalkAllEdges(TGraphStore& store, TResultView& view);
 /// in RouteLength, then writes the count into Edit6. Leaves every Visited mark cleared
 /// and RouteLength 0, also when the view throws.
 void WalkAllPoints(TGraphStore& store, TResultView& view);
+
+/// Reports every route from point `from` to point `to` that visits no point twice, summing
+/// connection lengths in RouteLength, then writes the count into Edit6. A route ends where
+/// it first reaches `to`; with `from` equal to `to` the one route is that point alone.
+/// Leaves every Visited mark cleared and RouteLength as it was, also when the view throws.
+void WalkRoutes(TGraphStore& store, TResultView& view, std::int32_t from, std::int32_t to);
 
 }  // namespace kantenfuchs

@@ -102,8 +102,9 @@ TGraphStore LongPathGraph(std::mt19937& random, std::int32_t points) {
   return store;
 }
 
-TSolveOutputs EngineSolve(TGraphStore& store, TSolveMethod method) {
+TSolveOutputs EngineSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends = {}) {
   TRecordingView view(method);
+  view.Ends = ends;
   RunSolve(store, view);
   TSolveOutputs out;
   if (!view.Messages.empty()) out.message = view.Messages.front();
@@ -141,13 +142,33 @@ TEST(Differential, EngineMatchesReferenceOnRandomGraphs) {
       ASSERT_EQ(actual, *expected) << "round " << round << ": " << Describe(store);
       if (!expected->solutions.empty()) ++searched[method];
     }
+    // Routes between two random points, now and then the same one or one not chosen.
+    const auto points = static_cast<std::uint32_t>(store.Points.size());
+    const auto end = [&] {
+      return random() % 16 == 0 ? -1 : static_cast<std::int32_t>(random() % points);
+    };
+    const TRouteEnds ends{end(), end()};
+    const std::optional<TSolveOutputs> expected =
+        ReferenceSolve(store, TSolveMethod::ShortestRoute, 50000, ends);
+    if (!expected) {
+      ++tooLarge;
+      continue;
+    }
+    ASSERT_EQ(EngineSolve(store, TSolveMethod::ShortestRoute, ends), *expected)
+        << "round " << round << ": routes " << ends.From << " to " << ends.To << " in "
+        << Describe(store);
+    if (expected->solutions.size() > 1) ++searched[TSolveMethod::ShortestRoute];
   }
-  // The generator must give both searches real work, not only refused or skipped graphs.
+  // The generator must give the searches real work, not only refused or skipped graphs.
   EXPECT_GT(searched[TSolveMethod::AllEdges], 500);
   EXPECT_GT(searched[TSolveMethod::AllPoints], 500);
+  EXPECT_GT(searched[TSolveMethod::ShortestRoute], 400);
   EXPECT_LT(tooLarge, 400);
-  std::printf("walks found on %d graphs by the edge walk and %d by the point walk; %d skipped\n",
-              searched[TSolveMethod::AllEdges], searched[TSolveMethod::AllPoints], tooLarge);
+  std::printf(
+      "walks found on %d graphs by the edge walk and %d by the point walk, several routes on "
+      "%d; %d skipped\n",
+      searched[TSolveMethod::AllEdges], searched[TSolveMethod::AllPoints],
+      searched[TSolveMethod::ShortestRoute], tooLarge);
 }
 
 // Graphs of more points than the engine's point sets hold are searched without those
@@ -164,6 +185,13 @@ TEST(Differential, EngineMatchesReferenceAboveSixtyFourPoints) {
           << "round " << round << ": " << Describe(store);
       if (!expected->solutions.empty()) ++searched[method];
     }
+    const TRouteEnds ends{static_cast<std::int32_t>(random() % store.Points.size()),
+                          static_cast<std::int32_t>(random() % store.Points.size())};
+    const std::optional<TSolveOutputs> routes =
+        ReferenceSolve(store, TSolveMethod::ShortestRoute, 1000000, ends);
+    ASSERT_TRUE(routes);
+    ASSERT_EQ(EngineSolve(store, TSolveMethod::ShortestRoute, ends), *routes)
+        << "round " << round << ": routes " << ends.From << " to " << ends.To;
   }
   EXPECT_GT(searched[TSolveMethod::AllEdges], 10);
   EXPECT_GT(searched[TSolveMethod::AllPoints], 30);

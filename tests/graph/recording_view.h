@@ -31,9 +31,11 @@ class TRecordingView : public TResultView {
   TTextField& Edit8() override { return Length; }
   TTextField& Edit9() override { return Shortest; }
   bool MethodSelected(TSolveMethod method) const override { return method == Method; }
+  TRouteEnds RouteEnds() const override { return Ends; }
   void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
 
   TSolveMethod Method;
+  TRouteEnds Ends;  ///< a and b of the route search
   TLimitedList Solutions;
   TMemoryList StartPoints;
   TMemoryField Count{"0"};

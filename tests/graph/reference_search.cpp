@@ -14,7 +14,14 @@ class TReference {
         visited_(graph.Points.size(), false),
         stepsLeft_(maxSteps) {}
 
-  bool Run(TSolveMethod method) {
+  bool Run(TSolveMethod method, TRouteEnds ends) {
+    if (method == TSolveMethod::ShortestRoute) {
+      path_ = {ends.From};
+      visited_[ends.From] = true;
+      Route(ends.From, ends.To);
+      visited_[ends.From] = false;
+      return stepsLeft_ >= 0;
+    }
     for (std::int32_t s = 0; s < static_cast<std::int32_t>(graph_.Points.size()); ++s) {
       path_ = {s};
       if (method == TSolveMethod::AllEdges) {
@@ -72,6 +79,25 @@ class TReference {
     }
   }
 
+  void Route(std::int32_t at, std::int32_t to) {
+    if (!Step()) return;
+    if (at == to) {
+      report_(path_, length_);
+      return;
+    }
+    for (const TConnection& c : graph_.Connections) {
+      const std::int32_t next = Far(c, at);
+      if (next < 0 || visited_[next]) continue;
+      visited_[next] = true;
+      path_.push_back(next);
+      length_ += c.Length;
+      Route(next, to);
+      length_ -= c.Length;
+      path_.pop_back();
+      visited_[next] = false;
+    }
+  }
+
   const TGraphStore& graph_;
   const TReferenceReport& report_;
   std::vector<bool> used_;
@@ -116,12 +142,12 @@ bool Valid(const TGraphStore& graph) {
 }  // namespace
 
 bool ReferenceSearch(const TGraphStore& graph, TSolveMethod method, const TReferenceReport& report,
-                     std::int64_t maxSteps) {
-  return TReference(graph, report, maxSteps).Run(method);
+                     std::int64_t maxSteps, TRouteEnds ends) {
+  return TReference(graph, report, maxSteps).Run(method, ends);
 }
 
 std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
-                                            std::int64_t maxSteps) {
+                                            std::int64_t maxSteps, TRouteEnds ends) {
   TSolveOutputs out;
   out.count = "";
   if (graph.Points.empty() || graph.Connections.empty()) {
@@ -132,7 +158,9 @@ std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMeth
     out.message = "Überprüfen sie ihre Verbindungen";
     return out;
   }
-  if (method == TSolveMethod::ShortestRoute) return out;
+  const auto n = static_cast<std::int32_t>(graph.Points.size());
+  const bool routeChosen = ends.From >= 0 && ends.From < n && ends.To >= 0 && ends.To < n;
+  if (method == TSolveMethod::ShortestRoute && !routeChosen) return out;
 
   std::int32_t bestLength = 0;  // 0 means none yet
   const auto report = [&](std::span<const std::int32_t> walk, std::int64_t length) {
@@ -150,7 +178,7 @@ std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMeth
     for (const std::string& s : out.startPoints) known = known || Lower(s) == Lower(start);
     if (!known) out.startPoints.push_back(start);
   };
-  if (!ReferenceSearch(graph, method, report, maxSteps)) return std::nullopt;
+  if (!ReferenceSearch(graph, method, report, maxSteps, ends)) return std::nullopt;
   out.count = std::to_string(out.solutions.size());
   return out;
 }

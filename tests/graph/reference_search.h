@@ -20,10 +20,11 @@ using TReferenceReport =
     std::function<void(std::span<const std::int32_t> walk, std::int64_t length)>;
 
 /// Tries every start point and every connection at every step, as the rules say, and
-/// reports each complete walk in order. `graph` must have passed ConnectionsValid.
-/// Returns false when the search took more than `maxSteps` steps and was stopped.
+/// reports each complete walk in order; for routes, from `ends.From` only, ending at
+/// `ends.To`. `graph` must have passed ConnectionsValid. Returns false when the search
+/// took more than `maxSteps` steps and was stopped.
 bool ReferenceSearch(const TGraphStore& graph, TSolveMethod method, const TReferenceReport& report,
-                     std::int64_t maxSteps = INT64_MAX);
+                     std::int64_t maxSteps = INT64_MAX, TRouteEnds ends = {});
 
 /// Everything a solve shows, as text, starting from the window's start state.
 struct TSolveOutputs {
@@ -38,8 +39,10 @@ struct TSolveOutputs {
 };
 
 /// The outputs of solving `graph` by `method`, computed the slow, obvious way; nothing
-/// when the search takes more than `maxSteps` steps.
+/// when the search takes more than `maxSteps` steps. Routes run only when both `ends`
+/// are points.
 std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
-                                            std::int64_t maxSteps = INT64_MAX);
+                                            std::int64_t maxSteps = INT64_MAX,
+                                            TRouteEnds ends = {});
 
 }  // namespace kantenfuchs::testing

@@ -22,6 +22,7 @@ struct SearchCase {
   Lines startPoints;
   std::string shortest;  // Edit9 after the solve
   std::string length;    // Edit8 after the solve
+  TRouteEnds ends = {};  // a and b of the route search
 };
 void PrintTo(const SearchCase& c, std::ostream* os) {
   *os << c.label;
@@ -33,6 +34,7 @@ TEST_P(SearchTest, ReportsEveryWalkInOrder) {
   const SearchCase& c = GetParam();
   TGraphStore store = MakeGraph(c.points, c.connections);
   TRecordingView view(c.method);
+  view.Ends = c.ends;
   view.Shortest.Text = "earlier";
   view.Length.Text = "7";
   RunSolve(store, view);
@@ -50,6 +52,7 @@ TEST_P(SearchTest, ReportsEveryWalkInOrder) {
 
 constexpr auto Edges = TSolveMethod::AllEdges;
 constexpr auto Points = TSolveMethod::AllPoints;
+constexpr auto Routes = TSolveMethod::ShortestRoute;
 
 INSTANTIATE_TEST_SUITE_P(
     SmallGraphs, SearchTest,
@@ -136,8 +139,117 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    "earlier",
-                   "7"}),
+                   "7"},
+        // Parallel connections give separate routes, each measured by its own connection.
+        SearchCase{"RoutesParallelLengths",
+                   Routes,
+                   2,
+                   {{0, 1, 1}, {0, 1, 5}},
+                   {"0: Start=>0=>1", "1: Start=>0=>1"},
+                   {"0"},
+                   "Start=>0=>1",
+                   "1",
+                   {0, 1}},
+        // A route ends where it first reaches b; a point off every route does not matter.
+        SearchCase{"RoutesEndAtBPastALonePoint",
+                   Routes,
+                   4,
+                   {{0, 1}, {1, 2}, {2, 0}},
+                   {"0: Start=>0=>1", "1: Start=>0=>2=>1"},
+                   {"0"},
+                   "Start=>0=>1",
+                   "1",
+                   {0, 1}},
+        SearchCase{"RoutesFromAPointToItself",
+                   Routes,
+                   3,
+                   {{0, 1}, {1, 2}, {2, 0}},
+                   {"0: Start=>1"},
+                   {"1"},
+                   "Start=>1",
+                   "0",
+                   {1, 1}},
+        SearchCase{"RoutesUnreachableEnd",
+                   Routes,
+                   4,
+                   {{0, 1}, {1, 2}, {2, 0}},
+                   {},
+                   {},
+                   "earlier",
+                   "7",
+                   {0, 3}},
+        // The later route of the same length 1 does not replace the first.
+        SearchCase{"RoutesNegativeLength",
+                   Routes,
+                   3,
+                   {{0, 1, -2}, {1, 2, 3}, {0, 2, 1}},
+                   {"0: Start=>0=>1=>2", "1: Start=>0=>2"},
+                   {"0"},
+                   "Start=>0=>1=>2",
+                   "1",
+                   {0, 2}},
+        // A best of 0 counts as none: the next route replaces it.
+        SearchCase{"RoutesZeroBestReplaced",
+                   Routes,
+                   3,
+                   {{0, 1, 0}, {1, 2, 0}, {0, 2, 4}},
+                   {"0: Start=>0=>1=>2", "1: Start=>0=>2"},
+                   {"0"},
+                   "Start=>0=>2",
+                   "4",
+                   {0, 2}},
+        SearchCase{"RoutesLengthWrapsAround",
+                   Routes,
+                   3,
+                   {{0, 1, 2147483647}, {1, 2, 1}},
+                   {"0: Start=>0=>1=>2"},
+                   {"0"},
+                   "Start=>0=>1=>2",
+                   "-2147483648",
+                   {0, 2}},
+        // Routes go backwards along a connection as well: b before a in index order.
+        SearchCase{"RoutesTowardsALowerIndex",
+                   Routes,
+                   3,
+                   {{0, 1, 2}, {1, 2, 3}},
+                   {"0: Start=>2=>1=>0"},
+                   {"2"},
+                   "Start=>2=>1=>0",
+                   "5",
+                   {2, 0}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(WalkSearches, PresetRoutesFromTheFloorToTheRoof) {
+  TGraphStore store;
+  LoadHousePreset(store);
+  TRecordingView view(Routes);
+  view.Ends = {0, 4};
+  RunSolve(store, view);
+  ASSERT_FALSE(view.Solutions.Lines.empty());
+  EXPECT_EQ(view.Solutions.Lines.front(), "0: Start=>0=>1=>2=>3=>4");
+  for (const std::string& line : view.Solutions.Lines) {
+    EXPECT_NE(line.find(": Start=>0=>"), std::string::npos) << line;
+    EXPECT_EQ(line.back(), '4') << line;
+  }
+  EXPECT_EQ(view.StartPoints.Lines, Lines{"0"});
+  EXPECT_EQ(view.Shortest.Text, "Start=>0=>2=>4");
+  EXPECT_EQ(view.Length.Text, "2");
+}
+
+// With a or b not chosen the third option searches nothing: the outputs stay cleared.
+TEST(WalkSearches, RoutesNeedBothEnds) {
+  for (const TRouteEnds ends : {TRouteEnds{-1, 4}, TRouteEnds{0, -1}, TRouteEnds{0, 5}}) {
+    TGraphStore store;
+    LoadHousePreset(store);
+    TRecordingView view(Routes);
+    view.Ends = ends;
+    view.Shortest.Text = "earlier";
+    RunSolve(store, view);
+    EXPECT_TRUE(view.Solutions.Lines.empty());
+    EXPECT_EQ(view.Count.Text, "");
+    EXPECT_EQ(view.Shortest.Text, "earlier");
+  }
+}
 
 TEST(WalkSearches, PresetEdgeWalksStartAtTheTwoOddPoints) {
   TGraphStore store;

@@ -46,6 +46,7 @@ class TCliView : public TResultView {
   TTextField& Edit8() override { return Length; }
   TTextField& Edit9() override { return Shortest; }
   bool MethodSelected(TSolveMethod method) const override { return method == method_; }
+  TRouteEnds RouteEnds() const override { return Ends; }
   void ShowMessage(std::string_view text) override { Message = std::string(text); }
   void Heartbeat() override { heartbeat_(); }
 
@@ -55,6 +56,7 @@ class TCliView : public TResultView {
   TMemoryField Length;
   TRouteField Shortest;
   std::optional<std::string> Message;
+  TRouteEnds Ends;  ///< a and b of the route search, none unless given
 
  private:
   TSolveMethod method_;

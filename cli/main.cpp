@@ -1,6 +1,7 @@
 // kantenfuchs-solve: solves a graph given as text (or the preset) with the program's own
 // searches and prints what the window would show.
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -21,14 +22,17 @@ namespace {
 using namespace kantenfuchs;
 
 constexpr std::string_view Usage =
-    "usage: kantenfuchs-solve [--method edges|points|shortest] [--summary] [--json] "
-    "[FILE | --house]\n"
+    "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]] [--summary]\n"
+    "                         [--json] [FILE | --house]\n"
     "\n"
     "Lists every walk of a graph that uses each connection once (edges, the default),\n"
-    "visits each point once (points), or runs no search (shortest), then the count, the\n"
-    "start points, the shortest walk and its length.\n"
+    "visits each point once (points), or every route from point A to point B that visits\n"
+    "no point twice (shortest; without --from and --to it runs no search), then the count,\n"
+    "the start points, the shortest walk and its length.\n"
     "\n"
     "  --method M   the search to run\n"
+    "  --from A     with --method shortest: the index of the point routes start at\n"
+    "  --to B       with --method shortest: the index of the point routes end at\n"
     "  --summary    leave out the solution lines\n"
     "  --json       print one JSON object instead of text\n"
     "  --house      solve the preset \"Haus vom Nikolaus\" instead of a file\n"
@@ -48,11 +52,30 @@ struct TOptions {
   bool Json = false;
   bool House = false;
   std::optional<std::string> File;
+  std::optional<std::int32_t> From;  ///< --from: a of the route search
+  std::optional<std::int32_t> To;    ///< --to: b of the route search
 };
+
+/// A point index given on the command line: a decimal number from 0 to 2^31-1.
+std::optional<std::int32_t> PointIndexArgument(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
 
 int UsageError(std::string_view message) {
   std::fprintf(stderr, "kantenfuchs-solve: %.*s\n%.*s", static_cast<int>(message.size()),
                message.data(), static_cast<int>(Usage.size()), Usage.data());
+  return 2;
+}
+
+/// A usage error told in one line, without the usage text.
+int OneLineUsageError(std::string_view message) {
+  std::fprintf(stderr, "kantenfuchs-solve: %.*s\n", static_cast<int>(message.size()),
+               message.data());
   return 2;
 }
 
@@ -81,6 +104,13 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
       } else {
         return UsageError("unknown method '" + std::string(method) + "'");
       }
+    } else if (arg == "--from" || arg == "--to") {
+      if (++i == argc) return OneLineUsageError(std::string(arg) + " needs a point index");
+      const std::optional<std::int32_t> index = PointIndexArgument(argv[i]);
+      if (!index) {
+        return OneLineUsageError(std::string(arg) + " needs a point index, not '" + argv[i] + "'");
+      }
+      (arg == "--from" ? options.From : options.To) = index;
     } else if (arg.size() > 1 && arg.front() == '-') {
       return UsageError("unknown option '" + std::string(arg) + "'");
     } else if (options.File) {
@@ -90,6 +120,12 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     }
   }
   if (options.House && options.File) return UsageError("give a file or --house, not both");
+  if (options.From.has_value() != options.To.has_value()) {
+    return OneLineUsageError("give both --from and --to, or neither");
+  }
+  if (options.From && options.Method != TSolveMethod::ShortestRoute) {
+    return OneLineUsageError("--from and --to need --method shortest");
+  }
   return std::nullopt;
 }
 
@@ -247,6 +283,13 @@ int Run(int argc, char** argv) {
 
   TGraphStore store;
   if (!LoadGraph(options, store)) return 2;
+  for (const std::optional<std::int32_t>& end : {options.From, options.To}) {
+    if (end && static_cast<std::size_t>(*end) >= store.Points.size()) {
+      return OneLineUsageError("point " + std::to_string(*end) +
+                               " is not a point of the graph, which has " +
+                               std::to_string(store.Points.size()) + " points");
+    }
+  }
 
   // A closed pipe shows as a failed write, not as a signal that ends the program.
   std::signal(SIGPIPE, SIG_IGN);
@@ -271,6 +314,7 @@ int Run(int argc, char** argv) {
     };
   }
   TCliView view(options.Method, sink, StopWhenInterrupted);
+  if (options.From) view.Ends = {*options.From, *options.To};
   bool interrupted = false;
   try {
     RunSolve(store, view);

@@ -323,6 +323,63 @@ TEST(Cli, JsonSaysWhenTheSearchRanToItsEnd) {
   EXPECT_EQ(nlohmann::json::parse(run.out)["interrupted"], false);
 }
 
+// --method shortest with --from and --to lists every route from a to b; without them it
+// searches nothing, as the window's third option does with no points chosen.
+TEST(Cli, RoutesFromAToB) {
+  const TRun run = RunSolver("--house --method shortest --from 0 --to 4 --json");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json["solutions"].size(), 10u);
+  EXPECT_EQ(json["solutions"][0], "0: Start=>0=>1=>2=>3=>4");
+  EXPECT_EQ(json["solutions"][9], "9: Start=>0=>3=>4");
+  EXPECT_EQ(json["count"], "10");
+  EXPECT_EQ(json["startPoints"], nlohmann::json({"0"}));
+  EXPECT_EQ(json["shortest"], "Start=>0=>2=>4");
+  EXPECT_EQ(json["length"], "2");
+
+  const TRun none = RunSolver("--house --method shortest --json");
+  EXPECT_EQ(none.status, 0) << none.err;
+  const nlohmann::json cleared = nlohmann::json::parse(none.out);
+  EXPECT_EQ(cleared["solutions"], nlohmann::json::array());
+  EXPECT_EQ(cleared["count"], "");
+}
+
+struct RouteArgumentCase {
+  const char* label;
+  std::string arguments;
+  std::string error;  // the whole of standard error
+};
+void PrintTo(const RouteArgumentCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class CliRouteArgumentTest : public ::testing::TestWithParam<RouteArgumentCase> {};
+
+TEST_P(CliRouteArgumentTest, IsAOneLineUsageError) {
+  const TRun run = RunSolver("--house " + GetParam().arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "kantenfuchs-solve: " + GetParam().error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliRouteArgumentTest,
+    ::testing::Values(RouteArgumentCase{"OnlyFrom", "--method shortest --from 0",
+                                        "give both --from and --to, or neither"},
+                      RouteArgumentCase{"OnlyTo", "--method shortest --to 4",
+                                        "give both --from and --to, or neither"},
+                      RouteArgumentCase{"NoSuchPoint", "--method shortest --from 0 --to 5",
+                                        "point 5 is not a point of the graph, which has 5 points"},
+                      RouteArgumentCase{"NegativeIndex", "--method shortest --from -1 --to 4",
+                                        "--from needs a point index, not '-1'"},
+                      RouteArgumentCase{"NotANumber", "--method shortest --from 0 --to b",
+                                        "--to needs a point index, not 'b'"},
+                      RouteArgumentCase{"MissingIndex", "--method shortest --from 0 --to",
+                                        "--to needs a point index"},
+                      RouteArgumentCase{"OtherMethod", "--method points --from 0 --to 4",
+                                        "--from and --to need --method shortest"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 struct ErrorCase {
   const char* label;
   std::string arguments;

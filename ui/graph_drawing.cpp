@@ -28,6 +28,7 @@ constexpr qreal ArrowLength = 8;
 const QColor LineColour(160, 160, 160);
 const QColor TraceColour(214, 96, 0);
 const QColor StartColour(30, 140, 70);
+const QColor RouteEndColour(40, 90, 200);  ///< the tags "a" and "b" of the route search
 
 /// The house as the preset joins it: the square 0-1-3-2 stands on 0 and 1, its top
 /// corners 2 and 3 carry the roof whose tip is 4. Unit coordinates, y downwards.
@@ -201,6 +202,14 @@ std::optional<QPointF> TGraphDrawing::ConnectionMiddle(std::size_t connection) c
   return line.Path.pointAtPercent(0.5);
 }
 
+void TGraphDrawing::MarkRouteEnds(std::int32_t from, std::int32_t to) {
+  if (from == routeFrom_ && to == routeTo_) return;
+  routeFrom_ = from;
+  routeTo_ = to;
+  UpdateDescription();
+  update();
+}
+
 void TGraphDrawing::UpdateDescription() {
   QString text = Counted(points_.size(), "Punkt", "Punkte") + QStringLiteral(", ") +
                  Counted(lines_.size(), "Verbindung", "Verbindungen");
@@ -214,6 +223,14 @@ void TGraphDrawing::UpdateDescription() {
       text += QStringLiteral(" über die Verbindungen ") + numbers.join(QStringLiteral(", "));
     }
   }
+  const auto name = [this](std::int32_t point) {
+    return QString::fromStdString(points_[static_cast<std::size_t>(point)].Name);
+  };
+  const auto isPoint = [this](std::int32_t point) {
+    return point >= 0 && static_cast<std::size_t>(point) < points_.size();
+  };
+  if (isPoint(routeFrom_)) text += QStringLiteral(". Von a: ") + name(routeFrom_);
+  if (isPoint(routeTo_)) text += QStringLiteral(". Nach b: ") + name(routeTo_);
   setAccessibleDescription(text);
 }
 
@@ -410,6 +427,25 @@ void TGraphDrawing::paintEvent(QPaintEvent* event) {
     painter.setPen(text);
     painter.drawText(nameBoxes_[i], Qt::AlignCenter, shownNames_[i]);
   }
+
+  // The tags of a and b, below and right of their points, clear of the names beside them.
+  painter.setFont(numberFont);
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const auto point = static_cast<std::int32_t>(i);
+    const QString tag = point == routeFrom_ && point == routeTo_ ? QStringLiteral("a=b")
+                        : point == routeFrom_                    ? QStringLiteral("a")
+                        : point == routeTo_                      ? QStringLiteral("b")
+                                                                 : QString();
+    if (tag.isEmpty()) continue;
+    const QSizeF size(numberMetrics.horizontalAdvance(tag) + 6, numberMetrics.height());
+    const QRectF box(places_[i] + QPointF(PointRadius - 1, PointRadius - 1), size);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(RouteEndColour);
+    painter.drawRoundedRect(box, 3, 3);
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, tag);
+  }
+  painter.setFont(font());
 
   if (openConnections_ > 0) {
     const qreal left = contentsRect().x() + Padding + 1;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "graph_store.h"
@@ -44,6 +45,8 @@ class TGraphDrawing : public QFrame {
   void TraceWalk(std::span<const std::int32_t> walk);
   /// Draws the traced walk again from its start, one stroke every StrokeIntervalMs.
   void Play();
+  /// Marks points `from` and `to` as a and b of the route search; -1 marks none.
+  void MarkRouteEnds(std::int32_t from, std::int32_t to);
 
   /// The connections of the traced walk in the order used; empty when nothing is traced.
   std::vector<std::int32_t> TracedConnections() const { return traced_; }
@@ -51,6 +54,8 @@ class TGraphDrawing : public QFrame {
   std::int32_t TracedStart() const { return tracedPoints_.empty() ? -1 : tracedPoints_.front(); }
   /// How many strokes of the traced walk the picture shows now (fewer while playing).
   int ShownStrokes() const { return shownStrokes_; }
+  /// The points marked as a and b, -1 where none is.
+  std::pair<std::int32_t, std::int32_t> MarkedRouteEnds() const { return {routeFrom_, routeTo_}; }
   /// Connections not drawn because an end is unset or out of range.
   int OpenConnections() const { return openConnections_; }
   bool DrawnAsHouse() const { return house_; }
@@ -96,6 +101,8 @@ class TGraphDrawing : public QFrame {
   std::vector<std::int32_t> tracedPoints_;
   std::vector<std::int32_t> traced_;
   int shownStrokes_ = 0;
+  std::int32_t routeFrom_ = -1;  ///< a of the route search
+  std::int32_t routeTo_ = -1;    ///< b of the route search
   QTimer strokeTimer_;
   QToolButton* play_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "graph_drawing.h"
 #include "list_box.h"
 #include "main_window.h"
+#include "route_choice.h"
 #include "scroll_bar.h"
 #include "text_list_model.h"
 
@@ -91,7 +92,10 @@ void TForm1::RefreshLists() {
   for (std::size_t i = 0; i < store_.Connections.size(); ++i) {
     connectionLines_->Append(ConnectionLine(i, store_.Connections[i]));
   }
+  ComboBox1->ShowPoints(store_);
+  ComboBox2->ShowPoints(store_);
   GraphDrawing->ShowGraph(store_);
+  MarkRouteEnds();
   TraceShownWalk();
 }
 

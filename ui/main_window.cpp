@@ -22,6 +22,7 @@
 #include "list_box.h"
 #include "memory_outputs.h"
 #include "message_boxes.h"
+#include "route_choice.h"
 #include "scroll_bar.h"
 #include "solution_list_model.h"
 #include "solve_progress.h"
@@ -79,6 +80,9 @@ class TWindowResultView : public TResultView {
         return form_.RadioButton3->isChecked();
     }
     return false;
+  }
+  TRouteEnds RouteEnds() const override {
+    return {form_.ComboBox1->ChosenPoint(), form_.ComboBox2->ChosenPoint()};
   }
   void ShowMessage(std::string_view text) override {
     ShowMessageBox(&form_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -188,6 +192,13 @@ TListBox* ListBox(QWidget* parent, const char* name, QLabel* label, QRect place)
   return list;
 }
 
+TPointChoice* PointChoice(QWidget* parent, const char* name, QLabel* label, QRect place) {
+  TPointChoice* choice = Placed(new TPointChoice(parent), name, place);
+  choice->setAccessibleName(label->text());
+  label->setBuddy(choice);
+  return choice;
+}
+
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, QRect place) {
   QRadioButton* option = Placed(new QRadioButton(Text(caption), parent), name, place);
   option->setAccessibleName(option->text());
@@ -285,6 +296,12 @@ void TForm1::BuildLayout() {
   Button3      = Button(GroupBox3, "Button3", "Solve",                      {8, 368, 65, 33});
   Label8       = Label(GroupBox3, "Label8", "Möglichkeiten",                {304, 368, 66, 13});
   Edit6        = Edit(GroupBox3, "Edit6", Label8,                           {376, 368, 97, 21});
+  // a and b of the route search, in the free space between the start points and the
+  // shortest walk, so that they stand beside the results they decide.
+  Label13      = Label(GroupBox3, "Label13", "von a",                       {480, 192, 30, 13});
+  ComboBox1    = PointChoice(GroupBox3, "ComboBox1", Label13,               {480, 208, 185, 21});
+  Label14      = Label(GroupBox3, "Label14", "nach b",                      {480, 240, 34, 13});
+  ComboBox2    = PointChoice(GroupBox3, "ComboBox2", Label14,               {480, 256, 185, 21});
   // clang-format on
 
   ListBox1->setModel(pointLines_);
@@ -333,10 +350,11 @@ void TForm1::BuildMenu() {
 void TForm1::SetTabOrder() {
   // Group by group (steps 1, 2, 3, 4), each in its own order. Disabled fields are skipped
   // by Qt; of the three options only the selected one is a tab stop.
-  QWidget* const order[] = {Button1,  ScrollBar1, ScrollBar2,   Edit1,        Edit2,        Button5,
-                            ListBox1, ListBox2,   Edit3,        Edit4,        Button2,      Edit5,
-                            Button4,  Edit7,      RadioButton1, RadioButton2, RadioButton3, Button3,
-                            ListBox3, Edit6,      ListBox4,     Edit8,        Edit9};
+  QWidget* const order[] = {Button1,      ScrollBar1,   ScrollBar2, Edit1,    Edit2,
+                            Button5,      ListBox1,     ListBox2,   Edit3,    Edit4,
+                            Button2,      Edit5,        Button4,    Edit7,    RadioButton1,
+                            RadioButton2, RadioButton3, Button3,    ListBox3, Edit6,
+                            ListBox4,     ComboBox1,    ComboBox2,  Edit8,    Edit9};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }
@@ -357,6 +375,9 @@ void TForm1::BindEvents() {
   connect(Button2, &QPushButton::clicked, this, Handler(&TForm1::Button2Click));
   connect(Button3, &QPushButton::clicked, this, Handler(&TForm1::Button3Click));
   connect(Close1, &QAction::triggered, this, Handler(&TForm1::Close1Click));
+  connect(ComboBox1, &TPointChoice::Chosen, this, Handler(&TForm1::RouteEndChosen));
+  connect(ComboBox2, &TPointChoice::Chosen, this, Handler(&TForm1::RouteEndChosen));
+  connect(RadioButton3, &QRadioButton::toggled, this, Handler(&TForm1::MarkRouteEnds));
   // The drawing follows the selected solution line. The list has no click handler: this
   // listens to the selection alone and changes nothing else.
   connect(ListBox3->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -371,6 +392,19 @@ void TForm1::TraceShownWalk() {
   } else {
     GraphDrawing->TraceWalk(resultView_->ShortestWalk());
   }
+}
+
+void TForm1::MarkRouteEnds() {
+  if (RadioButton3->isChecked()) {
+    GraphDrawing->MarkRouteEnds(ComboBox1->ChosenPoint(), ComboBox2->ChosenPoint());
+  } else {
+    GraphDrawing->MarkRouteEnds(-1, -1);
+  }
+}
+
+void TForm1::RouteEndChosen() {
+  RadioButton3->setChecked(true);
+  MarkRouteEnds();
 }
 
 void TForm1::RunHandler(void (TForm1::*handler)()) {

@@ -20,6 +20,7 @@ namespace kantenfuchs {
 class TEdit;
 class TGraphDrawing;
 class TListBox;
+class TPointChoice;
 class TScrollBar;
 class TSolutionListModel;
 class TTextListModel;
@@ -55,6 +56,8 @@ class TForm1 : public QMainWindow {
   void Button2Click();
 
   // Step 4 and the menu (main_window.cpp).
+  /// a or b of the route search chosen by the user: selects the third option.
+  void RouteEndChosen();
   void Button3Click();
   void Close1Click();
 
@@ -71,6 +74,8 @@ class TForm1 : public QMainWindow {
   /// Traces on the drawing the walk of the selected solution line or, with none selected,
   /// the shortest walk.
   void TraceShownWalk();
+  /// Marks a and b on the drawing while the route search is the method.
+  void MarkRouteEnds();
   /// Runs `handler`; an exception that escapes it ends the handler, not the program.
   void RunHandler(void (TForm1::*handler)());
   /// A slot that runs `handler` through RunHandler.
@@ -124,6 +129,10 @@ class TForm1 : public QMainWindow {
   QPushButton* Button3 = nullptr;
   QLabel* Label8 = nullptr;
   TEdit* Edit6 = nullptr;
+  QLabel* Label13 = nullptr;
+  TPointChoice* ComboBox1 = nullptr;  ///< a of the route search ("von a")
+  QLabel* Label14 = nullptr;
+  TPointChoice* ComboBox2 = nullptr;  ///< b of the route search ("nach b")
 
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Program1 = nullptr;

@@ -390,7 +390,7 @@ void GraphDrawingTest::playDrawsStrokeByStroke() {
 
   // The play button follows every control of the four steps in tab order.
   TGraphDrawing* drawing = Drawing(window);
-  window.Find<QWidget>("ListBox4")->setFocus();
+  window.Find<QWidget>("ComboBox2")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), drawing->PlayButton());
   QCOMPARE(drawing->PlayButton()->accessibleName(), QStringLiteral("Abspielen"));

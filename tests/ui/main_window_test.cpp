@@ -330,10 +330,10 @@ void MainWindowTest::tabOrder() {
     order << QApplication::focusWidget()->objectName();
   }
   // The disabled result fields are skipped, and of the options only the selected one stops.
-  QCOMPARE(order,
-           (QStringList{"Button1", "ScrollBar1", "ScrollBar2", "Edit1", "Edit2", "Button5",
-                        "ListBox1", "ListBox2", "Edit3", "Edit4", "Button2", "Edit5", "Button4",
-                        "Edit7", "RadioButton1", "Button3", "ListBox3", "ListBox4"}));
+  QCOMPARE(order, (QStringList{"Button1", "ScrollBar1", "ScrollBar2", "Edit1",     "Edit2",
+                               "Button5", "ListBox1",   "ListBox2",   "Edit3",     "Edit4",
+                               "Button2", "Edit5",      "Button4",    "Edit7",     "RadioButton1",
+                               "Button3", "ListBox3",   "ListBox4",   "ComboBox1", "ComboBox2"}));
 }
 
 void MainWindowTest::solveBeforeAnything() {

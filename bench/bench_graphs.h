@@ -13,6 +13,7 @@ struct TBenchCase {
   std::string Name;
   TSolveMethod Method;
   TGraphStore Graph;
+  TRouteEnds Ends = {};  ///< a and b, for the route search
 };
 
 /// A graph of `points` points with the given connections, all of length 1.
@@ -54,6 +55,8 @@ inline std::vector<TBenchCase> BenchCases() {
       {"complete10/points", TSolveMethod::AllPoints, MakeGraph(10, Complete(10))},
       {"rich15/edges", TSolveMethod::AllEdges, MakeGraph(5, rich)},
       {"fourodd20/edges", TSolveMethod::AllEdges, MakeGraph(6, fourOdd)},
+      // Every route from 0 to 9 in the complete graph on ten points: 109,601.
+      {"complete10/routes", TSolveMethod::ShortestRoute, MakeGraph(10, Complete(10)), {0, 9}},
   };
 }
 

@@ -53,13 +53,15 @@ class TWalkField : public TMemoryField {
 /// The result view of the benchmarks around a given solution list.
 class TBenchView : public TResultView {
  public:
-  TBenchView(TSolveMethod method, TTextList& solutions) : method_(method), solutions_(solutions) {}
+  TBenchView(TSolveMethod method, TTextList& solutions, TRouteEnds ends = {})
+      : method_(method), solutions_(solutions), ends_(ends) {}
   TTextList& ListBox3() override { return solutions_; }
   TTextList& ListBox4() override { return startPoints_; }
   TTextField& Edit6() override { return count_; }
   TTextField& Edit8() override { return length_; }
   TTextField& Edit9() override { return shortest_; }
   bool MethodSelected(TSolveMethod method) const override { return method == method_; }
+  TRouteEnds RouteEnds() const override { return ends_; }
   void ShowMessage(std::string_view text) override {
     std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
   }
@@ -67,6 +69,7 @@ class TBenchView : public TResultView {
  private:
   TSolveMethod method_;
   TTextList& solutions_;
+  TRouteEnds ends_;
   TMemoryList startPoints_;
   TMemoryField count_, length_;
   TWalkField shortest_;
@@ -80,7 +83,7 @@ std::map<std::string, bool> ReferenceCapped;
 /// Solves like RunSolve with the plain reference search: every walk goes through
 /// ReportSolution into the same view, as plainly as the rules say (nothing remembered
 /// between walks). Returns false when the step cap stopped the search.
-bool ReferenceSolve(TGraphStore& store, TResultView& view, TSolveMethod method) {
+bool ReferenceSolve(TGraphStore& store, TResultView& view, TSolveMethod method, TRouteEnds ends) {
   view.ListBox4().Clear();
   view.ListBox3().Clear();
   store.SolutionCount = 0;
@@ -93,7 +96,7 @@ bool ReferenceSolve(TGraphStore& store, TResultView& view, TSolveMethod method) 
     ReportSolution(store, view, static_cast<std::int32_t>(walk.size()), plain);
     ++store.SolutionCount;
   };
-  const bool complete = testing::ReferenceSearch(store, method, report, ReferenceStepCap);
+  const bool complete = testing::ReferenceSearch(store, method, report, ReferenceStepCap, ends);
   store.RouteLength = 0;
   view.Edit6().SetText(std::to_string(store.SolutionCount));
   return complete;
@@ -117,13 +120,13 @@ void Solve(benchmark::State& state, const TBenchCase& c, TSolver solver, TListKi
                     : kind == TListKind::Format ? static_cast<TTextList&>(formatting)
                                                 : static_cast<TTextList&>(model);
   TGraphStore store = c.Graph;
-  TBenchView view(c.Method, list);
+  TBenchView view(c.Method, list, c.Ends);
   const double heapBefore = HeapBytes();
   for (auto _ : state) {
     if (solver == TSolver::Engine) {
       RunSolve(store, view);
     } else {
-      ReferenceCapped[c.Name] = !ReferenceSolve(store, view, c.Method);
+      ReferenceCapped[c.Name] = !ReferenceSolve(store, view, c.Method, c.Ends);
     }
     if (kind == TListKind::Model) model.FlushPendingRows();
   }
@@ -131,9 +134,9 @@ void Solve(benchmark::State& state, const TBenchCase& c, TSolver solver, TListKi
     Walks[c.Name] = static_cast<double>(counting.Lines);
   }
   // Only lists of many lines tell the cost per line; a few lines are lost in the
-  // buffer's first block.
+  // buffer's first block. Routes differ in length, so they have no walk size to subtract.
   if (solver == TSolver::Engine && kind == TListKind::Model && state.iterations() == 1 &&
-      model.LineCount() >= 100000) {
+      model.LineCount() >= 100000 && c.Method != TSolveMethod::ShortestRoute) {
     const double heapGrowth = HeapBytes() - heapBefore;
     const std::size_t walkPoints =
         c.Method == TSolveMethod::AllPoints ? store.Points.size() : store.Connections.size() + 1;

@@ -6,7 +6,9 @@ BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev -DKANTENFUCHS_BUILD_UI=ON
 
-.PHONY: all deps build build-sanitize run test test-fast bench format clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps build build-sanitize run test test-fast bench package install format clean
 
 all: build
 
@@ -36,6 +38,14 @@ bench: deps
 	@$(CMAKE_CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKANTENFUCHS_BUILD_BENCH=ON >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench
 	$(BENCH_DIR)/bench/kantenfuchs-bench
+
+# The Debian package, built with CPack into the build folder: build/kantenfuchs_*.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Installs the programs, menu entry, icon, metainfo, file types and manual pages into PREFIX.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

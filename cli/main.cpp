@@ -36,6 +36,7 @@ constexpr std::string_view Usage =
     "  --summary    leave out the solution lines\n"
     "  --json       print one JSON object instead of text\n"
     "  --house      solve the preset \"Haus vom Nikolaus\" instead of a file\n"
+    "  --version    print the version and end\n"
     "  FILE         the graph text; '-' or none reads standard input\n"
     "\n"
     "Graph text, one directive per line ('#' starts a comment line):\n"
@@ -85,6 +86,9 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fwrite(Usage.data(), 1, Usage.size(), stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::puts("kantenfuchs-solve " KANTENFUCHS_VERSION);
       return 0;
     } else if (arg == "--summary") {
       options.Summary = true;

@@ -1,11 +1,9 @@
-// kantenfuchs-solve: solves a graph given as text (or the preset) with the program's own
-// searches and prints what the window would show.
+// kantenfuchs-solve: solves a graph file (or the preset) with the program's own searches
+// and prints what the window would show, or writes the graph in either file format.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,8 +11,9 @@
 #include <vector>
 
 #include "cli_view.h"
-#include "graph_text.h"
+#include "graph_file_io.h"
 #include "solve_run.h"
+#include "store_file.h"
 
 namespace {
 
@@ -23,30 +22,36 @@ using namespace kantenfuchs;
 constexpr std::string_view Usage =
     "usage: kantenfuchs-solve [--method edges|points|shortest] [--summary] [--json] "
     "[FILE | --house]\n"
+    "       kantenfuchs-solve --write graphml|text [FILE | --house]\n"
     "\n"
     "Lists every walk of a graph that uses each connection once (edges, the default),\n"
     "visits each point once (points), or runs no search (shortest), then the count, the\n"
-    "start points, the shortest walk and its length.\n"
+    "start points, the shortest walk and its length. With --write it writes the graph\n"
+    "instead, as the window would save it.\n"
     "\n"
     "  --method M   the search to run\n"
     "  --summary    leave out the solution lines\n"
     "  --json       print one JSON object instead of text\n"
-    "  --house      solve the preset \"Haus vom Nikolaus\" instead of a file\n"
-    "  FILE         the graph text; '-' or none reads standard input\n"
+    "  --write F    write the graph to standard output as GraphML or graph text\n"
+    "  --house      use the preset \"Haus vom Nikolaus\" instead of a file\n"
+    "  FILE         a graph file: GraphML (.graphml) or graph text (.kfg, .txt); any other\n"
+    "               name, '-' or none (standard input) is read by its content\n"
     "\n"
     "Graph text, one directive per line ('#' starts a comment line):\n"
     "  point NAME                    one per point, in index order\n"
-    "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default\n"
+    "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default;\n"
+    "                                an end of -1 is unset\n"
     "\n"
-    "Exit status: 0 the search ran, 1 the graph was refused with a message, 2 usage, graph\n"
-    "text or output error, 130 stopped by Ctrl-C (the output ends with the walks so far and\n"
-    "the count marked with +), 141 the reader went away.\n";
+    "Exit status: 0 the search ran or the graph was written, 1 the graph was refused with a\n"
+    "message, 2 usage, graph file or output error, 130 stopped by Ctrl-C (the output ends\n"
+    "with the walks so far and the count marked with +), 141 the reader went away.\n";
 
 struct TOptions {
   TSolveMethod Method = TSolveMethod::AllEdges;
   bool Summary = false;
   bool Json = false;
   bool House = false;
+  std::optional<TGraphFormat> Write;
   std::optional<std::string> File;
 };
 
@@ -69,6 +74,16 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
       options.Json = true;
     } else if (arg == "--house") {
       options.House = true;
+    } else if (arg == "--write") {
+      if (++i == argc) return UsageError("--write needs graphml or text");
+      const std::string_view format = argv[i];
+      if (format == "graphml") {
+        options.Write = TGraphFormat::GraphMl;
+      } else if (format == "text") {
+        options.Write = TGraphFormat::Text;
+      } else {
+        return UsageError("unknown format '" + std::string(format) + "'");
+      }
     } else if (arg == "--method") {
       if (++i == argc) return UsageError("--method needs edges, points or shortest");
       const std::string_view method = argv[i];
@@ -93,44 +108,43 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
   return std::nullopt;
 }
 
-/// Reads the graph text named by the options into `store`; returns false after
-/// printing a one-line error: the file and line with what is wrong, or, where the file
-/// itself could not be read, why not.
-bool LoadGraph(const TOptions& options, TGraphStore& store) {
+/// Reads all of standard input; false with `error` set when it cannot.
+bool ReadStandardInput(std::string& text, TFileError& error) {
+  char buffer[1 << 16];
+  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, stdin)) {
+    text.append(buffer, count);
+  }
+  if (!std::ferror(stdin)) return true;
+  error = {"<stdin>", 0, std::string("cannot read file: ") + std::strerror(errno)};
+  return false;
+}
+
+/// Builds the graph named by the options into `store` and gives the positions its file
+/// holds; returns false after printing a one-line error: the file and line with what is
+/// wrong, or, where the file itself could not be read, why not.
+bool LoadGraph(const TOptions& options, TGraphStore& store,
+               std::vector<TPointPosition>& positions) {
   if (options.House) {
     LoadHousePreset(store);
     return true;
   }
   const std::string name = options.File.value_or("-");
-  const std::string shownName = name == "-" ? "<stdin>" : name;
-  std::ifstream file;
-  std::istream* input = &std::cin;
-  if (name != "-") {
-    errno = 0;
-    file.open(name, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "kantenfuchs-solve: %s: cannot open file: %s\n", name.c_str(),
-                   std::strerror(errno != 0 ? errno : ENOENT));
-      return false;
+  TFileError error;
+  std::optional<TGraphFile> graph;
+  if (name == "-") {
+    std::string text;
+    if (ReadStandardInput(text, error)) {
+      graph = ReadGraphFromText(text, "<stdin>", CommandLineLimits, error);
     }
-    input = &file;
+  } else {
+    graph = ReadGraphFile(name, CommandLineLimits, error);
   }
-  errno = 0;
-  TGraphTextError error;
-  const std::optional<TGraphText> graph = ReadGraphText(*input, error);
-  const int readErrno = errno;
   if (!graph) {
-    if (error.LineNumber == 0) {
-      // A directory opens but cannot be read (EISDIR); so can a failing disk.
-      std::fprintf(stderr, "kantenfuchs-solve: %s: cannot read file: %s\n", shownName.c_str(),
-                   readErrno != 0 ? std::strerror(readErrno) : error.Message.c_str());
-    } else {
-      std::fprintf(stderr, "kantenfuchs-solve: %s:%d: %s\n", shownName.c_str(), error.LineNumber,
-                   error.Message.c_str());
-    }
+    std::fprintf(stderr, "kantenfuchs-solve: %s\n", error.Text().c_str());
     return false;
   }
   BuildStore(*graph, store);
+  positions = graph->Positions;
   return true;
 }
 
@@ -229,6 +243,18 @@ class TJsonWriter {
   bool opened_ = false;
 };
 
+/// Writes `graph` in `format` to standard output; returns the exit status.
+int WriteGraphFile(TOutput& out, const TGraphFile& graph, TGraphFormat format) {
+  TFileError error;
+  const std::optional<std::string> text = WriteGraph(graph, format, error);
+  if (!text) {
+    std::fprintf(stderr, "kantenfuchs-solve: %s\n", error.Text().c_str());
+    return 2;
+  }
+  out.Write(*text);
+  return OutputFailure(out).value_or(0);
+}
+
 /// Set by Ctrl-C; the search stops at its next line or heartbeat.
 volatile std::sig_atomic_t Interrupted = 0;
 
@@ -246,13 +272,17 @@ int Run(int argc, char** argv) {
   if (const std::optional<int> status = ParseArguments(argc, argv, options)) return *status;
 
   TGraphStore store;
-  if (!LoadGraph(options, store)) return 2;
+  std::vector<TPointPosition> positions;
+  if (!LoadGraph(options, store, positions)) return 2;
 
   // A closed pipe shows as a failed write, not as a signal that ends the program.
   std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGINT, [](int) { Interrupted = 1; });
 
   TOutput out;
+  if (options.Write)
+    return WriteGraphFile(out, GraphFileFromStore(store, positions), *options.Write);
+
+  std::signal(SIGINT, [](int) { Interrupted = 1; });
   TJsonWriter json(out, !options.Summary);
   // Stops the search quietly when the reader has gone away (a pipe into `head`).
   const auto stopWhenOutputFailed = [&out] {

@@ -8,8 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "graph_text.h"
-
 namespace kantenfuchs {
 namespace {
 
@@ -160,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MessageCase{"Empty", "", "Legen sie vorerst Punkte und Verbindungen fest"},
                       MessageCase{"NoConnection", "point a\npoint b\n",
                                   "Legen sie vorerst Punkte und Verbindungen fest"},
-                      // An end out of range is not taken and stays unset, as in the window.
-                      MessageCase{"EndOutOfRange", "point a\npoint b\nconnection 0 2\n",
+                      // An end of -1 is unset, as a connection of a new graph in the window.
+                      MessageCase{"UnsetEnd", "point a\npoint b\nconnection 0 -1\n",
                                   "Überprüfen sie ihre Verbindungen"},
                       MessageCase{"EqualEnds", "point a\npoint b\nconnection 1 1\n",
                                   "Überprüfen sie ihre Verbindungen"}),
@@ -346,6 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, CliErrorTest,
     ::testing::Values(
         ErrorCase{"BadLineNamesFileAndLine", "-", "point a\n# note\nconnect 0 1\n", "<stdin>:3:"},
+        // An end that is neither -1 nor a point's index is an error of the file.
+        ErrorCase{"EndOutOfRange", "-", "point a\npoint b\nconnection 0 2\n",
+                  "kantenfuchs-solve: <stdin>:3: the end 2 names no point\n"},
         ErrorCase{"MissingFileSaysWhy", "/nonexistent/graph.txt", "",
                   "kantenfuchs-solve: /nonexistent/graph.txt: cannot open file: No such file or "
                   "directory\n"},
@@ -355,72 +356,6 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownOption", "--fast", "", "unknown option '--fast'"},
         ErrorCase{"FileAndHouse", "--house -", "", "not both"}),
     [](const auto& info) { return std::string(info.param.label); });
-
-std::string Repeated(const std::string& line, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += line;
-  return text;
-}
-
-struct GraphTextCase {
-  const char* label;
-  std::string text;
-  int errorLine;  // 0: the text is read
-};
-void PrintTo(const GraphTextCase& c, std::ostream* os) {
-  *os << c.label;
-}
-
-class GraphTextTest : public ::testing::TestWithParam<GraphTextCase> {};
-
-TEST_P(GraphTextTest, ReadsOrNamesTheBadLine) {
-  std::istringstream input(GetParam().text);
-  TGraphTextError error;
-  const std::optional<TGraphText> graph = ReadGraphText(input, error);
-  EXPECT_EQ(graph.has_value(), GetParam().errorLine == 0) << error.Message;
-  if (!graph) {
-    EXPECT_EQ(error.LineNumber, GetParam().errorLine);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, GraphTextTest,
-    ::testing::Values(GraphTextCase{"Extremes", "connection -2147483648 2147483647 -1\n", 0},
-                      GraphTextCase{"EmptyName", "point\npoint \n", 0},
-                      GraphTextCase{"TooLarge", "\nconnection 0 2147483648\n", 2},
-                      GraphTextCase{"TooFewNumbers", "connection 0\n", 1},
-                      GraphTextCase{"TooManyNumbers", "connection 0 1 2 3\n", 1},
-                      GraphTextCase{"NotANumber", "connection 0 1 x\n", 1},
-                      GraphTextCase{"PlusThenMinus", "connection 0 1 +-5\n", 1},
-                      GraphTextCase{"TwoPluses", "connection 0 1 ++5\n", 1},
-                      GraphTextCase{"MinusThenPlus", "connection 0 -+1\n", 1},
-                      GraphTextCase{"ThousandPoints", Repeated("point p\n", 1000), 0},
-                      GraphTextCase{"ThousandAndOnePoints", Repeated("point p\n", 1001), 1001},
-                      GraphTextCase{"ThousandConnections", Repeated("connection 0 1\n", 1000), 0},
-                      GraphTextCase{"ThousandAndOneConnections", Repeated("connection 0 1\n", 1001),
-                                    1001},
-                      GraphTextCase{"HexIsNotDecimal", "connection 0 0x1\n", 1},
-                      GraphTextCase{"GluedWord", "points 3\n", 1},
-                      GraphTextCase{"IndentedComment", "  # no comment\n", 1}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-TEST(GraphText, BuildsTheStoreAsTheWindowWould) {
-  std::istringstream input("point 0123456789ab\npoint b\nconnection 0 5 7\nconnection 1 0 3\n");
-  TGraphTextError error;
-  const std::optional<TGraphText> graph = ReadGraphText(input, error);
-  ASSERT_TRUE(graph);
-  TGraphStore store;
-  LoadHousePreset(store);
-  BuildStore(*graph, store);
-  ASSERT_EQ(store.Points.size(), 2u);
-  EXPECT_EQ(store.Points[0].Name, "0123456789");
-  ASSERT_EQ(store.Connections.size(), 2u);
-  EXPECT_EQ(store.Connections[0].FromPoint, 0);
-  EXPECT_EQ(store.Connections[0].ToPoint, -1);  // 5 is no point: the end stays unset
-  EXPECT_EQ(store.Connections[0].Length, 7);
-  EXPECT_EQ(store.Connections[1].FromPoint, 1);
-  EXPECT_EQ(store.Connections[1].ToPoint, 0);
-}
 
 }  // namespace
 }  // namespace kantenfuchs

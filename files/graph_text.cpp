@@ -95,6 +95,8 @@ std::optional<TGraphFile> ReadGraphText(std::string_view text, const TGraphFileL
     error.Message = std::move(message);
     return std::nullopt;
   };
+  // Editors on Windows may start a UTF-8 file with a byte order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (!text.empty()) {
     ++lineNumber;
     const std::size_t lineEnd = text.find('\n');

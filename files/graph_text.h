@@ -2,8 +2,8 @@
 //   point NAME                    one per point, in index order (NAME may be empty)
 //   connection FROM TO [LENGTH]   one per connection, in index order; LENGTH defaults to 1
 // An end of -1 is unset. Blank lines and lines starting with '#' are ignored; a trailing CR
-// is dropped. Names are taken as UTF-8, with each ill-formed byte sequence replaced by
-// U+FFFD.
+// is dropped, and so is a byte order mark at the start. Names are taken as UTF-8, with each
+// ill-formed byte sequence replaced by U+FFFD.
 #pragma once
 
 #include <optional>

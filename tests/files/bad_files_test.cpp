@@ -156,6 +156,9 @@ TEST(BadFile, UnreadableFilesSayWhy) {
   EXPECT_EQ(error.Text(), "/nonexistent/g.kfg: cannot open file: No such file or directory");
   EXPECT_FALSE(ReadGraphFile("/", WindowLimits, error));
   EXPECT_EQ(error.Text(), "/: cannot read file: Is a directory");
+  // Reading stops at a size no graph file reaches.
+  EXPECT_FALSE(ReadGraphFile("/dev/zero", WindowLimits, error));
+  EXPECT_EQ(error.Text(), "/dev/zero: cannot read file: it is larger than any graph file (64 MiB)");
 }
 
 }  // namespace

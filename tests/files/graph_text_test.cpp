@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         GraphTextCase{"ConnectionBeforeItsPoints", "connection 0 1\npoint a\npoint b\n", 0},
         GraphTextCase{"EndNamesNoPointAfterAllPoints", "point a\nconnection 0 1\nconnection 1 0\n",
                       2},
+        GraphTextCase{"ByteOrderMark", "\xEF\xBB\xBFpoint a\n", 0},
+        GraphTextCase{"ByteOrderMarkOnlyAtTheStart", "point a\n\xEF\xBB\xBFpoint b\n", 2},
         GraphTextCase{"LastLineWithoutLineEnd", "point a\npoint b\nconnection 0 1", 0}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -65,10 +65,20 @@ std::string_view Trimmed(std::string_view text) {
 
 /// A value as an error message shows it: short, on one line, well-formed.
 std::string Shown(std::string_view value) {
-  std::string shown = WellFormedUtf8(FirstCharacters(value, 20));
+  const std::string start = FirstCharacters(value, 20);
+  std::string shown = WellFormedUtf8(start);
   std::replace_if(
       shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }, ' ');
-  return "'" + shown + (shown.size() < value.size() ? "…'" : "'");
+  return "'" + shown + (start.size() < value.size() ? "…'" : "'");
+}
+
+/// For a decimal number that a double cannot hold: true when it is too close to 0 (a
+/// negative exponent, or no whole part), false when it is too large.
+bool TooSmallForADouble(std::string_view number) {
+  const std::size_t exponent = number.find_first_of("eE");
+  if (exponent != std::string_view::npos && number.substr(exponent + 1, 1) == "-") return true;
+  const std::string_view whole = number.substr(0, number.find_first_of(".eE"));
+  return whole.find_first_of("123456789") == std::string_view::npos;
 }
 
 /// Reads a length written as an integer or as a double without a fractional part
@@ -94,20 +104,15 @@ std::string ReadLength(std::string_view text, std::int32_t& length) {
     return "the length " + Shown(value) + " is not a number";
   }
   if (realError == std::errc::result_out_of_range) {
-    // Too large for a double, or too close to 0 for one: a negative exponent or no whole
-    // part says which.
-    const std::size_t exponent = digits.find_first_of("eE");
-    const bool tiny =
-        (exponent != std::string_view::npos && digits.substr(exponent + 1, 1) == "-") ||
-        digits.substr(0, digits.find_first_of(".eE")).find_first_of("123456789") ==
-            std::string_view::npos;
-    return "the length " + Shown(value) + (tiny ? " is not a whole number" : " is beyond 32 bits");
+    return "the length " + Shown(value) +
+           (TooSmallForADouble(digits) ? " is not a whole number" : " is beyond 32 bits");
   }
   if (!std::isfinite(real) || real != std::trunc(real)) {
     return "the length " + Shown(value) + " is not a whole number";
   }
-  if (real < INT32_MIN || real > INT32_MAX)
+  if (real < INT32_MIN || real > INT32_MAX) {
     return "the length " + Shown(value) + " is beyond 32 bits";
+  }
   length = static_cast<std::int32_t>(real);
   return "";
 }

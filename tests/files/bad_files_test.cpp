@@ -35,6 +35,13 @@ const std::string LengthKey =
     "<key id=\"d1\" for=\"edge\" attr.name=\"length\" attr.type=\"int\"/>\n";
 const std::string TwoNodes = "<node id=\"a\"/>\n<node id=\"b\"/>\n";
 
+/// A GraphML document whose one edge, on line 7, has the length `value`.
+std::string WithLength(const std::string& value) {
+  return GraphMl(
+      TwoNodes + "<edge source=\"a\" target=\"b\"><data key=\"d1\">" + value + "</data></edge>\n",
+      LengthKey);
+}
+
 struct BadFileCase {
   const char* label;
   std::string fileName;  // its extension chooses the format
@@ -140,6 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                                        "  <data key=\"d1\">five</data>\n</edge>\n",
                             LengthKey),
                     WindowLimits, ":8: the length 'five' is not a number"},
+        BadFileCase{"LengthBeyondADouble", "g.graphml", WithLength("1e400"), WindowLimits,
+                    ":7: the length '1e400' is beyond 32 bits"},
+        BadFileCase{"LengthTooSmallForADouble", "g.graphml", WithLength("-0.1e-400"), WindowLimits,
+                    ":7: the length '-0.1e-400' is not a whole number"},
+        BadFileCase{"LengthNotFinite", "g.graphml", WithLength("inf"), WindowLimits,
+                    ":7: the length 'inf' is not a whole number"},
+        BadFileCase{"LongValueShownCut", "g.graphml", WithLength(std::string(30, 'x') + "\n"),
+                    WindowLimits, ":7: the length 'xxxxxxxxxxxxxxxxxxxx…' is not a number"},
+        BadFileCase{"LengthPlusMinus", "g.graphml", WithLength("+-5"), WindowLimits,
+                    ":7: the length '+-5' is not a number"},
         BadFileCase{"BadDefaultLength", "g.graphml",
                     GraphMl(TwoNodes + "<edge source=\"a\" target=\"b\"/>\n",
                             "<key id=\"d1\" for=\"edge\" attr.name=\"length\">\n"

@@ -63,6 +63,7 @@ int UsageError(std::string_view message) {
 
 /// Parses the arguments; returns an exit status when the program should end at once.
 std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
+  bool solveOptionGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -70,8 +71,10 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
       return 0;
     } else if (arg == "--summary") {
       options.Summary = true;
+      solveOptionGiven = true;
     } else if (arg == "--json") {
       options.Json = true;
+      solveOptionGiven = true;
     } else if (arg == "--house") {
       options.House = true;
     } else if (arg == "--write") {
@@ -86,6 +89,7 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
       }
     } else if (arg == "--method") {
       if (++i == argc) return UsageError("--method needs edges, points or shortest");
+      solveOptionGiven = true;
       const std::string_view method = argv[i];
       if (method == "edges") {
         options.Method = TSolveMethod::AllEdges;
@@ -105,6 +109,9 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     }
   }
   if (options.House && options.File) return UsageError("give a file or --house, not both");
+  if (options.Write && solveOptionGiven) {
+    return UsageError("--write runs no search: leave out --method, --summary and --json");
+  }
   return std::nullopt;
 }
 

@@ -355,6 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownMethod", "--method fastest --house", "", "unknown method 'fastest'"},
         ErrorCase{"UnknownOption", "--fast", "", "unknown option '--fast'"},
         ErrorCase{"FileAndHouse", "--house -", "", "not both"},
+        ErrorCase{"WriteWithASolveOption", "--write text --house --json", "",
+                  "kantenfuchs-solve: --write runs no search: leave out --method, --summary and "
+                  "--json\n"},
         ErrorCase{"UnknownWriteFormat", "--write csv --house", "", "unknown format 'csv'"},
         ErrorCase{"UnsetEndAsGraphMl", "--write graphml -", "point a\npoint b\nconnection 1 -1\n",
                   "kantenfuchs-solve: connection 0 has an unset end, which GraphML cannot "

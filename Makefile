@@ -3,12 +3,15 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-bench
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_TARGETS = graph_text graphml
 JOBS ?= $(shell nproc)
 CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev -DKANTENFUCHS_BUILD_UI=ON
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps build build-sanitize run test test-fast bench package install format clean
+.PHONY: all deps build build-sanitize run test test-fast bench fuzz package install format clean
 
 all: build
 
@@ -47,8 +50,22 @@ package: build
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+# Builds each reader's libFuzzer target with clang (ASan, UBSan) and runs it for
+# FUZZ_SECONDS seconds from its seed corpus; new inputs collect in $(FUZZ_DIR)/corpus.
+fuzz: deps
+	@CXX=clang++ cmake -G Ninja -Wno-dev -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKANTENFUCHS_BUILD_UI=OFF -DKANTENFUCHS_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzzer)
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$target $(FUZZ_DIR)/findings/$$target && \
+	  echo "fuzz: $$target for $(FUZZ_SECONDS) s" && \
+	  $(FUZZ_DIR)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -dict=fuzz/$$target.dict -artifact_prefix=$(FUZZ_DIR)/findings/$$target/ \
+	    $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -1,12 +1,10 @@
-// kantenfuchs-solve: solves a graph given as text (or the preset) with the program's own
-// searches and prints what the window would show.
+// kantenfuchs-solve: solves a graph file (or the preset) with the program's own searches
+// and prints what the window would show, or writes the graph in either file format.
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,8 +12,9 @@
 #include <vector>
 
 #include "cli_view.h"
-#include "graph_text.h"
+#include "graph_file_io.h"
 #include "solve_run.h"
+#include "store_file.h"
 
 namespace {
 
@@ -24,34 +23,40 @@ using namespace kantenfuchs;
 constexpr std::string_view Usage =
     "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]] [--summary]\n"
     "                         [--json] [FILE | --house]\n"
+    "       kantenfuchs-solve --write graphml|text [FILE | --house]\n"
     "\n"
     "Lists every walk of a graph that uses each connection once (edges, the default),\n"
     "visits each point once (points), or every route from point A to point B that visits\n"
     "no point twice (shortest; without --from and --to it runs no search), then the count,\n"
-    "the start points, the shortest walk and its length.\n"
+    "the start points, the shortest walk and its length. With --write it writes the graph\n"
+    "instead, as the window would save it.\n"
     "\n"
     "  --method M   the search to run\n"
     "  --from A     with --method shortest: the index of the point routes start at\n"
     "  --to B       with --method shortest: the index of the point routes end at\n"
     "  --summary    leave out the solution lines\n"
     "  --json       print one JSON object instead of text\n"
-    "  --house      solve the preset \"Haus vom Nikolaus\" instead of a file\n"
+    "  --write F    write the graph to standard output as GraphML or graph text\n"
+    "  --house      use the preset \"Haus vom Nikolaus\" instead of a file\n"
     "  --version    print the version and end\n"
-    "  FILE         the graph text; '-' or none reads standard input\n"
+    "  FILE         a graph file: GraphML (.graphml) or graph text (.kfg, .txt); any other\n"
+    "               name, '-' or none (standard input) is read by its content\n"
     "\n"
     "Graph text, one directive per line ('#' starts a comment line):\n"
     "  point NAME                    one per point, in index order\n"
-    "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default\n"
+    "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default;\n"
+    "                                an end of -1 is unset\n"
     "\n"
-    "Exit status: 0 the search ran, 1 the graph was refused with a message, 2 usage, graph\n"
-    "text or output error, 130 stopped by Ctrl-C (the output ends with the walks so far and\n"
-    "the count marked with +), 141 the reader went away.\n";
+    "Exit status: 0 the search ran or the graph was written, 1 the graph was refused with a\n"
+    "message, 2 usage, graph file or output error, 130 stopped by Ctrl-C (the output ends\n"
+    "with the walks so far and the count marked with +), 141 the reader went away.\n";
 
 struct TOptions {
   TSolveMethod Method = TSolveMethod::AllEdges;
   bool Summary = false;
   bool Json = false;
   bool House = false;
+  std::optional<TGraphFormat> Write;
   std::optional<std::string> File;
   std::optional<std::int32_t> From;  ///< --from: a of the route search
   std::optional<std::int32_t> To;    ///< --to: b of the route search
@@ -82,6 +87,7 @@ int OneLineUsageError(std::string_view message) {
 
 /// Parses the arguments; returns an exit status when the program should end at once.
 std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
+  bool solveOptionGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -92,12 +98,25 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
       return 0;
     } else if (arg == "--summary") {
       options.Summary = true;
+      solveOptionGiven = true;
     } else if (arg == "--json") {
       options.Json = true;
+      solveOptionGiven = true;
     } else if (arg == "--house") {
       options.House = true;
+    } else if (arg == "--write") {
+      if (++i == argc) return UsageError("--write needs graphml or text");
+      const std::string_view format = argv[i];
+      if (format == "graphml") {
+        options.Write = TGraphFormat::GraphMl;
+      } else if (format == "text") {
+        options.Write = TGraphFormat::Text;
+      } else {
+        return UsageError("unknown format '" + std::string(format) + "'");
+      }
     } else if (arg == "--method") {
       if (++i == argc) return UsageError("--method needs edges, points or shortest");
+      solveOptionGiven = true;
       const std::string_view method = argv[i];
       if (method == "edges") {
         options.Method = TSolveMethod::AllEdges;
@@ -130,47 +149,49 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
   if (options.From && options.Method != TSolveMethod::ShortestRoute) {
     return OneLineUsageError("--from and --to need --method shortest");
   }
+  if (options.Write && solveOptionGiven) {
+    return UsageError("--write runs no search: leave out --method, --summary and --json");
+  }
   return std::nullopt;
 }
 
-/// Reads the graph text named by the options into `store`; returns false after
-/// printing a one-line error: the file and line with what is wrong, or, where the file
-/// itself could not be read, why not.
-bool LoadGraph(const TOptions& options, TGraphStore& store) {
+/// Reads all of standard input; false with `error` set when it cannot.
+bool ReadStandardInput(std::string& text, TFileError& error) {
+  char buffer[1 << 16];
+  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, stdin)) {
+    text.append(buffer, count);
+  }
+  if (!std::ferror(stdin)) return true;
+  error = {"<stdin>", 0, std::string("cannot read file: ") + std::strerror(errno)};
+  return false;
+}
+
+/// Builds the graph named by the options into `store` and gives the positions its file
+/// holds; returns false after printing a one-line error: the file and line with what is
+/// wrong, or, where the file itself could not be read, why not.
+bool LoadGraph(const TOptions& options, TGraphStore& store,
+               std::vector<TPointPosition>& positions) {
   if (options.House) {
     LoadHousePreset(store);
     return true;
   }
   const std::string name = options.File.value_or("-");
-  const std::string shownName = name == "-" ? "<stdin>" : name;
-  std::ifstream file;
-  std::istream* input = &std::cin;
-  if (name != "-") {
-    errno = 0;
-    file.open(name, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "kantenfuchs-solve: %s: cannot open file: %s\n", name.c_str(),
-                   std::strerror(errno != 0 ? errno : ENOENT));
-      return false;
+  TFileError error;
+  std::optional<TGraphFile> graph;
+  if (name == "-") {
+    std::string text;
+    if (ReadStandardInput(text, error)) {
+      graph = ReadGraphFromText(text, "<stdin>", CommandLineLimits, error);
     }
-    input = &file;
+  } else {
+    graph = ReadGraphFile(name, CommandLineLimits, error);
   }
-  errno = 0;
-  TGraphTextError error;
-  const std::optional<TGraphText> graph = ReadGraphText(*input, error);
-  const int readErrno = errno;
   if (!graph) {
-    if (error.LineNumber == 0) {
-      // A directory opens but cannot be read (EISDIR); so can a failing disk.
-      std::fprintf(stderr, "kantenfuchs-solve: %s: cannot read file: %s\n", shownName.c_str(),
-                   readErrno != 0 ? std::strerror(readErrno) : error.Message.c_str());
-    } else {
-      std::fprintf(stderr, "kantenfuchs-solve: %s:%d: %s\n", shownName.c_str(), error.LineNumber,
-                   error.Message.c_str());
-    }
+    std::fprintf(stderr, "kantenfuchs-solve: %s\n", error.Text().c_str());
     return false;
   }
   BuildStore(*graph, store);
+  positions = graph->Positions;
   return true;
 }
 
@@ -269,6 +290,18 @@ class TJsonWriter {
   bool opened_ = false;
 };
 
+/// Writes `graph` in `format` to standard output; returns the exit status.
+int WriteGraphFile(TOutput& out, const TGraphFile& graph, TGraphFormat format) {
+  TFileError error;
+  const std::optional<std::string> text = WriteGraph(graph, format, error);
+  if (!text) {
+    std::fprintf(stderr, "kantenfuchs-solve: %s\n", error.Text().c_str());
+    return 2;
+  }
+  out.Write(*text);
+  return OutputFailure(out).value_or(0);
+}
+
 /// Set by Ctrl-C; the search stops at its next line or heartbeat.
 volatile std::sig_atomic_t Interrupted = 0;
 
@@ -286,7 +319,8 @@ int Run(int argc, char** argv) {
   if (const std::optional<int> status = ParseArguments(argc, argv, options)) return *status;
 
   TGraphStore store;
-  if (!LoadGraph(options, store)) return 2;
+  std::vector<TPointPosition> positions;
+  if (!LoadGraph(options, store, positions)) return 2;
   for (const std::optional<std::int32_t>& end : {options.From, options.To}) {
     if (end && static_cast<std::size_t>(*end) >= store.Points.size()) {
       return OneLineUsageError("point " + std::to_string(*end) +
@@ -297,9 +331,12 @@ int Run(int argc, char** argv) {
 
   // A closed pipe shows as a failed write, not as a signal that ends the program.
   std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGINT, [](int) { Interrupted = 1; });
 
   TOutput out;
+  if (options.Write)
+    return WriteGraphFile(out, GraphFileFromStore(store, positions), *options.Write);
+
+  std::signal(SIGINT, [](int) { Interrupted = 1; });
   TJsonWriter json(out, !options.Summary);
   // Stops the search quietly when the reader has gone away (a pipe into `head`).
   const auto stopWhenOutputFailed = [&out] {

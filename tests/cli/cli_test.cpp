@@ -8,8 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "graph_text.h"
-
 namespace kantenfuchs {
 namespace {
 
@@ -160,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MessageCase{"Empty", "", "Legen sie vorerst Punkte und Verbindungen fest"},
                       MessageCase{"NoConnection", "point a\npoint b\n",
                                   "Legen sie vorerst Punkte und Verbindungen fest"},
-                      // An end out of range is not taken and stays unset, as in the window.
-                      MessageCase{"EndOutOfRange", "point a\npoint b\nconnection 0 2\n",
+                      // An end of -1 is unset, as a connection of a new graph in the window.
+                      MessageCase{"UnsetEnd", "point a\npoint b\nconnection 0 -1\n",
                                   "Überprüfen sie ihre Verbindungen"},
                       MessageCase{"EqualEnds", "point a\npoint b\nconnection 1 1\n",
                                   "Überprüfen sie ihre Verbindungen"}),
@@ -403,6 +401,9 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, CliErrorTest,
     ::testing::Values(
         ErrorCase{"BadLineNamesFileAndLine", "-", "point a\n# note\nconnect 0 1\n", "<stdin>:3:"},
+        // An end that is neither -1 nor a point's index is an error of the file.
+        ErrorCase{"EndOutOfRange", "-", "point a\npoint b\nconnection 0 2\n",
+                  "kantenfuchs-solve: <stdin>:3: the end 2 names no point\n"},
         ErrorCase{"MissingFileSaysWhy", "/nonexistent/graph.txt", "",
                   "kantenfuchs-solve: /nonexistent/graph.txt: cannot open file: No such file or "
                   "directory\n"},
@@ -410,73 +411,120 @@ INSTANTIATE_TEST_SUITE_P(
                   "kantenfuchs-solve: /: cannot read file: Is a directory\n"},
         ErrorCase{"UnknownMethod", "--method fastest --house", "", "unknown method 'fastest'"},
         ErrorCase{"UnknownOption", "--fast", "", "unknown option '--fast'"},
-        ErrorCase{"FileAndHouse", "--house -", "", "not both"}),
+        ErrorCase{"FileAndHouse", "--house -", "", "not both"},
+        ErrorCase{"WriteWithASolveOption", "--write text --house --json", "",
+                  "kantenfuchs-solve: --write runs no search: leave out --method, --summary and "
+                  "--json\n"},
+        ErrorCase{"UnknownWriteFormat", "--write csv --house", "", "unknown format 'csv'"},
+        ErrorCase{"UnsetEndAsGraphMl", "--write graphml -", "point a\npoint b\nconnection 1 -1\n",
+                  "kantenfuchs-solve: connection 0 has an unset end, which GraphML cannot "
+                  "express; save the graph as graph text (.kfg), which keeps it\n"},
+        ErrorCase{"BrokenGraphMlNamesTheLine", "-", "<graphml>\n<graph>\n</graphml>\n",
+                  "kantenfuchs-solve: <stdin>:3: broken XML: Start-end tags mismatch\n"},
+        ErrorCase{"BadGraphMlLengthNamesTheLine", "--write text",
+                  "<graphml><key id='w' for='edge' attr.name='weight'/><graph>\n"
+                  "<node id='a'/><node id='b'/>\n"
+                  "<edge source='a' target='b'><data key='w'>0.5</data></edge>\n"
+                  "</graph></graphml>\n",
+                  "kantenfuchs-solve: <stdin>:3: the length '0.5' is not a whole number\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-std::string Repeated(const std::string& line, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += line;
-  return text;
-}
-
-struct GraphTextCase {
+struct WriteCase {
   const char* label;
-  std::string text;
-  int errorLine;  // 0: the text is read
+  std::string arguments;
+  std::string graph;  // on standard input
+  std::string out;
 };
-void PrintTo(const GraphTextCase& c, std::ostream* os) {
+void PrintTo(const WriteCase& c, std::ostream* os) {
   *os << c.label;
 }
 
-class GraphTextTest : public ::testing::TestWithParam<GraphTextCase> {};
+class CliWriteTest : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(GraphTextTest, ReadsOrNamesTheBadLine) {
-  std::istringstream input(GetParam().text);
-  TGraphTextError error;
-  const std::optional<TGraphText> graph = ReadGraphText(input, error);
-  EXPECT_EQ(graph.has_value(), GetParam().errorLine == 0) << error.Message;
-  if (!graph) {
-    EXPECT_EQ(error.LineNumber, GetParam().errorLine);
-  }
+// --write prints the graph as the window would save it, and nothing else.
+TEST_P(CliWriteTest, WritesTheGraphInsteadOfSolving) {
+  const TRun run = RunSolver(GetParam().arguments, GetParam().graph);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, GetParam().out);
 }
 
+const std::string HouseText =
+    "point 0\npoint 1\npoint 2\npoint 3\npoint 4\n"
+    "connection 0 1 1\nconnection 0 2 1\nconnection 0 3 1\nconnection 1 2 1\n"
+    "connection 1 3 1\nconnection 2 3 1\nconnection 2 4 1\nconnection 3 4 1\n";
+
+const std::string SmallGraphMl =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
+    "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd\">\n"
+    "  <key id=\"name\" for=\"node\" attr.name=\"name\" attr.type=\"string\" />\n"
+    "  <key id=\"length\" for=\"edge\" attr.name=\"length\" attr.type=\"int\" />\n"
+    "  <graph id=\"G\" edgedefault=\"undirected\">\n"
+    "    <node id=\"n0\">\n"
+    "      <data key=\"name\">Brücke&amp;Tor</data>\n"
+    "    </node>\n"
+    "    <node id=\"n1\">\n"
+    "      <data key=\"name\"></data>\n"
+    "    </node>\n"
+    "    <edge id=\"e0\" source=\"n1\" target=\"n0\">\n"
+    "      <data key=\"length\">-7</data>\n"
+    "    </edge>\n"
+    "    <edge id=\"e1\" source=\"n1\" target=\"n1\">\n"
+    "      <data key=\"length\">2147483647</data>\n"
+    "    </edge>\n"
+    "  </graph>\n"
+    "</graphml>\n";
+
+const std::string SmallText =
+    "point Brücke&Tor\npoint \nconnection 1 0 -7\nconnection 1 1 2147483647\n";
+
 INSTANTIATE_TEST_SUITE_P(
-    Lines, GraphTextTest,
-    ::testing::Values(GraphTextCase{"Extremes", "connection -2147483648 2147483647 -1\n", 0},
-                      GraphTextCase{"EmptyName", "point\npoint \n", 0},
-                      GraphTextCase{"TooLarge", "\nconnection 0 2147483648\n", 2},
-                      GraphTextCase{"TooFewNumbers", "connection 0\n", 1},
-                      GraphTextCase{"TooManyNumbers", "connection 0 1 2 3\n", 1},
-                      GraphTextCase{"NotANumber", "connection 0 1 x\n", 1},
-                      GraphTextCase{"PlusThenMinus", "connection 0 1 +-5\n", 1},
-                      GraphTextCase{"TwoPluses", "connection 0 1 ++5\n", 1},
-                      GraphTextCase{"MinusThenPlus", "connection 0 -+1\n", 1},
-                      GraphTextCase{"ThousandPoints", Repeated("point p\n", 1000), 0},
-                      GraphTextCase{"ThousandAndOnePoints", Repeated("point p\n", 1001), 1001},
-                      GraphTextCase{"ThousandConnections", Repeated("connection 0 1\n", 1000), 0},
-                      GraphTextCase{"ThousandAndOneConnections", Repeated("connection 0 1\n", 1001),
-                                    1001},
-                      GraphTextCase{"HexIsNotDecimal", "connection 0 0x1\n", 1},
-                      GraphTextCase{"GluedWord", "points 3\n", 1},
-                      GraphTextCase{"IndentedComment", "  # no comment\n", 1}),
+    Writes, CliWriteTest,
+    ::testing::Values(WriteCase{"HouseAsText", "--write text --house", "", HouseText},
+                      WriteCase{"TextToGraphMl", "--write graphml", SmallText, SmallGraphMl},
+                      WriteCase{"GraphMlToText", "--write text -", SmallGraphMl, SmallText},
+                      WriteCase{"TextToText", "--write text", SmallText, SmallText},
+                      // The store cuts names to ten characters, as the window does.
+                      WriteCase{"NamesCutAsInTheWindow", "--write text",
+                                "point Großglockner-Hochalpenstraße\nconnection 0 -1\n",
+                                "point Großglockn\nconnection 0 -1 1\n"},
+                      WriteCase{"EmptyGraph", "--write text", "# nothing\n", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(GraphText, BuildsTheStoreAsTheWindowWould) {
-  std::istringstream input("point 0123456789ab\npoint b\nconnection 0 5 7\nconnection 1 0 3\n");
-  TGraphTextError error;
-  const std::optional<TGraphText> graph = ReadGraphText(input, error);
-  ASSERT_TRUE(graph);
-  TGraphStore store;
-  LoadHousePreset(store);
-  BuildStore(*graph, store);
-  ASSERT_EQ(store.Points.size(), 2u);
-  EXPECT_EQ(store.Points[0].Name, "0123456789");
-  ASSERT_EQ(store.Connections.size(), 2u);
-  EXPECT_EQ(store.Connections[0].FromPoint, 0);
-  EXPECT_EQ(store.Connections[0].ToPoint, -1);  // 5 is no point: the end stays unset
-  EXPECT_EQ(store.Connections[0].Length, 7);
-  EXPECT_EQ(store.Connections[1].FromPoint, 1);
-  EXPECT_EQ(store.Connections[1].ToPoint, 0);
+// A file's extension chooses its format; any other name is read by its content.
+TEST(Cli, ReadsFilesByExtensionElseByContent) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kantenfuchs-ext-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (const auto& [name, content, out] :
+       {std::tuple{"g.graphml", SmallGraphMl, SmallText}, std::tuple{"g.kfg", SmallText, SmallText},
+        std::tuple{"g.xml", SmallGraphMl, SmallText}, std::tuple{"g", SmallText, SmallText}}) {
+    std::ofstream(dir / name, std::ios::binary) << content;
+    const TRun run = RunSolver("--write text " + (dir / name).string());
+    EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_EQ(run.out, out) << name;
+  }
+  // GraphML in a file named as graph text is not taken for GraphML.
+  std::ofstream(dir / "wrong.kfg", std::ios::binary) << SmallGraphMl;
+  const TRun wrong = RunSolver("--write text " + (dir / "wrong.kfg").string());
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.err, "kantenfuchs-solve: " + (dir / "wrong.kfg").string() +
+                           ":1: not a graph file: expected 'point NAME' or 'connection FROM TO "
+                           "[LENGTH]'\n");
+  std::filesystem::remove_all(dir);
+}
+
+// The preset written as GraphML and solved from it gives the preset's results.
+TEST(Cli, SolvesGraphMlLikeThePreset) {
+  const TRun house = RunSolver("--write graphml --house");
+  ASSERT_EQ(house.status, 0);
+  const TRun fromGraphMl = RunSolver("--json", house.out);
+  EXPECT_EQ(fromGraphMl.status, 0) << fromGraphMl.err;
+  EXPECT_EQ(nlohmann::json::parse(fromGraphMl.out),
+            nlohmann::json::parse(RunSolver("--json --house").out));
 }
 
 }  // namespace

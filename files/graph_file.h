@@ -1,0 +1,68 @@
+// A graph as a file holds it, between the file's text and the store, and the errors and
+// limits shared by every reader and writer of graph files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kantenfuchs {
+
+/// Where the picture puts a point.
+struct TPointPosition {
+  double X = 0;
+  double Y = 0;
+  friend bool operator==(const TPointPosition&, const TPointPosition&) = default;
+};
+
+/// A graph as a file gives it: points and connections in index order.
+struct TGraphFile {
+  struct TConnectionEntry {
+    std::int32_t From = -1;  ///< a point's index, or -1 for an unset end
+    std::int32_t To = -1;    ///< a point's index, or -1 for an unset end
+    std::int32_t Length = 1;
+    friend bool operator==(const TConnectionEntry&, const TConnectionEntry&) = default;
+  };
+  std::vector<std::string> PointNames;  ///< UTF-8; the store cuts them to MaxNameLength
+  std::vector<TConnectionEntry> Connections;
+  std::vector<TPointPosition> Positions;  ///< empty, or one per point
+  friend bool operator==(const TGraphFile&, const TGraphFile&) = default;
+};
+
+/// How many points and connections a reader accepts.
+struct TGraphFileLimits {
+  std::size_t MinPoints = 0;
+  std::size_t MaxPoints = 0;
+  std::size_t MinConnections = 0;
+  std::size_t MaxConnections = 0;
+};
+
+/// The window's counts: 1 to 10 points, 1 to 100 connections.
+inline constexpr TGraphFileLimits WindowLimits{1, 10, 1, 100};
+
+/// The command line's counts: up to 1000 of each; a graph without points or connections
+/// is read, and the solve refuses it with the program's own message.
+inline constexpr TGraphFileLimits CommandLineLimits{0, 1000, 0, 1000};
+
+/// Why a graph file could not be read or written.
+struct TFileError {
+  std::string FileName;  ///< as shown to the user; empty when no file is involved
+  int Line = 0;          ///< 1-based; 0 when the error belongs to no line
+  std::string Message;   ///< one sentence, without the file name
+
+  /// "FILE:LINE: message", "FILE: message" or "message".
+  std::string Text() const;
+};
+
+/// The formats a graph file can have.
+enum class TGraphFormat {
+  Text,     ///< the graph text, extension .kfg
+  GraphMl,  ///< GraphML, extension .graphml
+};
+
+/// The extension of the graph text, "Kantenfuchs graph".
+inline constexpr const char* GraphTextExtension = ".kfg";
+inline constexpr const char* GraphMlExtension = ".graphml";
+
+}  // namespace kantenfuchs

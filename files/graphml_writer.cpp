@@ -1,0 +1,115 @@
+// Writing GraphML with pugixml, which escapes what XML needs escaped.
+#include <charconv>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "graphml.h"
+#include "text.h"
+
+namespace kantenfuchs {
+namespace {
+
+/// True when XML 1.0 can hold every character of UTF-8 `text`: no control characters
+/// but tab and line feed (a carriage return would come back as a line feed), no U+FFFE
+/// or U+FFFF.
+bool XmlCanHold(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 32 && c != '\t' && c != '\n') return false;
+    if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Decimal(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+void AddKey(pugi::xml_node root, const char* id, const char* forWhat, const char* type) {
+  pugi::xml_node key = root.append_child("key");
+  key.append_attribute("id") = id;
+  key.append_attribute("for") = forWhat;
+  key.append_attribute("attr.name") = id;
+  key.append_attribute("attr.type") = type;
+}
+
+void AddData(pugi::xml_node element, const char* key, const std::string& value) {
+  pugi::xml_node data = element.append_child("data");
+  data.append_attribute("key") = key;
+  data.text() = value.c_str();
+}
+
+}  // namespace
+
+std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& error) {
+  const std::size_t pointCount = graph.PointNames.size();
+  for (std::size_t i = 0; i < pointCount; ++i) {
+    if (!XmlCanHold(graph.PointNames[i])) {
+      error.Message = "the name of point " + std::to_string(i) +
+                      " holds a control character, which GraphML cannot keep";
+      return std::nullopt;
+    }
+  }
+  for (std::size_t i = 0; i < graph.Connections.size(); ++i) {
+    const TGraphFile::TConnectionEntry& c = graph.Connections[i];
+    if (c.From == -1 || c.To == -1) {
+      error.Message = "connection " + std::to_string(i) +
+                      " has an unset end, which GraphML cannot express; save the graph as graph "
+                      "text (.kfg), which keeps it";
+      return std::nullopt;
+    }
+    if (c.From < 0 || c.To < 0 || static_cast<std::size_t>(c.From) >= pointCount ||
+        static_cast<std::size_t>(c.To) >= pointCount) {
+      error.Message = "connection " + std::to_string(i) + " has an end that names no point";
+      return std::nullopt;
+    }
+  }
+  const bool positioned = graph.Positions.size() == pointCount && pointCount > 0;
+
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node root = document.append_child("graphml");
+  root.append_attribute("xmlns") = "http://graphml.graphdrawing.org/xmlns";
+  root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+  root.append_attribute("xsi:schemaLocation") =
+      "http://graphml.graphdrawing.org/xmlns "
+      "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd";
+  AddKey(root, "name", "node", "string");
+  if (positioned) {
+    AddKey(root, "x", "node", "double");
+    AddKey(root, "y", "node", "double");
+  }
+  AddKey(root, "length", "edge", "int");
+  pugi::xml_node graphElement = root.append_child("graph");
+  graphElement.append_attribute("id") = "G";
+  graphElement.append_attribute("edgedefault") = "undirected";
+  for (std::size_t i = 0; i < pointCount; ++i) {
+    pugi::xml_node node = graphElement.append_child("node");
+    node.append_attribute("id") = ("n" + std::to_string(i)).c_str();
+    AddData(node, "name", WellFormedUtf8(graph.PointNames[i]));
+    if (positioned) {
+      AddData(node, "x", Decimal(graph.Positions[i].X));
+      AddData(node, "y", Decimal(graph.Positions[i].Y));
+    }
+  }
+  for (std::size_t i = 0; i < graph.Connections.size(); ++i) {
+    const TGraphFile::TConnectionEntry& c = graph.Connections[i];
+    pugi::xml_node edge = graphElement.append_child("edge");
+    edge.append_attribute("id") = ("e" + std::to_string(i)).c_str();
+    edge.append_attribute("source") = ("n" + std::to_string(c.From)).c_str();
+    edge.append_attribute("target") = ("n" + std::to_string(c.To)).c_str();
+    AddData(edge, "length", std::to_string(c.Length));
+  }
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+  return text.str();
+}
+
+}  // namespace kantenfuchs

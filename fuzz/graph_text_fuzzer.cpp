@@ -1,0 +1,21 @@
+// libFuzzer target: the graph text reader, then a round trip through both writers.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "graph_text.h"
+#include "round_trip_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace kantenfuchs;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  TFileError error;
+  const std::optional<TGraphFile> graph = ReadGraphText(text, CommandLineLimits, error);
+  if (!graph) {
+    if (error.Message.empty()) std::abort();  // every failure says why
+    return 0;
+  }
+  CheckRoundTrip(*graph, TGraphFormat::Text);
+  CheckRoundTrip(*graph, TGraphFormat::GraphMl);
+  return 0;
+}

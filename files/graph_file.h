@@ -27,6 +27,7 @@ struct TGraphFile {
   std::vector<std::string> PointNames;  ///< UTF-8; the store cuts them to MaxNameLength
   std::vector<TConnectionEntry> Connections;
   std::vector<TPointPosition> Positions;  ///< empty, or one per point
+  std::string Title;  ///< what the graph is called ("Königsberger Brücken"); may be empty
   friend bool operator==(const TGraphFile&, const TGraphFile&) = default;
 };
 

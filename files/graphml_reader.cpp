@@ -15,7 +15,7 @@ namespace kantenfuchs {
 namespace {
 
 /// What a key stands for, found by its attr.name.
-enum class TRole { None, Name, Label, X, Y, Length, Weight };
+enum class TRole { None, Title, Name, Label, X, Y, Length, Weight };
 
 struct TKey {
   TRole Role = TRole::None;
@@ -37,6 +37,8 @@ bool IsElement(const pugi::xml_node& node, std::string_view localName) {
 TRole RoleOf(std::string_view attrName, std::string_view forWhat) {
   const bool nodes = forWhat == "node" || forWhat == "all";
   const bool edges = forWhat == "edge" || forWhat == "all";
+  const bool graphs = forWhat == "graph" || forWhat == "all";
+  if (graphs && attrName == "title") return TRole::Title;
   if (nodes && attrName == "name") return TRole::Name;
   if (nodes && attrName == "label") return TRole::Label;
   if (nodes && attrName == "x") return TRole::X;
@@ -230,6 +232,10 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
   }
 
   TGraphFile graph;
+  if (const std::optional<TValues::TValue> title =
+          TValues(graphElement, keys).Get(TRole::Title, defaults)) {
+    graph.Title = WellFormedUtf8(title->Text);
+  }
   std::unordered_map<std::string, std::int32_t> pointOfNode;
   bool allPositioned = true;
   for (const pugi::xml_node node : graphElement.children()) {

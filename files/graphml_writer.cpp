@@ -48,6 +48,10 @@ void AddData(pugi::xml_node element, const char* key, const std::string& value) 
 
 std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& error) {
   const std::size_t pointCount = graph.PointNames.size();
+  if (!XmlCanHold(graph.Title)) {
+    error.Message = "the title holds a control character, which GraphML cannot keep";
+    return std::nullopt;
+  }
   for (std::size_t i = 0; i < pointCount; ++i) {
     if (!XmlCanHold(graph.PointNames[i])) {
       error.Message = "the name of point " + std::to_string(i) +
@@ -81,6 +85,7 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
   root.append_attribute("xsi:schemaLocation") =
       "http://graphml.graphdrawing.org/xmlns "
       "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd";
+  if (!graph.Title.empty()) AddKey(root, "title", "graph", "string");
   AddKey(root, "name", "node", "string");
   if (positioned) {
     AddKey(root, "x", "node", "double");
@@ -90,6 +95,7 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
   pugi::xml_node graphElement = root.append_child("graph");
   graphElement.append_attribute("id") = "G";
   graphElement.append_attribute("edgedefault") = "undirected";
+  if (!graph.Title.empty()) AddData(graphElement, "title", WellFormedUtf8(graph.Title));
   for (std::size_t i = 0; i < pointCount; ++i) {
     pugi::xml_node node = graphElement.append_child("node");
     node.append_attribute("id") = ("n" + std::to_string(i)).c_str();

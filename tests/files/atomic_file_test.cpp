@@ -73,7 +73,7 @@ TEST_F(AtomicFileTest, FolderThatDoesNotExistSaysWhy) {
 TEST_F(AtomicFileTest, GraphThatCannotBeWrittenLeavesTheOldFile) {
   std::ofstream(dir_ / "g.graphml") << "old";
   TFileError error;
-  const TGraphFile unset{{"a", "b"}, {{0, -1, 1}}, {}};
+  const TGraphFile unset{{"a", "b"}, {{0, -1, 1}}, {}, {}};
   EXPECT_FALSE(SaveGraphFile(dir_ / "g.graphml", unset, TGraphFormat::GraphMl, error));
   EXPECT_EQ(error.Text(), (dir_ / "g.graphml").string() +
                               ": connection 0 has an unset end, which GraphML cannot express; "

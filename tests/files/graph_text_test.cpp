@@ -86,7 +86,7 @@ TEST(GraphText, BuildsTheStoreAsTheWindowWould) {
 }
 
 TEST(GraphText, WritesEveryLengthAndRefusesALineBreakInAName) {
-  TGraphFile graph{{"a b", ""}, {{0, 1, 1}, {-1, -1, -7}}, {}};
+  TGraphFile graph{{"a b", ""}, {{0, 1, 1}, {-1, -1, -7}}, {}, {}};
   TFileError error;
   EXPECT_EQ(WriteGraphText(graph, error),
             "point a b\npoint \nconnection 0 1 1\nconnection -1 -1 -7\n");

@@ -151,7 +151,7 @@ TEST(GraphMlWrite, RefusesAnUnsetEndNamingTheConnection) {
 
 // Keys, ids and data as the written GraphML holds them.
 TEST(GraphMlWrite, WritesKeysNodesAndEdgesInIndexOrder) {
-  const TGraphFile graph{{"a", "b"}, {{1, 0, 5}, {1, 1, -2}}, {{1, 2}, {3, 4.5}}};
+  const TGraphFile graph{{"a", "b"}, {{1, 0, 5}, {1, 1, -2}}, {{1, 2}, {3, 4.5}}, {}};
   TFileError error;
   const std::optional<std::string> text = WriteGraph(graph, TGraphFormat::GraphMl, error);
   ASSERT_TRUE(text) << error.Message;
@@ -170,7 +170,7 @@ TEST(GraphMlWrite, WritesKeysNodesAndEdgesInIndexOrder) {
   }
   EXPECT_TRUE(text->starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<graphml"));
   const std::optional<std::string> unpositioned =
-      WriteGraph({{"a"}, {}, {}}, TGraphFormat::GraphMl, error);
+      WriteGraph({{"a"}, {}, {}, {}}, TGraphFormat::GraphMl, error);
   ASSERT_TRUE(unpositioned);
   EXPECT_EQ(unpositioned->find("attr.name=\"x\""), std::string::npos);
 }

@@ -29,7 +29,8 @@ for file in usr/bin/kantenfuchs usr/bin/kantenfuchs-solve \
             usr/share/metainfo/org.kantenfuchs.Kantenfuchs.metainfo.xml \
             usr/share/mime/packages/org.kantenfuchs.Kantenfuchs.xml \
             usr/share/man/man1/kantenfuchs.1.gz usr/share/man/man1/kantenfuchs-solve.1.gz \
-            usr/share/doc/kantenfuchs/copyright; do
+            usr/share/doc/kantenfuchs/copyright \
+            usr/share/kantenfuchs/examples/koenigsberg.graphml; do
   [ -e "$scratch/root/$file" ] || { echo "missing from the package: $file"; exit 1; }
 done
 
@@ -37,6 +38,9 @@ summary=$("$scratch/root/usr/bin/kantenfuchs-solve" --house --summary)
 echo "$summary"
 expected=$'Möglichkeiten: 88\nMögliche Startpunkte: 0, 1\nKürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0\nStrecke: 0'
 [ "$summary" = "$expected" ] || { echo "the unpacked solver printed something else"; exit 1; }
+# The shipped examples open in the unpacked solver too.
+"$scratch/root/usr/bin/kantenfuchs-solve" --summary "$scratch/root/usr/share/kantenfuchs/examples/koenigsberg.graphml" |
+  grep -qx 'Möglichkeiten: 0' || { echo "the Königsberg example does not solve"; exit 1; }
 version=$("$scratch/root/usr/bin/kantenfuchs-solve" --version)
 [ "$version" = "kantenfuchs-solve $KANTENFUCHS_VERSION" ] ||
   { echo "unexpected version: $version"; exit 1; }

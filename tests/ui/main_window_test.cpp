@@ -101,6 +101,8 @@ class MainWindowTest : public QObject {
   void solveAfterCreate();
   void presetSolves_data();
   void presetSolves();
+  void startPointsIgnoreCase_data();
+  void startPointsIgnoreCase();
   void shortestRouteOptionOnlyClears();
   void resultsStayAfterGraphCommands();
   void handBuiltGraphByMouse();
@@ -421,6 +423,47 @@ void MainWindowTest::presetSolves() {
     QVERIFY(StoreIsClean(window.Store));
   }
   QVERIFY(window.Boxes.Shown().isEmpty());
+}
+
+void MainWindowTest::startPointsIgnoreCase_data() {
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<QString>("second");
+  QTest::addColumn<QStringList>("startPoints");
+  QTest::newRow("a and A") << "a"
+                           << "A" << QStringList{"a"};
+  QTest::newRow("A and a") << "A"
+                           << "a" << QStringList{"A"};
+  QTest::newRow("umlaut, small first") << "ä"
+                                       << "Ä" << QStringList{"ä"};
+  QTest::newRow("umlaut, capital first") << "Äpfel"
+                                         << "äPFEL" << QStringList{"Äpfel"};
+  QTest::newRow("different letters") << "a"
+                                     << "b" << QStringList{"a", "b"};
+  QTest::newRow("umlaut and its base letter differ") << "a"
+                                                     << "ä" << QStringList{"a", "ä"};
+}
+
+void MainWindowTest::startPointsIgnoreCase() {
+  QFETCH(QString, first);
+  QFETCH(QString, second);
+  QFETCH(QStringList, startPoints);
+
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  // Points 0 and 1 are the two ends of every walk along all connections of the preset.
+  auto* points = window.Find<QListView>("ListBox1");
+  const std::pair<int, QString> names[] = {{0, first}, {1, second}};
+  for (const auto& [point, name] : names) {
+    testing::ClickLine(points, point);
+    testing::PasteText(window.Find<QLineEdit>("Edit5"), name);
+    Click(window.Find<QPushButton>("Button4"));
+  }
+  Click(window.Find<QPushButton>("Button3"));
+
+  const TResults results = ReadResults(window);
+  QCOMPARE(results.Count, QStringLiteral("88"));
+  QVERIFY(results.Solutions.last().startsWith("87: Start=>" + second + "=>"));
+  QCOMPARE(results.StartPoints, startPoints);
 }
 
 void MainWindowTest::shortestRouteOptionOnlyClears() {

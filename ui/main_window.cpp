@@ -22,6 +22,7 @@
 #include "list_box.h"
 #include "memory_outputs.h"
 #include "message_boxes.h"
+#include "option_button.h"
 #include "scroll_bar.h"
 #include "solution_list_model.h"
 #include "solve_progress.h"
@@ -189,7 +190,7 @@ TListBox* ListBox(QWidget* parent, const char* name, QLabel* label, QRect place)
 }
 
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, QRect place) {
-  QRadioButton* option = Placed(new QRadioButton(Text(caption), parent), name, place);
+  QRadioButton* option = Placed(new TOptionButton(Text(caption), parent), name, place);
   option->setAccessibleName(option->text());
   return option;
 }

@@ -95,6 +95,8 @@ class MainWindowTest : public QObject {
   void menuHasAccessKeys();
   void helpAndVersionDoNothing();
   void tabOrder();
+  void onlySelectedOptionIsTabStop_data();
+  void onlySelectedOptionIsTabStop();
   void solveBeforeAnything();
   void messageBoxClosesByKey_data();
   void messageBoxClosesByKey();
@@ -336,6 +338,58 @@ void MainWindowTest::tabOrder() {
            (QStringList{"Button1", "ScrollBar1", "ScrollBar2", "Edit1", "Edit2", "Button5",
                         "ListBox1", "ListBox2", "Edit3", "Edit4", "Button2", "Edit5", "Button4",
                         "Edit7", "RadioButton1", "Button3", "ListBox3", "ListBox4"}));
+}
+
+void MainWindowTest::onlySelectedOptionIsTabStop_data() {
+  QTest::addColumn<QString>("selected");
+  QTest::addColumn<bool>("backwards");
+  // An empty name: the option selected at start, which has never had the focus.
+  for (const char* option : {"", "RadioButton1", "RadioButton2", "RadioButton3"}) {
+    for (const bool backwards : {false, true}) {
+      const QByteArray name = (*option != 0 ? QByteArray(option) : QByteArray("at start")) +
+                              (backwards ? ", Shift+Tab" : ", Tab");
+      QTest::newRow(name.constData()) << QString::fromLatin1(option) << backwards;
+    }
+  }
+  // Pressed with the mouse and let go elsewhere: the option had the focus but stays unselected.
+  QTest::newRow("RadioButton3 pressed only, Tab") << QStringLiteral("pressed") << false;
+  QTest::newRow("RadioButton3 pressed only, Shift+Tab") << QStringLiteral("pressed") << true;
+}
+
+void MainWindowTest::onlySelectedOptionIsTabStop() {
+  QFETCH(QString, selected);
+  QFETCH(bool, backwards);
+
+  TShownWindow window;
+  QString expected = QStringLiteral("RadioButton1");
+  if (selected == QLatin1String("pressed")) {
+    auto* pressed = window.Find<QRadioButton>("RadioButton3");
+    QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseMove(window.Form.get(), QPoint(2, 2));
+    QTest::mouseRelease(window.Form.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(!pressed->isChecked());
+  } else if (!selected.isEmpty()) {
+    Click(window.Find<QRadioButton>(qPrintable(selected)));
+    expected = selected;
+  }
+  QVERIFY(window.Find<QRadioButton>(qPrintable(expected))->isChecked());
+
+  auto* start = window.Find<QWidget>("Button1");
+  start->setFocus();
+  QStringList stops;
+  for (int step = 0; step < 40; ++step) {
+    if (backwards) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    if (QApplication::focusWidget() == start) break;
+    if (qobject_cast<QRadioButton*>(QApplication::focusWidget()) != nullptr) {
+      stops << QApplication::focusWidget()->objectName();
+    }
+  }
+  QCOMPARE(QApplication::focusWidget(), start);
+  QCOMPARE(stops, QStringList{expected});
 }
 
 void MainWindowTest::solveBeforeAnything() {

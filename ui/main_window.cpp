@@ -18,6 +18,7 @@
 #include <exception>
 
 #include "edit_field.h"
+#include "enter_key.h"
 #include "graph_drawing.h"
 #include "list_box.h"
 #include "memory_outputs.h"
@@ -358,6 +359,11 @@ void TForm1::BindEvents() {
   connect(Button2, &QPushButton::clicked, this, Handler(&TForm1::Button2Click));
   connect(Button3, &QPushButton::clicked, this, Handler(&TForm1::Button3Click));
   connect(Close1, &QAction::triggered, this, Handler(&TForm1::Close1Click));
+  // Enter presses a focused button, as Space does.
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+           Button1, Button5, Button4, Button2, Button3, GraphDrawing->PlayButton()}) {
+    TEnterPressesButton::Install(button);
+  }
   // The drawing follows the selected solution line. The list has no click handler: this
   // listens to the selection alone and changes nothing else.
   connect(ListBox3->selectionModel(), &QItemSelectionModel::selectionChanged, this,

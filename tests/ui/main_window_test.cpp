@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -98,6 +99,8 @@ class MainWindowTest : public QObject {
   void onlySelectedOptionIsTabStop_data();
   void onlySelectedOptionIsTabStop();
   void solveBeforeAnything();
+  void buttonsPressedByKey_data();
+  void buttonsPressedByKey();
   void messageBoxClosesByKey_data();
   void messageBoxClosesByKey();
   void solveAfterCreate();
@@ -405,6 +408,46 @@ void MainWindowTest::solveBeforeAnything() {
   QVERIFY(box.Modal);
   QVERIFY(box.Centred);
   QCOMPARE(ReadResults(window), (TResults{{}, {}, "", "", ""}));
+}
+
+void MainWindowTest::buttonsPressedByKey_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+  const std::pair<const char*, const char*> buttons[] = {
+      {"Button1", "Create"},     {"Button5", "Haus vom Nikolaus"},
+      {"Button4", "point SAVE"}, {"Button2", "connection SAVE"},
+      {"Button3", "Solve"},      {"GraphPlay", "play"}};
+  for (const auto& [button, caption] : buttons) {
+    const auto row = [&](const char* key) { return QByteArray(caption) + ", " + key; };
+    QTest::newRow(row("Enter").constData())
+        << QString::fromLatin1(button) << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow(row("keypad Enter").constData()) << QString::fromLatin1(button) << Qt::Key_Enter
+                                                   << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow(row("Space").constData())
+        << QString::fromLatin1(button) << Qt::Key_Space << Qt::KeyboardModifiers();
+  }
+}
+
+void MainWindowTest::buttonsPressedByKey() {
+  QFETCH(QString, button);
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+
+  TShownWindow window;
+  // A solved preset, so that every button has something to do (play needs a walk).
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  auto* pressed = window.Find<QAbstractButton>(qPrintable(button));
+  QVERIFY(pressed->isEnabled());
+  pressed->setFocus();
+  QCOMPARE(QApplication::focusWidget(), pressed);
+
+  QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+  QTest::keyClick(pressed, key, modifiers);
+  QCOMPARE(clicks.count(), 1);
+  QVERIFY(window.Boxes.Shown().isEmpty());
 }
 
 void MainWindowTest::messageBoxClosesByKey_data() {

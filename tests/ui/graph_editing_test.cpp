@@ -39,6 +39,8 @@ class GraphEditingTest : public QObject {
   void connectionSave();
   void secondSaveNeedsNewSelection();
   void keyboardSelectionFillsFields();
+  void homeAndEndInAFreshList_data();
+  void homeAndEndInAFreshList();
   void refillingRaisesNoClick();
 };
 
@@ -310,6 +312,43 @@ void GraphEditingTest::keyboardSelectionFillsFields() {
   QTest::keyClick(points, Qt::Key_Down);
   QTest::keyClick(points, Qt::Key_Down);
   QCOMPARE(window.Find<QLineEdit>("Edit5")->text(), QStringLiteral("1"));
+}
+
+void GraphEditingTest::homeAndEndInAFreshList_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("row");
+  // After the solved preset: 5 points, 8 connections, 88 walks from 2 start points.
+  const std::pair<const char*, int> lists[] = {
+      {"ListBox1", 5}, {"ListBox2", 8}, {"ListBox3", 88}, {"ListBox4", 2}};
+  for (const auto& [list, rows] : lists) {
+    QTest::newRow((QByteArray(list) + ", Home").constData())
+        << QString::fromLatin1(list) << Qt::Key_Home << rows << 0;
+    QTest::newRow((QByteArray(list) + ", End").constData())
+        << QString::fromLatin1(list) << Qt::Key_End << rows << rows - 1;
+  }
+}
+
+void GraphEditingTest::homeAndEndInAFreshList() {
+  QFETCH(QString, list);
+  QFETCH(Qt::Key, key);
+  QFETCH(int, rows);
+  QFETCH(int, row);
+
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  auto* lines = window.Find<TListBox>(qPrintable(list));
+  QCOMPARE(lines->model()->rowCount(), rows);
+  QCOMPARE(lines->SelectedIndex(), -1);
+  QSignalSpy clicks(lines, &TListBox::Click);
+
+  lines->setFocus();
+  QTest::keyClick(lines, key);
+  QCOMPARE(lines->SelectedIndex(), row);
+  QCOMPARE(lines->currentIndex().row(), row);
+  QCOMPARE(clicks.count(), 1);
 }
 
 void GraphEditingTest::refillingRaisesNoClick() {

@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -115,6 +118,8 @@ class MainWindowTest : public QObject {
   void errorBoxText_data();
   void errorBoxText();
   void refusedLineShowsErrorBox();
+  void boxesTakeTheWindowsFont_data();
+  void boxesTakeTheWindowsFont();
   void closeEndsProgram();
 };
 
@@ -736,6 +741,55 @@ void MainWindowTest::refusedLineShowsErrorBox() {
   Click(window.Find<QPushButton>("Button3"));
   QCOMPARE(ReadResults(window), full);
   QVERIFY(window.Boxes.Shown().isEmpty());
+}
+
+void MainWindowTest::boxesTakeTheWindowsFont_data() {
+  QTest::addColumn<bool>("error");
+  QTest::newRow("message box") << false;
+  QTest::newRow("error box") << true;
+}
+
+void MainWindowTest::boxesTakeTheWindowsFont() {
+  QFETCH(bool, error);
+
+  // A desktop style that, like several themes, puts icons on the buttons of dialogs.
+  class TIconButtonsStyle : public QProxyStyle {
+   public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+      if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+      return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+  };
+  const QString previousStyle = QApplication::style()->name();
+  QApplication::setStyle(new TIconButtonsStyle(QStyleFactory::create(previousStyle)));
+  const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(previousStyle); });
+  // The application's font differs from the window's, as on most desktops.
+  const QFont previousFont = QApplication::font();
+  QFont desktopFont = previousFont;
+  desktopFont.setPointSize(11);
+  QApplication::setFont(desktopFont);
+  const auto restoreFont = qScopeGuard([&] { QApplication::setFont(previousFont); });
+
+  TShownWindow window;
+  if (error) {
+    auto* solutions =
+        dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model());
+    Click(window.Find<QPushButton>("Button5"));
+    solutions->SetCapacityBytes(40);
+  }
+  Click(window.Find<QPushButton>("Button3"));
+
+  QCOMPARE(window.Boxes.Shown().size(), 1);
+  const testing::TShownBox& box = window.Boxes.Shown().first();
+  QCOMPARE(box.Icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+  const QFont windowFont = window.Form->font();
+  QCOMPARE(windowFont.pointSize(), 8);
+  QCOMPARE(box.Font, windowFont);
+  QCOMPARE(box.TextFont, windowFont);
+  QCOMPARE(box.ButtonFonts, QList<QFont>{windowFont});
+  QCOMPARE(box.ButtonIconsNull, QList<bool>{true});
 }
 
 void MainWindowTest::closeEndsProgram() {

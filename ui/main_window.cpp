@@ -20,6 +20,7 @@
 #include "edit_field.h"
 #include "enter_key.h"
 #include "graph_drawing.h"
+#include "label_fit.h"
 #include "list_box.h"
 #include "memory_outputs.h"
 #include "message_boxes.h"
@@ -305,6 +306,7 @@ void TForm1::BuildLayout() {
   for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox4, GroupBox3}) {
     if (frameStyle != nullptr) group->setStyle(frameStyle);
   }
+  FitCaptionsBesideControls({GroupBox1, GroupBox2, GroupBox4, GroupBox3});
 
   // Start state. The texts are set before the handlers are bound.
   Edit1->SetText("1");

@@ -233,6 +233,20 @@ void MainWindowTest::captionsFitTheirControls() {
   for (const QLabel* label : window.Form->findChildren<QLabel*>()) {
     QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
     QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(label->objectName()));
+    // The caption, with the label's margins, ends before any control to its right on its
+    // row: the control would be drawn over its last letters.
+    const QMargins margins = label->contentsMargins();
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() +
+                          margins.right() + 2 * label->margin();
+    const QRect place = label->geometry();
+    for (const QWidget* beside :
+         label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect other = beside->geometry();
+      if (beside == label || other.left() <= place.left()) continue;
+      if (other.top() > place.bottom() || other.bottom() < place.top()) continue;
+      QVERIFY2(place.left() + std::max(textWidth, label->width()) <= other.left(),
+               qPrintable(label->objectName() + " runs into " + beside->objectName()));
+    }
   }
   for (const QPushButton* button : window.Form->findChildren<QPushButton*>()) {
     const QFontMetrics metrics = button->fontMetrics();

@@ -14,7 +14,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
-#include <QWindow>
 #include <exception>
 
 #include "edit_field.h"
@@ -25,6 +24,7 @@
 #include "memory_outputs.h"
 #include "message_boxes.h"
 #include "option_button.h"
+#include "outer_size.h"
 #include "scroll_bar.h"
 #include "solution_list_model.h"
 #include "solve_progress.h"
@@ -220,7 +220,7 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   BindEvents();
 
   move(OuterPosition);
-  resize(OuterSize);
+  TOuterSizeKeeper::Install(this, OuterSize);
   Button1->setFocus();
 }
 
@@ -402,15 +402,6 @@ void TForm1::Button3Click() {
 
 void TForm1::Close1Click() {
   close();
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (outerSizeFitted_) return;
-  outerSizeFitted_ = true;
-  // resize() sets the inner size; take off the frame where the desktop reports it.
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  resize(OuterSize.shrunkBy(frame));
 }
 
 }  // namespace kantenfuchs

@@ -58,9 +58,6 @@ class TForm1 : public QMainWindow {
   void Button3Click();
   void Close1Click();
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   friend class TWindowResultView;
 
@@ -79,7 +76,6 @@ class TForm1 : public QMainWindow {
   }
 
   TGraphStore& store_;
-  bool outerSizeFitted_ = false;
 
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label1 = nullptr;

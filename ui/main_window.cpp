@@ -25,6 +25,7 @@
 #include "message_boxes.h"
 #include "option_button.h"
 #include "outer_size.h"
+#include "result_field.h"
 #include "scroll_bar.h"
 #include "solution_list_model.h"
 #include "solve_progress.h"
@@ -314,8 +315,12 @@ void TForm1::BuildLayout() {
   RadioButton1->setChecked(true);
   Edit6->SetText("0");
   Edit6->setReadOnly(true);
-  // The results are for reading only; disabled fields show them greyed.
-  for (TEdit* result : {Edit6, Edit8, Edit9}) result->setEnabled(false);
+  // The results are for reading only; disabled fields show them greyed. Each shows its
+  // whole text as a tooltip and can copy it.
+  for (TEdit* result : {Edit6, Edit8, Edit9}) {
+    result->setEnabled(false);
+    TResultFieldCopy::Install(result);
+  }
 }
 
 void TForm1::BuildMenu() {

@@ -1,6 +1,7 @@
 // The main window: start state, layout, menu, "Solve" with its messages and results, the
 // error box of a refused line, and the end of the program.
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include "edit_field.h"
 #include "message_boxes.h"
@@ -115,6 +117,8 @@ class MainWindowTest : public QObject {
   void resultsStayAfterGraphCommands();
   void handBuiltGraphByMouse();
   void keyboardOnlyRoad();
+  void resultFieldsShowTheirWholeText_data();
+  void resultFieldsShowTheirWholeText();
   void errorBoxText_data();
   void errorBoxText();
   void refusedLineShowsErrorBox();
@@ -689,6 +693,60 @@ void MainWindowTest::keyboardOnlyRoad() {
   press(Qt::Key_Space);
   QCOMPARE(Lines(window.Find<QListView>("ListBox1")).size(), 3);
   QCOMPARE(Lines(window.Find<QListView>("ListBox2")).size(), 3);
+  QVERIFY(window.Boxes.Shown().isEmpty());
+}
+
+void MainWindowTest::resultFieldsShowTheirWholeText_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  const QString route =
+      "Start=>Punkt0=>Punkt1=>Punkt2=>Punkt3=>Punkt4=>Punkt5=>Punkt6=>Punkt7=>Punkt8=>Punkt9";
+  QTest::newRow("shortest walk") << "Edit9" << route;
+  QTest::newRow("its length") << "Edit8"
+                              << "-45";
+  QTest::newRow("count") << "Edit6"
+                         << "2";
+}
+
+void MainWindowTest::resultFieldsShowTheirWholeText() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+
+  TShownWindow window;
+  // Ten points in a row, far too long a walk for the field to show.
+  ResetGraph(window.Store, 10, 9);
+  for (std::int32_t point = 0; point < 10; ++point) {
+    SetPointName(window.Store, point, "Punkt" + std::to_string(point));
+    if (point < 9) UpdateConnection(window.Store, point, point, point + 1, -5);
+  }
+  window.Form->RefreshLists();
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  Click(window.Find<QPushButton>("Button3"));
+
+  auto* shown = window.Find<QLineEdit>(qPrintable(field));
+  QCOMPARE(shown->text(), text);
+  QVERIFY(!shown->isEnabled());
+  QCOMPARE(shown->toolTip(), text);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->text(QAccessible::Description), text);
+
+  // The context menu's "Kopieren" puts the whole text on the clipboard.
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QStringList items;
+  QTimer::singleShot(50, [&items] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (const QAction* item : menu->actions()) items << item->text();
+    QAction* copy = menu->actions().value(0);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+  });
+  // Through the window, as the platform delivers the click: the field itself is disabled.
+  QTest::mouseClick(window.Form->windowHandle(), Qt::RightButton, {},
+                    shown->mapTo(window.Form.get(), shown->rect().center()));
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QCOMPARE(items, QStringList{"Kopieren"});
+  QCOMPARE(QGuiApplication::clipboard()->text(), text);
   QVERIFY(window.Boxes.Shown().isEmpty());
 }
 

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -21,6 +20,7 @@
 #include "graph_drawing.h"
 #include "label_fit.h"
 #include "list_box.h"
+#include "long_list_box.h"
 #include "memory_outputs.h"
 #include "message_boxes.h"
 #include "option_button.h"
@@ -92,22 +92,11 @@ class TWindowResultView : public TResultView {
   }
 
   /// Shows everything reported so far: the kept shortest walk, the pending lines and the
-  /// walk on the drawing.
+  /// walk on the drawing. The solution list takes new lines at no cost beyond their count,
+  /// so this runs each time the window gets to repaint during a solve.
   void ShowReported() {
     edit9_.Flush();
     form_.solutionLines_->FlushPendingRows();
-    sinceRowsShown_.start();
-    form_.TraceShownWalk();
-  }
-
-  /// While the search goes on: the shortest walk and the drawing at once, the new lines
-  /// only every RowsEveryMs, since the list lays out all its rows for each insertion.
-  void ShowProgress() {
-    if (!sinceRowsShown_.isValid() || sinceRowsShown_.elapsed() >= RowsEveryMs) {
-      ShowReported();
-      return;
-    }
-    edit9_.Flush();
     form_.TraceShownWalk();
   }
 
@@ -118,7 +107,6 @@ class TWindowResultView : public TResultView {
   void Solve(TSolveProgress& progress) {
     progress_ = &progress;
     form_.solutionLines_->SetAutoFlush(false);
-    sinceRowsShown_.start();
     const auto done = qScopeGuard([this] {
       progress_ = nullptr;
       form_.solutionLines_->SetAutoFlush(true);
@@ -129,11 +117,9 @@ class TWindowResultView : public TResultView {
 
  private:
   TForm1& form_;
-  static constexpr qint64 RowsEveryMs = 1000;
 
   TDeferredRouteEdit edit9_;
   TSolveProgress* progress_ = nullptr;
-  QElapsedTimer sinceRowsShown_;
 };
 
 namespace {
@@ -279,7 +265,7 @@ void TForm1::BuildLayout() {
 
   // Step 4: "Solve" and the results.
   GroupBox3    = GroupBox(client, "GroupBox3", "4.Schritt - Lösung",        {8, 320, 681, 409});
-  ListBox3     = ListBox(GroupBox3, "ListBox3", nullptr,                    {11, 32, 462, 329});
+  ListBox3     = Placed(new TLongListBox(GroupBox3), "ListBox3",            {11, 32, 462, 329});
   Label9       = Label(GroupBox3, "Label9", "Mögliche Startpunkte",         {480, 16, 101, 13});
   ListBox4     = ListBox(GroupBox3, "ListBox4", Label9,                     {480, 32, 177, 145});
   Label10      = Label(GroupBox3, "Label10", "Kürzester Weg",               {480, 312, 70, 13});
@@ -294,11 +280,6 @@ void TForm1::BuildLayout() {
   ListBox1->setModel(pointLines_);
   ListBox2->setModel(connectionLines_);
   ListBox3->setModel(solutionLines_);
-  // A list view lays out all of its rows again whenever rows arrive. For a solution list
-  // of millions of lines that is done a batch at a time, so the window keeps answering
-  // (a cancel, a scroll) while it goes on.
-  ListBox3->setLayoutMode(QListView::Batched);
-  ListBox3->setBatchSize(20000);
   ListBox4->setModel(startPointLines_);
   // The solution list has no label of its own; its group's caption names it.
   ListBox3->setAccessibleName(GroupBox3->title());
@@ -396,7 +377,7 @@ void TForm1::RunHandler(void (TForm1::*handler)()) {
 }
 
 void TForm1::Button3Click() {
-  TSolveProgress progress(this, store_, [this] { resultView_->ShowProgress(); });
+  TSolveProgress progress(this, store_, [this] { resultView_->ShowReported(); });
   try {
     resultView_->Solve(progress);
   } catch (const TSolveCancelled&) {

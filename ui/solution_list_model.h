@@ -82,8 +82,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   /// Sets the budget for walk data; lines already kept stay even when they exceed it.
   void SetCapacityBytes(std::size_t bytes) { capacityBytes_ = bytes; }
   /// Whether appended lines reach the view by themselves once the event loop runs (the
-  /// default). A list view lays out all its rows again for each insertion, so a long
-  /// solve turns this off and flushes at a pace of its own.
+  /// default). A solve appends millions of lines between two turns of the event loop, so
+  /// it turns this off and flushes each time the window gets to repaint.
   void SetAutoFlush(bool on) { autoFlush_ = on; }
   /// Bytes of the budget taken by the lines kept now.
   std::size_t UsedBytes() const { return usedBytes_; }

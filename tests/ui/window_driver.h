@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -104,6 +105,8 @@ class TModalBoxCloser {
   }
 
   const QList<TShownBox>& Shown() const { return shown_; }
+  /// Runs `look` on each box while it is up, before the box is closed.
+  void WhileShown(std::function<void(QMessageBox&)> look) { look_ = std::move(look); }
   QStringList Texts() const {
     QStringList texts;
     for (const TShownBox& box : shown_) texts << box.Text;
@@ -132,11 +135,13 @@ class TModalBoxCloser {
     const QPoint screenCentre = box->screen()->availableGeometry().center();
     seen.Centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
     shown_ << seen;
+    if (look_) look_(*box);
     QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
     QTest::keyClick(target, closingKey_);
   }
 
   Qt::Key closingKey_;
+  std::function<void(QMessageBox&)> look_;
   QTimer timer_;
   QList<TShownBox> shown_;
 };

@@ -113,6 +113,8 @@ class MainWindowTest : public QObject {
   void presetSolves();
   void startPointsIgnoreCase_data();
   void startPointsIgnoreCase();
+  void solutionListKeys_data();
+  void solutionListKeys();
   void shortestRouteOptionOnlyClears();
   void resultsStayAfterGraphCommands();
   void handBuiltGraphByMouse();
@@ -584,6 +586,52 @@ void MainWindowTest::startPointsIgnoreCase() {
   QCOMPARE(results.Count, QStringLiteral("88"));
   QVERIFY(results.Solutions.last().startsWith("87: Start=>" + second + "=>"));
   QCOMPARE(results.StartPoints, startPoints);
+}
+
+void MainWindowTest::solutionListKeys_data() {
+  QTest::addColumn<QList<Qt::Key>>("keys");
+  // -1 for the last line; -2 for the last line that the list shows whole at the start.
+  QTest::addColumn<int>("row");
+  QTest::newRow("Down") << QList<Qt::Key>{Qt::Key_Down} << 0;
+  QTest::newRow("Down, Down, Up") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 0;
+  QTest::newRow("Down three times")
+      << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 2;
+  QTest::newRow("Home, Page Down") << QList<Qt::Key>{Qt::Key_Home, Qt::Key_PageDown} << -2;
+  QTest::newRow("End") << QList<Qt::Key>{Qt::Key_End} << -1;
+  QTest::newRow("End, Down") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Down} << -1;
+  QTest::newRow("End, Up") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Up} << 86;
+  QTest::newRow("End, Home") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Home} << 0;
+}
+
+void MainWindowTest::solutionListKeys() {
+  QFETCH(QList<Qt::Key>, keys);
+  QFETCH(int, row);
+
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  auto* list = window.Find<QListView>("ListBox3");
+  const int rows = list->model()->rowCount();
+  QCOMPARE(rows, 88);
+  const QRect inside = list->viewport()->rect();
+  int lastWhole = 0;
+  while (inside.contains(list->visualRect(list->model()->index(lastWhole + 1, 0)))) ++lastWhole;
+  QVERIFY(lastWhole > 10);
+  const int expected = row == -1 ? rows - 1 : row == -2 ? lastWhole : row;
+
+  list->setFocus();
+  for (const Qt::Key key : keys) QTest::keyClick(list, key);
+  QCOMPARE(list->currentIndex().row(), expected);
+  QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), expected);
+  // The line is in sight, and the list shows it where it says it is.
+  const QRect place = list->visualRect(list->currentIndex());
+  QVERIFY(inside.contains(place));
+  QCOMPARE(list->indexAt(place.center()).row(), expected);
+  QVERIFY(list->indexAt(QPoint(2, 2)).isValid());
+  // A click on the line at the top of the list selects that line.
+  const int top = list->indexAt(QPoint(2, 2)).row();
+  testing::ClickLine(list, top);
+  QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), top);
 }
 
 void MainWindowTest::shortestRouteOptionOnlyClears() {

@@ -26,13 +26,12 @@ void FitCaption(QLabel& label) {
   const int room = RoomBeside(label);
   if (room == INT_MAX) return;
   QFont font = label.font();
-  const int letters = static_cast<int>(label.text().size());
   // Tenths of a pixel closer per letter, up to a whole pixel.
   for (int tenths = 1; tenths <= 10 && label.sizeHint().width() > room; ++tenths) {
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.1 * tenths);
     label.setFont(font);
   }
-  if (letters > 0) label.resize(std::min(label.sizeHint().width(), room), label.height());
+  label.resize(std::min(label.sizeHint().width(), room), label.height());
 }
 
 }  // namespace

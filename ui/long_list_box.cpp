@@ -136,12 +136,14 @@ void TLongListBox::paintEvent(QPaintEvent* event) {
       option.state &= ~QStyle::State_Enabled;
       option.palette.setCurrentColorGroup(QPalette::Disabled);
     } else if (isEnabled()) {
-      option.palette.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+      option.palette.setCurrentColorGroup(QPalette::Normal);  // as QListView draws its lines
     }
     itemDelegateForIndex(index)->paint(&painter, option, index);
   }
 }
 
+// The overrides that only pass on to QAbstractItemView keep QListView's own layout, which
+// would go through every row, from running at all.
 void TLongListBox::resizeEvent(QResizeEvent* event) {
   QAbstractItemView::resizeEvent(event);
 }

@@ -9,10 +9,11 @@ class QWidget;
 namespace kantenfuchs {
 
 /// Qt sizes a window by its inside; the frame comes on top. The frame's size is known only
-/// once the window manager has put the window into it, which happens after the window is
-/// shown, so this watches the window until then and takes the frame off its inside once
-/// (before the window manager lets the window be drawn at the larger size where it can).
-/// Without a window manager the window has no frame and keeps the inside it was given.
+/// once the window manager has put the window into it, after the window is shown, so this
+/// watches the window until then and takes the frame off its inside once. The window
+/// manager moves the window into the frame before the window is first drawn, so the
+/// window is never drawn at the larger size. Without a window manager the window has no
+/// frame and keeps the inside it was given.
 class TOuterSizeKeeper : public QObject {
  public:
   /// Gives `window` the inner size `outer` and fits it to `outer` once its frame is known.

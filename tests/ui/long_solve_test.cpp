@@ -59,6 +59,21 @@ int TextPixelRows(QListView* list) {
   return rows;
 }
 
+/// Takes key presses posted from another thread, as the desktop's keys arrive, and hands
+/// each to the modal widget that is up when the window reads its events.
+class TKeyToModalWidget : public QObject {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::event(event);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      QKeyEvent press(QEvent::KeyPress, key->key(), key->modifiers());
+      QApplication::sendEvent(modal, &press);
+    }
+    return true;
+  }
+};
+
 /// What the solution list showed at one moment.
 struct TListSeen {
   int Rows = -1;
@@ -238,8 +253,8 @@ void LongSolveTest::cancelAnswersQuickly() {
   // Esc at several moments of a long solve, sent as the desktop sends it: queued from
   // outside at any moment, taken when the window next reads its events. The time from
   // then to the end of "Solve" is reported. The goal is a tenth of a second; the bound
-  // here leaves room for a busy machine (once, past fifty million lines, a cancel took
-  // nearly two seconds) and catches a cancel that waits on the whole list.
+  // here leaves room for a busy machine and catches a cancel that waits on the whole list
+  // or on the walks' memory being moved (past fifty million lines).
   using Clock = std::chrono::steady_clock;
   qint64 longest = 0;
   QStringList figures;
@@ -247,21 +262,26 @@ void LongSolveTest::cancelAnswersQuickly() {
     TShownWindow window;
     LoadEndlessGraph(window);
     Click(window.Find<QRadioButton>("RadioButton2"));
-    std::atomic<QObject*> display = nullptr;
+    // A budget that the lines of these few seconds stay well within, however fast.
+    auto* solutions =
+        dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model());
+    solutions->SetCapacityBytes(std::size_t{4} << 30);
+    std::atomic<bool> displayShown = false;
     QTimer finder;
     finder.setInterval(5);
     QObject::connect(&finder, &QTimer::timeout, [&] {
-      if (auto* shown = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
-        display = shown;
+      if (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr) {
+        displayShown = true;
       }
     });
+    TKeyToModalWidget keys;
     const Clock::time_point start = Clock::now();
     std::atomic<Clock::time_point::rep> pressedAt = 0;
     std::thread user([&] {
       std::this_thread::sleep_until(start + std::chrono::milliseconds(cancelAtMs));
-      while (display.load() == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      while (!displayShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       pressedAt = Clock::now().time_since_epoch().count();
-      QCoreApplication::postEvent(display.load(),
+      QCoreApplication::postEvent(&keys,
                                   new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     finder.start();
@@ -281,7 +301,7 @@ void LongSolveTest::cancelAnswersQuickly() {
   }
   qInfo("cancel took %s; longest %lld ms", qPrintable(figures.join(", ")),
         static_cast<long long>(longest));
-  QVERIFY2(longest < 3000, qPrintable(figures.join(", ")));
+  QVERIFY2(longest < 1000, qPrintable(figures.join(", ")));
 }
 
 }  // namespace kantenfuchs::testing

@@ -48,4 +48,13 @@ void TListBox::focusInEvent(QFocusEvent* event) {
   }
 }
 
+QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // Without a cursor Qt starts every move at the first line; End goes to the last one.
+  if (action == MoveEnd && !currentIndex().isValid() && model() != nullptr) {
+    const int rows = model()->rowCount(rootIndex());
+    if (rows > 0) return model()->index(rows - 1, modelColumn(), rootIndex());
+  }
+  return QListView::moveCursor(action, modifiers);
+}
+
 }  // namespace kantenfuchs

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -14,14 +13,19 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
-#include <QWindow>
 #include <exception>
 
 #include "edit_field.h"
+#include "enter_key.h"
 #include "graph_drawing.h"
+#include "label_fit.h"
 #include "list_box.h"
+#include "long_list_box.h"
 #include "memory_outputs.h"
 #include "message_boxes.h"
+#include "option_button.h"
+#include "outer_size.h"
+#include "result_field.h"
 #include "route_choice.h"
 #include "scroll_bar.h"
 #include "solution_list_model.h"
@@ -92,22 +96,11 @@ class TWindowResultView : public TResultView {
   }
 
   /// Shows everything reported so far: the kept shortest walk, the pending lines and the
-  /// walk on the drawing.
+  /// walk on the drawing. The solution list takes new lines at no cost beyond their count,
+  /// so this runs each time the window gets to repaint during a solve.
   void ShowReported() {
     edit9_.Flush();
     form_.solutionLines_->FlushPendingRows();
-    sinceRowsShown_.start();
-    form_.TraceShownWalk();
-  }
-
-  /// While the search goes on: the shortest walk and the drawing at once, the new lines
-  /// only every RowsEveryMs, since the list lays out all its rows for each insertion.
-  void ShowProgress() {
-    if (!sinceRowsShown_.isValid() || sinceRowsShown_.elapsed() >= RowsEveryMs) {
-      ShowReported();
-      return;
-    }
-    edit9_.Flush();
     form_.TraceShownWalk();
   }
 
@@ -118,7 +111,6 @@ class TWindowResultView : public TResultView {
   void Solve(TSolveProgress& progress) {
     progress_ = &progress;
     form_.solutionLines_->SetAutoFlush(false);
-    sinceRowsShown_.start();
     const auto done = qScopeGuard([this] {
       progress_ = nullptr;
       form_.solutionLines_->SetAutoFlush(true);
@@ -129,11 +121,9 @@ class TWindowResultView : public TResultView {
 
  private:
   TForm1& form_;
-  static constexpr qint64 RowsEveryMs = 1000;
 
   TDeferredRouteEdit edit9_;
   TSolveProgress* progress_ = nullptr;
-  QElapsedTimer sinceRowsShown_;
 };
 
 namespace {
@@ -200,7 +190,7 @@ TPointChoice* PointChoice(QWidget* parent, const char* name, QLabel* label, QRec
 }
 
 QRadioButton* Option(QWidget* parent, const char* name, const char* caption, QRect place) {
-  QRadioButton* option = Placed(new QRadioButton(Text(caption), parent), name, place);
+  QRadioButton* option = Placed(new TOptionButton(Text(caption), parent), name, place);
   option->setAccessibleName(option->text());
   return option;
 }
@@ -228,7 +218,7 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   BindEvents();
 
   move(OuterPosition);
-  resize(OuterSize);
+  TOuterSizeKeeper::Install(this, OuterSize);
   Button1->setFocus();
 }
 
@@ -286,7 +276,7 @@ void TForm1::BuildLayout() {
 
   // Step 4: "Solve" and the results.
   GroupBox3    = GroupBox(client, "GroupBox3", "4.Schritt - Lösung",        {8, 320, 681, 409});
-  ListBox3     = ListBox(GroupBox3, "ListBox3", nullptr,                    {11, 32, 462, 329});
+  ListBox3     = Placed(new TLongListBox(GroupBox3), "ListBox3",            {11, 32, 462, 329});
   Label9       = Label(GroupBox3, "Label9", "Mögliche Startpunkte",         {480, 16, 101, 13});
   ListBox4     = ListBox(GroupBox3, "ListBox4", Label9,                     {480, 32, 177, 145});
   Label10      = Label(GroupBox3, "Label10", "Kürzester Weg",               {480, 312, 70, 13});
@@ -307,11 +297,6 @@ void TForm1::BuildLayout() {
   ListBox1->setModel(pointLines_);
   ListBox2->setModel(connectionLines_);
   ListBox3->setModel(solutionLines_);
-  // A list view lays out all of its rows again whenever rows arrive. For a solution list
-  // of millions of lines that is done a batch at a time, so the window keeps answering
-  // (a cancel, a scroll) while it goes on.
-  ListBox3->setLayoutMode(QListView::Batched);
-  ListBox3->setBatchSize(20000);
   ListBox4->setModel(startPointLines_);
   // The solution list has no label of its own; its group's caption names it.
   ListBox3->setAccessibleName(GroupBox3->title());
@@ -320,6 +305,7 @@ void TForm1::BuildLayout() {
   for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox4, GroupBox3}) {
     if (frameStyle != nullptr) group->setStyle(frameStyle);
   }
+  FitCaptionsBesideControls({GroupBox1, GroupBox2, GroupBox4, GroupBox3});
 
   // Start state. The texts are set before the handlers are bound.
   Edit1->SetText("1");
@@ -327,8 +313,12 @@ void TForm1::BuildLayout() {
   RadioButton1->setChecked(true);
   Edit6->SetText("0");
   Edit6->setReadOnly(true);
-  // The results are for reading only; disabled fields show them greyed.
-  for (TEdit* result : {Edit6, Edit8, Edit9}) result->setEnabled(false);
+  // The results are for reading only; disabled fields show them greyed. Each shows its
+  // whole text as a tooltip and can copy it.
+  for (TEdit* result : {Edit6, Edit8, Edit9}) {
+    result->setEnabled(false);
+    TResultFieldCopy::Install(result);
+  }
 }
 
 void TForm1::BuildMenu() {
@@ -378,6 +368,11 @@ void TForm1::BindEvents() {
   connect(ComboBox1, &TPointChoice::Chosen, this, Handler(&TForm1::RouteEndChosen));
   connect(ComboBox2, &TPointChoice::Chosen, this, Handler(&TForm1::RouteEndChosen));
   connect(RadioButton3, &QRadioButton::toggled, this, Handler(&TForm1::MarkRouteEnds));
+  // Enter presses a focused button, as Space does.
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+           Button1, Button5, Button4, Button2, Button3, GraphDrawing->PlayButton()}) {
+    TEnterPressesButton::Install(button);
+  }
   // The drawing follows the selected solution line. The list has no click handler: this
   // listens to the selection alone and changes nothing else.
   connect(ListBox3->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -416,7 +411,7 @@ void TForm1::RunHandler(void (TForm1::*handler)()) {
 }
 
 void TForm1::Button3Click() {
-  TSolveProgress progress(this, store_, [this] { resultView_->ShowProgress(); });
+  TSolveProgress progress(this, store_, [this] { resultView_->ShowReported(); });
   try {
     resultView_->Solve(progress);
   } catch (const TSolveCancelled&) {
@@ -427,15 +422,6 @@ void TForm1::Button3Click() {
 
 void TForm1::Close1Click() {
   close();
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (outerSizeFitted_) return;
-  outerSizeFitted_ = true;
-  // resize() sets the inner size; take off the frame where the desktop reports it.
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  resize(OuterSize.shrunkBy(frame));
 }
 
 }  // namespace kantenfuchs

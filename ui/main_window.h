@@ -61,9 +61,6 @@ class TForm1 : public QMainWindow {
   void Button3Click();
   void Close1Click();
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   friend class TWindowResultView;
 
@@ -84,7 +81,6 @@ class TForm1 : public QMainWindow {
   }
 
   TGraphStore& store_;
-  bool outerSizeFitted_ = false;
 
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label1 = nullptr;

@@ -27,12 +27,15 @@ class TScreenCentredBox : public QMessageBox {
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   TScreenCentredBox box(parent);
+  // A box is a window of its own and would take the desktop's font; it speaks in the
+  // program window's font instead.
+  if (parent != nullptr) box.setFont(parent->window()->font());
   box.setWindowTitle(QString::fromUtf8(ProgramTitle));
   box.setIcon(icon);
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
-  QPushButton* ok = box.addButton(QMessageBox::Ok);
-  ok->setText(QStringLiteral("OK"));
+  // A button of our own, not the standard "Ok": desktop themes give that one an icon.
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);  // Enter
   box.setEscapeButton(ok);   // Esc
   box.setWindowModality(Qt::ApplicationModal);

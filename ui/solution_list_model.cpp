@@ -9,24 +9,31 @@
 
 namespace kantenfuchs {
 
-std::uint8_t* TByteBuffer::Extend(std::size_t count) {
-  if (count > capacity_ - size_) {
-    const std::size_t wanted = std::max({std::size_t{4096}, capacity_ * 2, size_ + count});
-    void* grown = std::realloc(data_, wanted);
-    if (grown == nullptr) throw std::bad_alloc();
-    data_ = static_cast<std::uint8_t*>(grown);
-    capacity_ = wanted;
+void TByteBuffer::Append(const std::uint8_t* bytes, std::size_t count) {
+  // The blocks come first, so that running out of memory leaves the buffer as it was.
+  const std::size_t blocksNeeded = (size_ + count + BlockBytes - 1) >> BlockShift;
+  if (blocksNeeded > blocks_.size()) {
+    blocks_.reserve(blocksNeeded);
+    while (blocks_.size() < blocksNeeded) {
+      void* block = std::malloc(BlockBytes);
+      if (block == nullptr) throw std::bad_alloc();
+      blocks_.push_back(static_cast<std::uint8_t*>(block));
+    }
   }
-  std::uint8_t* start = data_ + size_;
-  size_ += count;
-  return start;
+  while (count > 0) {
+    const std::size_t inBlock = size_ & (BlockBytes - 1);
+    const std::size_t part = std::min(count, BlockBytes - inBlock);
+    std::memcpy(blocks_[size_ >> BlockShift] + inBlock, bytes, part);
+    size_ += part;
+    bytes += part;
+    count -= part;
+  }
 }
 
 void TByteBuffer::Release() {
-  std::free(data_);
-  data_ = nullptr;
+  for (std::uint8_t* block : blocks_) std::free(block);
+  std::vector<std::uint8_t*>().swap(blocks_);
   size_ = 0;
-  capacity_ = 0;
 }
 
 TSolutionListModel::TSolutionListModel(QObject* parent) : QAbstractListModel(parent) {
@@ -115,10 +122,10 @@ void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) 
   Admit(staysUniform ? indexBytes : indexBytes + LineRecordBytes + RecordsOwed());
   const std::size_t offset = indexBytes_.size();
   try {
-    std::uint8_t* out = indexBytes_.Extend(indexBytes);
+    walkBytes_.resize(indexBytes);
+    std::uint8_t* out = walkBytes_.data();
     for (const std::int32_t index : walk.PointIndices) {
       if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) {
-        indexBytes_.Truncate(offset);
         throw std::invalid_argument("walk through a point the solution list does not know");
       }
       // Little-endian, narrowed to the width that holds every point's index.
@@ -131,6 +138,7 @@ void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) 
         *out++ = static_cast<std::uint8_t>(value >> (8 * byte));
       }
     }
+    indexBytes_.Append(walkBytes_.data(), indexBytes);
     if (staysUniform) {
       uniformSize_ = size;
       ++uniformLines_;

@@ -17,30 +17,35 @@
 
 namespace kantenfuchs {
 
-/// A growable byte buffer for the solution list's walks. Unlike a vector it neither
-/// zero-fills what it hands out nor copies on growth where the system can move the pages
-/// instead (realloc of a large block), which matters for hundreds of megabytes of walks.
+/// A growable byte buffer for the solution list's walks, kept in blocks of 16 MiB. Growing
+/// never moves or copies what is kept and never zero-fills: a single block grown by
+/// realloc once took a second and a half to move 512 MiB of walks in the middle of a
+/// solve, and the window could not answer (a cancel) meanwhile.
 class TByteBuffer {
  public:
+  static constexpr std::size_t BlockShift = 24;
+  static constexpr std::size_t BlockBytes = std::size_t{1} << BlockShift;
+
   TByteBuffer() = default;
   TByteBuffer(const TByteBuffer&) = delete;
   TByteBuffer& operator=(const TByteBuffer&) = delete;
-  ~TByteBuffer() { std::free(data_); }
+  ~TByteBuffer() { Release(); }
 
   std::size_t size() const { return size_; }
-  const std::uint8_t& operator[](std::size_t i) const { return data_[i]; }
-  /// Makes the buffer `count` bytes longer and returns where the new bytes start; throws
-  /// std::bad_alloc when there is no memory for them.
-  std::uint8_t* Extend(std::size_t count);
+  std::uint8_t operator[](std::size_t i) const {
+    return blocks_[i >> BlockShift][i & (BlockBytes - 1)];
+  }
+  /// Appends `count` bytes from `bytes`; throws std::bad_alloc, with the buffer as it was,
+  /// when there is no memory for them.
+  void Append(const std::uint8_t* bytes, std::size_t count);
   /// Forgets everything from byte `size` on.
   void Truncate(std::size_t size) { size_ = std::min(size, size_); }
   /// Forgets everything and gives the memory back.
   void Release();
 
  private:
-  std::uint8_t* data_ = nullptr;
+  std::vector<std::uint8_t*> blocks_;
   std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
 };
 
 /// Storage: the point indices of all walks follow each other in one flat byte buffer, each
@@ -82,8 +87,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   /// Sets the budget for walk data; lines already kept stay even when they exceed it.
   void SetCapacityBytes(std::size_t bytes) { capacityBytes_ = bytes; }
   /// Whether appended lines reach the view by themselves once the event loop runs (the
-  /// default). A list view lays out all its rows again for each insertion, so a long
-  /// solve turns this off and flushes at a pace of its own.
+  /// default). A solve appends millions of lines between two turns of the event loop, so
+  /// it turns this off and flushes each time the window gets to repaint.
   void SetAutoFlush(bool on) { autoFlush_ = on; }
   /// Bytes of the budget taken by the lines kept now.
   std::size_t UsedBytes() const { return usedBytes_; }
@@ -129,6 +134,7 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   std::size_t uniformSize_ = 0;
   std::size_t uniformLines_ = 0;
   TByteBuffer indexBytes_;
+  std::vector<std::uint8_t> walkBytes_;  ///< one walk's indices on their way into indexBytes_
   std::vector<std::string> texts_;
   std::vector<TGraphPoint> points_;  ///< as they were at the first walk after Clear
   bool pointsCaptured_ = false;

@@ -39,6 +39,8 @@ class GraphEditingTest : public QObject {
   void connectionSave();
   void secondSaveNeedsNewSelection();
   void keyboardSelectionFillsFields();
+  void homeAndEndInAFreshList_data();
+  void homeAndEndInAFreshList();
   void refillingRaisesNoClick();
 };
 
@@ -117,36 +119,53 @@ void GraphEditingTest::renamedPointShowsInRoutes() {
 }
 
 void GraphEditingTest::pointNameIsCut_data() {
+  QTest::addColumn<int>("point");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("name");
-  QTest::newRow("short") << "Dach"
+  QTest::newRow("short") << 2 << "Dach"
                          << "Dach";
-  QTest::newRow("exactly ten") << "Abcdefghij"
+  QTest::newRow("exactly ten") << 2 << "Abcdefghij"
                                << "Abcdefghij";
-  QTest::newRow("eleven cut to ten") << "Abcdefghijk"
+  QTest::newRow("eleven cut to ten") << 2 << "Abcdefghijk"
                                      << "Abcdefghij";
-  QTest::newRow("umlauts count as one character") << "Überlänge123"
+  QTest::newRow("umlauts count as one character") << 2 << "Überlänge123"
                                                   << "Überlänge1";
-  QTest::newRow("blanks kept") << " a b "
+  QTest::newRow("blanks kept") << 2 << " a b "
                                << " a b ";
-  QTest::newRow("empty") << ""
+  QTest::newRow("empty") << 2 << ""
                          << "";
+  QTest::newRow("first point") << 0 << "Erster"
+                               << "Erster";
+  QTest::newRow("last point") << 4 << "Dach"
+                              << "Dach";
 }
 
 void GraphEditingTest::pointNameIsCut() {
+  QFETCH(int, point);
   QFETCH(QString, typed);
   QFETCH(QString, name);
 
   TShownWindow window;
   Click(window.Find<QPushButton>("Button5"));
-  ClickLine(window.Find<QListView>("ListBox1"), 2);
+  ClickLine(window.Find<QListView>("ListBox1"), point);
   PasteText(window.Find<QLineEdit>("Edit5"), typed);
   Click(window.Find<QPushButton>("Button4"));
 
-  QCOMPARE(QString::fromStdString(window.Store.Points[2].Name), name);
-  QCOMPARE(Lines(window.Find<QListView>("ListBox1")).at(2), "2: " + name);
+  QCOMPARE(QString::fromStdString(window.Store.Points[static_cast<std::size_t>(point)].Name), name);
+  QCOMPARE(Lines(window.Find<QListView>("ListBox1")).at(point),
+           QString::number(point) + ": " + name);
   // The field keeps what was typed.
   QCOMPARE(window.Find<QLineEdit>("Edit5")->text(), typed);
+
+  // The walks through every point start at each of them; the name shows wherever the
+  // point does.
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  Click(window.Find<QPushButton>("Button3"));
+  QStringList names{"0", "1", "2", "3", "4"};
+  names[point] = name;
+  QCOMPARE(Lines(window.Find<QListView>("ListBox4")), names);
+  QCOMPARE(Lines(window.Find<QListView>("ListBox3")).first(), "0: Start=>" + names.join("=>"));
+  QCOMPARE(window.Find<QLineEdit>("Edit9")->text(), "Start=>" + names.join("=>"));
 }
 
 void GraphEditingTest::saveWithoutSelectionChangesNothing_data() {
@@ -293,6 +312,43 @@ void GraphEditingTest::keyboardSelectionFillsFields() {
   QTest::keyClick(points, Qt::Key_Down);
   QTest::keyClick(points, Qt::Key_Down);
   QCOMPARE(window.Find<QLineEdit>("Edit5")->text(), QStringLiteral("1"));
+}
+
+void GraphEditingTest::homeAndEndInAFreshList_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("row");
+  // After the solved preset: 5 points, 8 connections, 88 walks from 2 start points.
+  const std::pair<const char*, int> lists[] = {
+      {"ListBox1", 5}, {"ListBox2", 8}, {"ListBox3", 88}, {"ListBox4", 2}};
+  for (const auto& [list, rows] : lists) {
+    QTest::newRow((QByteArray(list) + ", Home").constData())
+        << QString::fromLatin1(list) << Qt::Key_Home << rows << 0;
+    QTest::newRow((QByteArray(list) + ", End").constData())
+        << QString::fromLatin1(list) << Qt::Key_End << rows << rows - 1;
+  }
+}
+
+void GraphEditingTest::homeAndEndInAFreshList() {
+  QFETCH(QString, list);
+  QFETCH(Qt::Key, key);
+  QFETCH(int, rows);
+  QFETCH(int, row);
+
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  auto* lines = window.Find<TListBox>(qPrintable(list));
+  QCOMPARE(lines->model()->rowCount(), rows);
+  QCOMPARE(lines->SelectedIndex(), -1);
+  QSignalSpy clicks(lines, &TListBox::Click);
+
+  lines->setFocus();
+  QTest::keyClick(lines, key);
+  QCOMPARE(lines->SelectedIndex(), row);
+  QCOMPARE(lines->currentIndex().row(), row);
+  QCOMPARE(clicks.count(), 1);
 }
 
 void GraphEditingTest::refillingRaisesNoClick() {

@@ -1,8 +1,15 @@
 // Long solves: the progress display, cancelling by button or Esc, and what stays shown.
 #include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
+#include "solution_list_model.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {
@@ -37,6 +44,51 @@ void LoadEndlessGraph(TShownWindow& window) {
   window.Form->RefreshLists();
 }
 
+/// Pixel rows of the list's drawing that hold text: dark pixels on the light list.
+int TextPixelRows(QListView* list) {
+  const QImage image = list->viewport()->grab().toImage();
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 100) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+/// Takes key presses posted from another thread, as the desktop's keys arrive, and hands
+/// each to the modal widget that is up when the window reads its events.
+class TKeyToModalWidget : public QObject {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::event(event);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      QKeyEvent press(QEvent::KeyPress, key->key(), key->modifiers());
+      QApplication::sendEvent(modal, &press);
+    }
+    return true;
+  }
+};
+
+/// What the solution list showed at one moment.
+struct TListSeen {
+  int Rows = -1;
+  int TextRows = -1;
+  QString TopLine;
+};
+
+TListSeen LookAt(QListView* list) {
+  TListSeen seen;
+  seen.Rows = list->model()->rowCount();
+  seen.TextRows = TextPixelRows(list);
+  seen.TopLine = list->indexAt(QPoint(2, 2)).data().toString();
+  return seen;
+}
+
 }  // namespace
 
 class LongSolveTest : public QObject {
@@ -46,6 +98,9 @@ class LongSolveTest : public QObject {
   void cancelStopsTheSolve_data();
   void cancelStopsTheSolve();
   void shortSolveShowsNoProgress();
+  void listShowsLinesDuringTheSolve();
+  void listShowsLinesUnderTheErrorBox();
+  void cancelAnswersQuickly();
 };
 
 void LongSolveTest::cancelStopsTheSolve_data() {
@@ -103,12 +158,10 @@ void LongSolveTest::cancelStopsTheSolve() {
   QVERIFY(
       lines.last().startsWith(QString::number(lines.size() - 1) + QStringLiteral(": Start=>0=>")));
   QCOMPARE(Lines(window.Find<QListView>("ListBox4")), QStringList{QStringLiteral("0")});
-  // The list lays its lines out a batch at a time; then End reaches the last of them.
+  // The list can be scrolled to its last line at once, and End reaches it.
   auto* solutionList = window.Find<QListView>("ListBox3");
-  QTRY_VERIFY_WITH_TIMEOUT(
-      solutionList->verticalScrollBar()->maximum() >= static_cast<int>(lines.size()) - 30, 30000);
+  QVERIFY(solutionList->verticalScrollBar()->maximum() >= static_cast<int>(lines.size()) - 30);
   solutionList->setFocus();
-  QTest::keyClick(solutionList, Qt::Key_Home);  // the first key press selects a line
   QTest::keyClick(solutionList, Qt::Key_End);
   QCOMPARE(solutionList->currentIndex().row(), static_cast<int>(lines.size()) - 1);
   QCOMPARE(window.Find<QLineEdit>("Edit9")->text(),
@@ -140,6 +193,115 @@ void LongSolveTest::shortSolveShowsNoProgress() {
   }
   QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("36"));
   QCOMPARE(watcher.DisplaysShown, 0);
+}
+
+void LongSolveTest::listShowsLinesDuringTheSolve() {
+  TShownWindow window;
+  LoadEndlessGraph(window);
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  auto* list = window.Find<QListView>("ListBox3");
+
+  // Looks at the list twice while the display is up (after the first lines reached the
+  // list and again later), then cancels.
+  QList<TListSeen> seen;
+  QElapsedTimer sinceDisplay;
+  QTimer looker;
+  looker.setInterval(20);
+  QObject::connect(&looker, &QTimer::timeout, [&] {
+    auto* display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (display == nullptr) return;
+    if (!sinceDisplay.isValid()) sinceDisplay.start();
+    if (sinceDisplay.elapsed() >= 1200 * (seen.size() + 1)) seen << LookAt(list);
+    if (seen.size() == 2) QTest::keyClick(display, Qt::Key_Escape);
+  });
+  looker.start();
+  Click(window.Find<QPushButton>("Button3"));
+  looker.stop();
+
+  QCOMPARE(seen.size(), 2);
+  for (const TListSeen& moment : seen) {
+    QVERIFY(moment.Rows > 0);
+    QCOMPARE(moment.TopLine, QStringLiteral("0: Start=>0=>1=>2=>3=>4=>5=>6=>7=>8=>9"));
+    // A full list of a dozen and more lines of text, not an empty box.
+    QVERIFY2(moment.TextRows > 100, qPrintable(QString::number(moment.TextRows)));
+  }
+  QVERIFY(seen[1].Rows > seen[0].Rows);
+}
+
+void LongSolveTest::listShowsLinesUnderTheErrorBox() {
+  TShownWindow window;
+  LoadEndlessGraph(window);
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  auto* list = window.Find<QListView>("ListBox3");
+  auto* solutions = dynamic_cast<TSolutionListModel*>(list->model());
+  QVERIFY(solutions != nullptr);
+  // Room for three million walks of ten one-byte points.
+  solutions->SetCapacityBytes(30'000'000);
+
+  QList<TListSeen> seen;
+  window.Boxes.WhileShown([&](QMessageBox&) { seen << LookAt(list); });
+  Click(window.Find<QPushButton>("Button3"));
+
+  QCOMPARE(window.Boxes.Texts(), QStringList{"Zeile kann nicht eingefügt werden."});
+  QCOMPARE(seen.size(), 1);
+  QCOMPARE(seen[0].Rows, 3'000'000);
+  QCOMPARE(seen[0].TopLine, QStringLiteral("0: Start=>0=>1=>2=>3=>4=>5=>6=>7=>8=>9"));
+  QVERIFY2(seen[0].TextRows > 100, qPrintable(QString::number(seen[0].TextRows)));
+}
+
+void LongSolveTest::cancelAnswersQuickly() {
+  // Esc at several moments of a long solve, sent as the desktop sends it: queued from
+  // outside at any moment, taken when the window next reads its events. The time from
+  // then to the end of "Solve" is reported. The goal is a tenth of a second; the bound
+  // here leaves room for a busy machine and catches a cancel that waits on the whole list
+  // or on the walks' memory being moved (past fifty million lines).
+  using Clock = std::chrono::steady_clock;
+  qint64 longest = 0;
+  QStringList figures;
+  for (const int cancelAtMs : {700, 1100, 1600, 2300, 3100}) {
+    TShownWindow window;
+    LoadEndlessGraph(window);
+    Click(window.Find<QRadioButton>("RadioButton2"));
+    // A budget that the lines of these few seconds stay well within, however fast.
+    auto* solutions =
+        dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model());
+    solutions->SetCapacityBytes(std::size_t{4} << 30);
+    std::atomic<bool> displayShown = false;
+    QTimer finder;
+    finder.setInterval(5);
+    QObject::connect(&finder, &QTimer::timeout, [&] {
+      if (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr) {
+        displayShown = true;
+      }
+    });
+    TKeyToModalWidget keys;
+    const Clock::time_point start = Clock::now();
+    std::atomic<Clock::time_point::rep> pressedAt = 0;
+    std::thread user([&] {
+      std::this_thread::sleep_until(start + std::chrono::milliseconds(cancelAtMs));
+      while (!displayShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      pressedAt = Clock::now().time_since_epoch().count();
+      QCoreApplication::postEvent(&keys,
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    finder.start();
+    Click(window.Find<QPushButton>("Button3"));
+    const Clock::time_point ended = Clock::now();
+    finder.stop();
+    user.join();
+    QVERIFY(window.Find<QLineEdit>("Edit6")->text().endsWith(QLatin1Char('+')));
+    const qint64 latency = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               ended - Clock::time_point(Clock::duration(pressedAt.load())))
+                               .count();
+    longest = std::max(longest, latency);
+    figures << QStringLiteral("%1 ms (at %2 ms, %3 lines)")
+                   .arg(latency)
+                   .arg(cancelAtMs)
+                   .arg(window.Find<QListView>("ListBox3")->model()->rowCount());
+  }
+  qInfo("cancel took %s; longest %lld ms", qPrintable(figures.join(", ")),
+        static_cast<long long>(longest));
+  QVERIFY2(longest < 1000, qPrintable(figures.join(", ")));
 }
 
 }  // namespace kantenfuchs::testing

@@ -1,15 +1,21 @@
 // The main window: start state, layout, menu, "Solve" with its messages and results, the
 // error box of a refused line, and the end of the program.
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include "edit_field.h"
 #include "message_boxes.h"
@@ -95,19 +101,31 @@ class MainWindowTest : public QObject {
   void menuHasAccessKeys();
   void helpAndVersionDoNothing();
   void tabOrder();
+  void onlySelectedOptionIsTabStop_data();
+  void onlySelectedOptionIsTabStop();
   void solveBeforeAnything();
+  void buttonsPressedByKey_data();
+  void buttonsPressedByKey();
   void messageBoxClosesByKey_data();
   void messageBoxClosesByKey();
   void solveAfterCreate();
   void presetSolves_data();
   void presetSolves();
+  void startPointsIgnoreCase_data();
+  void startPointsIgnoreCase();
+  void solutionListKeys_data();
+  void solutionListKeys();
   void shortestRouteOptionOnlyClears();
   void resultsStayAfterGraphCommands();
   void handBuiltGraphByMouse();
   void keyboardOnlyRoad();
+  void resultFieldsShowTheirWholeText_data();
+  void resultFieldsShowTheirWholeText();
   void errorBoxText_data();
   void errorBoxText();
   void refusedLineShowsErrorBox();
+  void boxesTakeTheWindowsFont_data();
+  void boxesTakeTheWindowsFont();
   void closeEndsProgram();
 };
 
@@ -221,6 +239,20 @@ void MainWindowTest::captionsFitTheirControls() {
   for (const QLabel* label : window.Form->findChildren<QLabel*>()) {
     QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
     QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(label->objectName()));
+    // The caption, with the label's margins, ends before any control to its right on its
+    // row: the control would be drawn over its last letters.
+    const QMargins margins = label->contentsMargins();
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() +
+                          margins.right() + 2 * label->margin();
+    const QRect place = label->geometry();
+    for (const QWidget* beside :
+         label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect other = beside->geometry();
+      if (beside == label || other.left() <= place.left()) continue;
+      if (other.top() > place.bottom() || other.bottom() < place.top()) continue;
+      QVERIFY2(place.left() + std::max(textWidth, label->width()) <= other.left(),
+               qPrintable(label->objectName() + " runs into " + beside->objectName()));
+    }
   }
   for (const QPushButton* button : window.Form->findChildren<QPushButton*>()) {
     const QFontMetrics metrics = button->fontMetrics();
@@ -336,6 +368,58 @@ void MainWindowTest::tabOrder() {
                                "Button3", "ListBox3",   "ListBox4",   "ComboBox1", "ComboBox2"}));
 }
 
+void MainWindowTest::onlySelectedOptionIsTabStop_data() {
+  QTest::addColumn<QString>("selected");
+  QTest::addColumn<bool>("backwards");
+  // An empty name: the option selected at start, which has never had the focus.
+  for (const char* option : {"", "RadioButton1", "RadioButton2", "RadioButton3"}) {
+    for (const bool backwards : {false, true}) {
+      const QByteArray name = (*option != 0 ? QByteArray(option) : QByteArray("at start")) +
+                              (backwards ? ", Shift+Tab" : ", Tab");
+      QTest::newRow(name.constData()) << QString::fromLatin1(option) << backwards;
+    }
+  }
+  // Pressed with the mouse and let go elsewhere: the option had the focus but stays unselected.
+  QTest::newRow("RadioButton3 pressed only, Tab") << QStringLiteral("pressed") << false;
+  QTest::newRow("RadioButton3 pressed only, Shift+Tab") << QStringLiteral("pressed") << true;
+}
+
+void MainWindowTest::onlySelectedOptionIsTabStop() {
+  QFETCH(QString, selected);
+  QFETCH(bool, backwards);
+
+  TShownWindow window;
+  QString expected = QStringLiteral("RadioButton1");
+  if (selected == QLatin1String("pressed")) {
+    auto* pressed = window.Find<QRadioButton>("RadioButton3");
+    QTest::mousePress(pressed, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseMove(window.Form.get(), QPoint(2, 2));
+    QTest::mouseRelease(window.Form.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(!pressed->isChecked());
+  } else if (!selected.isEmpty()) {
+    Click(window.Find<QRadioButton>(qPrintable(selected)));
+    expected = selected;
+  }
+  QVERIFY(window.Find<QRadioButton>(qPrintable(expected))->isChecked());
+
+  auto* start = window.Find<QWidget>("Button1");
+  start->setFocus();
+  QStringList stops;
+  for (int step = 0; step < 40; ++step) {
+    if (backwards) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    if (QApplication::focusWidget() == start) break;
+    if (qobject_cast<QRadioButton*>(QApplication::focusWidget()) != nullptr) {
+      stops << QApplication::focusWidget()->objectName();
+    }
+  }
+  QCOMPARE(QApplication::focusWidget(), start);
+  QCOMPARE(stops, QStringList{expected});
+}
+
 void MainWindowTest::solveBeforeAnything() {
   TShownWindow window;
   Click(window.Find<QPushButton>("Button3"));
@@ -349,6 +433,46 @@ void MainWindowTest::solveBeforeAnything() {
   QVERIFY(box.Modal);
   QVERIFY(box.Centred);
   QCOMPARE(ReadResults(window), (TResults{{}, {}, "", "", ""}));
+}
+
+void MainWindowTest::buttonsPressedByKey_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+  const std::pair<const char*, const char*> buttons[] = {
+      {"Button1", "Create"},     {"Button5", "Haus vom Nikolaus"},
+      {"Button4", "point SAVE"}, {"Button2", "connection SAVE"},
+      {"Button3", "Solve"},      {"GraphPlay", "play"}};
+  for (const auto& [button, caption] : buttons) {
+    const auto row = [&](const char* key) { return QByteArray(caption) + ", " + key; };
+    QTest::newRow(row("Enter").constData())
+        << QString::fromLatin1(button) << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow(row("keypad Enter").constData()) << QString::fromLatin1(button) << Qt::Key_Enter
+                                                   << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow(row("Space").constData())
+        << QString::fromLatin1(button) << Qt::Key_Space << Qt::KeyboardModifiers();
+  }
+}
+
+void MainWindowTest::buttonsPressedByKey() {
+  QFETCH(QString, button);
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+
+  TShownWindow window;
+  // A solved preset, so that every button has something to do (play needs a walk).
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  auto* pressed = window.Find<QAbstractButton>(qPrintable(button));
+  QVERIFY(pressed->isEnabled());
+  pressed->setFocus();
+  QCOMPARE(QApplication::focusWidget(), pressed);
+
+  QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+  QTest::keyClick(pressed, key, modifiers);
+  QCOMPARE(clicks.count(), 1);
+  QVERIFY(window.Boxes.Shown().isEmpty());
 }
 
 void MainWindowTest::messageBoxClosesByKey_data() {
@@ -421,6 +545,93 @@ void MainWindowTest::presetSolves() {
     QVERIFY(StoreIsClean(window.Store));
   }
   QVERIFY(window.Boxes.Shown().isEmpty());
+}
+
+void MainWindowTest::startPointsIgnoreCase_data() {
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<QString>("second");
+  QTest::addColumn<QStringList>("startPoints");
+  QTest::newRow("a and A") << "a"
+                           << "A" << QStringList{"a"};
+  QTest::newRow("A and a") << "A"
+                           << "a" << QStringList{"A"};
+  QTest::newRow("umlaut, small first") << "ä"
+                                       << "Ä" << QStringList{"ä"};
+  QTest::newRow("umlaut, capital first") << "Äpfel"
+                                         << "äPFEL" << QStringList{"Äpfel"};
+  QTest::newRow("different letters") << "a"
+                                     << "b" << QStringList{"a", "b"};
+  QTest::newRow("umlaut and its base letter differ") << "a"
+                                                     << "ä" << QStringList{"a", "ä"};
+}
+
+void MainWindowTest::startPointsIgnoreCase() {
+  QFETCH(QString, first);
+  QFETCH(QString, second);
+  QFETCH(QStringList, startPoints);
+
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  // Points 0 and 1 are the two ends of every walk along all connections of the preset.
+  auto* points = window.Find<QListView>("ListBox1");
+  const std::pair<int, QString> names[] = {{0, first}, {1, second}};
+  for (const auto& [point, name] : names) {
+    testing::ClickLine(points, point);
+    testing::PasteText(window.Find<QLineEdit>("Edit5"), name);
+    Click(window.Find<QPushButton>("Button4"));
+  }
+  Click(window.Find<QPushButton>("Button3"));
+
+  const TResults results = ReadResults(window);
+  QCOMPARE(results.Count, QStringLiteral("88"));
+  QVERIFY(results.Solutions.last().startsWith("87: Start=>" + second + "=>"));
+  QCOMPARE(results.StartPoints, startPoints);
+}
+
+void MainWindowTest::solutionListKeys_data() {
+  QTest::addColumn<QList<Qt::Key>>("keys");
+  // -1 for the last line; -2 for the last line that the list shows whole at the start.
+  QTest::addColumn<int>("row");
+  QTest::newRow("Down") << QList<Qt::Key>{Qt::Key_Down} << 0;
+  QTest::newRow("Down, Down, Up") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 0;
+  QTest::newRow("Down three times")
+      << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 2;
+  QTest::newRow("Home, Page Down") << QList<Qt::Key>{Qt::Key_Home, Qt::Key_PageDown} << -2;
+  QTest::newRow("End") << QList<Qt::Key>{Qt::Key_End} << -1;
+  QTest::newRow("End, Down") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Down} << -1;
+  QTest::newRow("End, Up") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Up} << 86;
+  QTest::newRow("End, Home") << QList<Qt::Key>{Qt::Key_End, Qt::Key_Home} << 0;
+}
+
+void MainWindowTest::solutionListKeys() {
+  QFETCH(QList<Qt::Key>, keys);
+  QFETCH(int, row);
+
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  auto* list = window.Find<QListView>("ListBox3");
+  const int rows = list->model()->rowCount();
+  QCOMPARE(rows, 88);
+  const QRect inside = list->viewport()->rect();
+  int lastWhole = 0;
+  while (inside.contains(list->visualRect(list->model()->index(lastWhole + 1, 0)))) ++lastWhole;
+  QVERIFY(lastWhole > 10);
+  const int expected = row == -1 ? rows - 1 : row == -2 ? lastWhole : row;
+
+  list->setFocus();
+  for (const Qt::Key key : keys) QTest::keyClick(list, key);
+  QCOMPARE(list->currentIndex().row(), expected);
+  QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), expected);
+  // The line is in sight, and the list shows it where it says it is.
+  const QRect place = list->visualRect(list->currentIndex());
+  QVERIFY(inside.contains(place));
+  QCOMPARE(list->indexAt(place.center()).row(), expected);
+  QVERIFY(list->indexAt(QPoint(2, 2)).isValid());
+  // A click on the line at the top of the list selects that line.
+  const int top = list->indexAt(QPoint(2, 2)).row();
+  testing::ClickLine(list, top);
+  QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), top);
 }
 
 void MainWindowTest::shortestRouteOptionOnlyClears() {
@@ -533,6 +744,60 @@ void MainWindowTest::keyboardOnlyRoad() {
   QVERIFY(window.Boxes.Shown().isEmpty());
 }
 
+void MainWindowTest::resultFieldsShowTheirWholeText_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  const QString route =
+      "Start=>Punkt0=>Punkt1=>Punkt2=>Punkt3=>Punkt4=>Punkt5=>Punkt6=>Punkt7=>Punkt8=>Punkt9";
+  QTest::newRow("shortest walk") << "Edit9" << route;
+  QTest::newRow("its length") << "Edit8"
+                              << "-45";
+  QTest::newRow("count") << "Edit6"
+                         << "2";
+}
+
+void MainWindowTest::resultFieldsShowTheirWholeText() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+
+  TShownWindow window;
+  // Ten points in a row, far too long a walk for the field to show.
+  ResetGraph(window.Store, 10, 9);
+  for (std::int32_t point = 0; point < 10; ++point) {
+    SetPointName(window.Store, point, "Punkt" + std::to_string(point));
+    if (point < 9) UpdateConnection(window.Store, point, point, point + 1, -5);
+  }
+  window.Form->RefreshLists();
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  Click(window.Find<QPushButton>("Button3"));
+
+  auto* shown = window.Find<QLineEdit>(qPrintable(field));
+  QCOMPARE(shown->text(), text);
+  QVERIFY(!shown->isEnabled());
+  QCOMPARE(shown->toolTip(), text);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->text(QAccessible::Description), text);
+
+  // The context menu's "Kopieren" puts the whole text on the clipboard.
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QStringList items;
+  QTimer::singleShot(50, [&items] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (const QAction* item : menu->actions()) items << item->text();
+    QAction* copy = menu->actions().value(0);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+  });
+  // Through the window, as the platform delivers the click: the field itself is disabled.
+  QTest::mouseClick(window.Form->windowHandle(), Qt::RightButton, {},
+                    shown->mapTo(window.Form.get(), shown->rect().center()));
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QCOMPARE(items, QStringList{"Kopieren"});
+  QCOMPARE(QGuiApplication::clipboard()->text(), text);
+  QVERIFY(window.Boxes.Shown().isEmpty());
+}
+
 void MainWindowTest::errorBoxText_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shown");
@@ -596,6 +861,55 @@ void MainWindowTest::refusedLineShowsErrorBox() {
   Click(window.Find<QPushButton>("Button3"));
   QCOMPARE(ReadResults(window), full);
   QVERIFY(window.Boxes.Shown().isEmpty());
+}
+
+void MainWindowTest::boxesTakeTheWindowsFont_data() {
+  QTest::addColumn<bool>("error");
+  QTest::newRow("message box") << false;
+  QTest::newRow("error box") << true;
+}
+
+void MainWindowTest::boxesTakeTheWindowsFont() {
+  QFETCH(bool, error);
+
+  // A desktop style that, like several themes, puts icons on the buttons of dialogs.
+  class TIconButtonsStyle : public QProxyStyle {
+   public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+      if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+      return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+  };
+  const QString previousStyle = QApplication::style()->name();
+  QApplication::setStyle(new TIconButtonsStyle(QStyleFactory::create(previousStyle)));
+  const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(previousStyle); });
+  // The application's font differs from the window's, as on most desktops.
+  const QFont previousFont = QApplication::font();
+  QFont desktopFont = previousFont;
+  desktopFont.setPointSize(11);
+  QApplication::setFont(desktopFont);
+  const auto restoreFont = qScopeGuard([&] { QApplication::setFont(previousFont); });
+
+  TShownWindow window;
+  if (error) {
+    auto* solutions =
+        dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model());
+    Click(window.Find<QPushButton>("Button5"));
+    solutions->SetCapacityBytes(40);
+  }
+  Click(window.Find<QPushButton>("Button3"));
+
+  QCOMPARE(window.Boxes.Shown().size(), 1);
+  const testing::TShownBox& box = window.Boxes.Shown().first();
+  QCOMPARE(box.Icon, error ? QMessageBox::Critical : QMessageBox::NoIcon);
+  const QFont windowFont = window.Form->font();
+  QCOMPARE(windowFont.pointSize(), 8);
+  QCOMPARE(box.Font, windowFont);
+  QCOMPARE(box.TextFont, windowFont);
+  QCOMPARE(box.ButtonFonts, QList<QFont>{windowFont});
+  QCOMPARE(box.ButtonIconsNull, QList<bool>{true});
 }
 
 void MainWindowTest::closeEndsProgram() {

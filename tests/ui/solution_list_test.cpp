@@ -44,6 +44,8 @@ class SolutionListTest : public QObject {
   void insertsPendingRowsInOneBatch();
   void flushesOnceTheEventLoopRuns();
   void clearEmptiesEverything();
+  void byteBufferKeepsBytesAcrossBlocks_data();
+  void byteBufferKeepsBytesAcrossBlocks();
 };
 
 void SolutionListTest::showsTheSolutionLine_data() {
@@ -221,6 +223,42 @@ void SolutionListTest::clearEmptiesEverything() {
   QCOMPARE(list.UsedBytes(), std::size_t{0});
   QCOMPARE(list.IndexWidth(), std::size_t{0});
   QCOMPARE(list.IndexOfIgnoringCase("frei"), -1);
+}
+
+void SolutionListTest::byteBufferKeepsBytesAcrossBlocks_data() {
+  QTest::addColumn<int>("beforeBoundary");
+  QTest::addColumn<int>("piece");
+  QTest::newRow("piece ends at the boundary") << 10 << 10;
+  QTest::newRow("piece crosses the boundary") << 3 << 10;
+  QTest::newRow("piece starts a block") << 0 << 7;
+}
+
+void SolutionListTest::byteBufferKeepsBytesAcrossBlocks() {
+  QFETCH(int, beforeBoundary);
+  QFETCH(int, piece);
+
+  TByteBuffer buffer;
+  const auto byteAt = [](std::size_t i) { return static_cast<std::uint8_t>(i * 7 + i / 251); };
+  const std::size_t start = TByteBuffer::BlockBytes - static_cast<std::size_t>(beforeBoundary);
+  const std::size_t length = static_cast<std::size_t>(piece);
+  std::vector<std::uint8_t> bytes(start + 2 * length);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = byteAt(i);
+  buffer.Append(bytes.data(), start);
+  buffer.Append(bytes.data() + start, length);
+  QCOMPARE(buffer.size(), start + length);
+  QCOMPARE(buffer[0], byteAt(0));
+  for (std::size_t i = start - 20; i < buffer.size(); ++i) QCOMPARE(buffer[i], byteAt(i));
+
+  // A piece taken back and written again lands where it was.
+  buffer.Truncate(start);
+  buffer.Append(bytes.data() + start, 2 * length);
+  QCOMPARE(buffer.size(), start + 2 * length);
+  for (std::size_t i = start - 20; i < buffer.size(); ++i) QCOMPARE(buffer[i], byteAt(i));
+
+  buffer.Release();
+  QCOMPARE(buffer.size(), std::size_t{0});
+  buffer.Append(bytes.data(), 3);
+  QCOMPARE(buffer[2], byteAt(2));
 }
 
 }  // namespace kantenfuchs

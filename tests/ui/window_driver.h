@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -85,6 +88,10 @@ struct TShownBox {
   QStringList Buttons;
   bool Modal = false;
   bool Centred = false;
+  QFont Font;      ///< the box's own
+  QFont TextFont;  ///< of the label that shows the text
+  QList<QFont> ButtonFonts;
+  QList<bool> ButtonIconsNull;
 };
 
 /// Watches for the window's modal boxes while it lives: records each and closes it with
@@ -98,6 +105,8 @@ class TModalBoxCloser {
   }
 
   const QList<TShownBox>& Shown() const { return shown_; }
+  /// Runs `look` on each box while it is up, before the box is closed.
+  void WhileShown(std::function<void(QMessageBox&)> look) { look_ = std::move(look); }
   QStringList Texts() const {
     QStringList texts;
     for (const TShownBox& box : shown_) texts << box.Text;
@@ -109,16 +118,30 @@ class TModalBoxCloser {
   void CloseActiveBox() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    TShownBox seen{box->windowTitle(), box->text(), box->icon(), {}, box->isModal(), false};
-    for (const QAbstractButton* button : box->buttons()) seen.Buttons << button->text();
+    TShownBox seen;
+    seen.Title = box->windowTitle();
+    seen.Text = box->text();
+    seen.Icon = box->icon();
+    seen.Modal = box->isModal();
+    seen.Font = box->font();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      seen.TextFont = label->font();
+    }
+    for (const QAbstractButton* button : box->buttons()) {
+      seen.Buttons << button->text();
+      seen.ButtonFonts << button->font();
+      seen.ButtonIconsNull << button->icon().isNull();
+    }
     const QPoint screenCentre = box->screen()->availableGeometry().center();
     seen.Centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
     shown_ << seen;
+    if (look_) look_(*box);
     QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
     QTest::keyClick(target, closingKey_);
   }
 
   Qt::Key closingKey_;
+  std::function<void(QMessageBox&)> look_;
   QTimer timer_;
   QList<TShownBox> shown_;
 };

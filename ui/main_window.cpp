@@ -478,6 +478,8 @@ void TForm1::RunGuarded(const std::function<void()>& action) {
 }
 
 void TForm1::Button3Click() {
+  solvedGraph_.Points = store_.Points;
+  solvedGraph_.Connections = store_.Connections;
   TSolveProgress progress(this, store_, [this] { resultView_->ShowReported(); });
   try {
     resultView_->Solve(progress);
@@ -505,7 +507,7 @@ void TForm1::ExportWalks1Click() {
   const QString path = fileCommands_->AskPath()(TPathPurpose::ExportWalks);
   if (path.isEmpty()) return;
   QString error;
-  if (ExportWalks(this, *solutionLines_, store_, path, error) == TExportResult::Failed) {
+  if (ExportWalks(this, *solutionLines_, solvedGraph_, path, error) == TExportResult::Failed) {
     ShowErrorBox(this, error);
   }
 }

@@ -180,6 +180,9 @@ class TForm1 : public QMainWindow {
   TSolutionListModel* solutionLines_ = nullptr;  ///< ListBox3
   TTextListModel* startPointLines_ = nullptr;    ///< ListBox4
   std::unique_ptr<TWindowResultView> resultView_;
+  /// The graph as the last solve saw it: the exported walks take their lengths from it,
+  /// however the graph was edited since.
+  TGraphStore solvedGraph_;
   TUndoHistory* history_ = nullptr;
   TFileCommands* fileCommands_ = nullptr;
 };

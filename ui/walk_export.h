@@ -43,9 +43,9 @@ enum class TExportResult { Written, Cancelled, Failed };
 inline constexpr std::size_t ExportPollRows = 4096;
 
 /// Writes every walk of `lines` to `path` as CSV (number, walk, length, start point), the
-/// lengths from `store`'s graph. After half a second a modal display with "Abbrechen"
-/// shows how far it is. The file appears whole or not at all: a cancel or a failure
-/// leaves whatever was at `path` before. On failure `error` says why.
+/// lengths from `store`'s graph, the one the walks were found in. After half a second a modal
+/// display with "Abbrechen" shows how far it is. The file appears whole or not at all: a cancel or
+/// a failure leaves whatever was at `path` before. On failure `error` says why.
 TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
                           const TGraphStore& store, const QString& path, QString& error);
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "graph_file.h"
+#include "solution_list_model.h"
 #include "store_file.h"
 #include "window_driver.h"
 
@@ -77,7 +78,8 @@ class WalkExportTest : public QObject {
   void lengthTakesTheConnectionsTheDrawingTraces();
   void exportWritesEveryWalk_data();
   void exportWritesEveryWalk();
-  void walksOfAnotherGraphAreRefused();
+  void lengthsAreThoseOfTheSolvedGraph();
+  void walksThatDoNotFitTheGraphAreRefused();
   void millionsOfWalksAreExportedOrCancelled_data();
   void millionsOfWalksAreExportedOrCancelled();
 
@@ -160,21 +162,40 @@ void WalkExportTest::exportWritesEveryWalk() {
   }
 }
 
-void WalkExportTest::walksOfAnotherGraphAreRefused() {
+void WalkExportTest::lengthsAreThoseOfTheSolvedGraph() {
   const QString graph = dir_.filePath(QStringLiteral("dreieck2.kfg"));
   WriteFile(graph, TriangleText);
-  const QString csv = dir_.filePath(QStringLiteral("alt.csv"));
-  WriteFile(csv, "alt");
+  const QString csv = dir_.filePath(QStringLiteral("danach.csv"));
   TShownWindow window;
   TPathAnswers paths(*window.Form);
-  OpenAndSolve(window, paths, graph, "RadioButton1");
-  // A graph with fewer points than the walks go through.
+  OpenAndSolve(window, paths, graph, "RadioButton2");
+  // Edits after the solve change neither the lines nor their lengths.
+  ClickLine(window.Find<QListView>("ListBox2"), 0);
+  PasteText(window.Find<QLineEdit>("Edit7"), QStringLiteral("100"));
+  Click(window.Find<QPushButton>("Button2"));
   SetCount(window.Find<QScrollBar>("ScrollBar1"), 2);
   Click(window.Find<QPushButton>("Button1"));
   paths.Answer(csv);
   ChooseEntry(window, "ExportWalks1");
-  QCOMPARE(window.Boxes.Shown().size(), 1);
-  QCOMPARE(window.Boxes.Shown().front().Icon, QMessageBox::Critical);
+  QVERIFY(window.Boxes.Shown().isEmpty());
+  QCOMPARE(ReadFile(csv).split('\n').value(1), QByteArray("0,Start=>Anna=>Bert=>Cäsar,9,Anna\r"));
+}
+
+void WalkExportTest::walksThatDoNotFitTheGraphAreRefused() {
+  // Walks through three points, and a graph of two.
+  TGraphStore three;
+  ResetGraph(three, 3, 2);
+  TSolutionListModel lines;
+  const std::vector<std::int32_t> walk{0, 1, 2};
+  lines.AppendSolution(0, TWalk{walk, three.Points});
+  TGraphStore two;
+  ResetGraph(two, 2, 1);
+  UpdateConnection(two, 0, 0, 1, 3);
+  const QString csv = dir_.filePath(QStringLiteral("alt.csv"));
+  WriteFile(csv, "alt");
+  QString error;
+  QCOMPARE(ExportWalks(nullptr, lines, two, csv, error), TExportResult::Failed);
+  QVERIFY(!error.isEmpty());
   QCOMPARE(ReadFile(csv), QByteArray("alt"));
 }
 

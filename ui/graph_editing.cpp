@@ -103,11 +103,13 @@ void TForm1::Button1Click() {
   // Only the scroll bars count; the edit texts beside them may hold anything.
   ResetGraph(store_, ScrollBar1->value(), ScrollBar2->value());
   RefreshLists();
+  GraphChanged("Create");
 }
 
 void TForm1::Button5Click() {
   LoadHousePreset(store_);
   RefreshLists();
+  GraphChanged("Haus vom Nikolaus");
 }
 
 void TForm1::ListBox1Click() {
@@ -120,6 +122,7 @@ void TForm1::Button4Click() {
   const int selected = ListBox1->SelectedIndex();
   if (selected >= 0) SetPointName(store_, selected, Edit5->Text());
   RefreshLists();
+  GraphChanged("Name");
 }
 
 void TForm1::ListBox2Click() {
@@ -142,6 +145,7 @@ void TForm1::Button2Click() {
     }
   }
   RefreshLists();
+  GraphChanged("Connection");
 }
 
 }  // namespace kantenfuchs

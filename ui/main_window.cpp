@@ -1,22 +1,29 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <QUndoStack>
 #include <exception>
 
 #include "edit_field.h"
 #include "enter_key.h"
+#include "example_menu.h"
+#include "file_commands.h"
 #include "graph_drawing.h"
 #include "label_fit.h"
 #include "list_box.h"
@@ -25,6 +32,7 @@
 #include "message_boxes.h"
 #include "option_button.h"
 #include "outer_size.h"
+#include "picture_export.h"
 #include "result_field.h"
 #include "route_choice.h"
 #include "scroll_bar.h"
@@ -32,6 +40,8 @@
 #include "solve_progress.h"
 #include "solve_run.h"
 #include "text_list_model.h"
+#include "undo_history.h"
+#include "walk_export.h"
 
 namespace kantenfuchs {
 
@@ -213,6 +223,10 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   startPointLines_ = new TTextListModel(this);
   BuildLayout();
   resultView_ = std::make_unique<TWindowResultView>(*this);
+  history_ = new TUndoHistory(
+      store_, [this] { ShowStoreGraph(); }, this);
+  fileCommands_ = new TFileCommands(this, store_, *history_, [this] { ShowStoreGraph(); });
+  setAcceptDrops(true);
   BuildMenu();
   SetTabOrder();
   BindEvents();
@@ -326,8 +340,9 @@ void TForm1::BuildMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   Program1 = MainMenu1->addMenu(QStringLiteral("&Program"));
   Program1->setObjectName(QStringLiteral("Program1"));
-  Close1 = Program1->addAction(QStringLiteral("&Close"));
+  Close1 = new QAction(QStringLiteral("&Close"), this);
   Close1->setObjectName(QStringLiteral("Close1"));
+  BuildFileMenus();
   About1 = MainMenu1->addMenu(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
   Help1 = About1->addAction(QStringLiteral("&Help"));
@@ -335,6 +350,54 @@ void TForm1::BuildMenu() {
   // An entry of the bar itself, without items; choosing it does nothing.
   Version1011 = MainMenu1->addAction(QStringLiteral("&Version: 1.2"));
   Version1011->setObjectName(QStringLiteral("Version1011"));
+}
+
+void TForm1::BuildFileMenus() {
+  const auto entry = [this](QMenu* menu, const char* name, const char* caption,
+                            QList<QKeySequence> keys = {}) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    return action;
+  };
+  // clang-format off
+  Open1          = entry(Program1, "Open1", "&Open…",          {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  Save1          = entry(Program1, "Save1", "&Save",           {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  SaveAs1        = entry(Program1, "SaveAs1", "Save &as…",     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  Program1->addSeparator();
+  ExportWalks1   = entry(Program1, "ExportWalks1", "&Export walks…");
+  ExportPicture1 = entry(Program1, "ExportPicture1", "Export &picture…");
+  Program1->addSeparator();
+  Program1->addAction(Close1);
+
+  Bearbeiten1 = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+  Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+  Undo1          = entry(Bearbeiten1, "Undo1", "&Rückgängig",  {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  Redo1          = entry(Bearbeiten1, "Redo1", "&Wiederherstellen",
+                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // clang-format on
+  QUndoStack& stack = history_->Stack();
+  Undo1->setEnabled(stack.canUndo());
+  Redo1->setEnabled(stack.canRedo());
+  connect(&stack, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
+
+  Examples1 = MainMenu1->addMenu(QStringLiteral("Bei&spiele"));
+  Examples1->setObjectName(QStringLiteral("Examples1"));
+  for (const TExample& example : FindExamples()) {
+    QAction* open = Examples1->addAction(example.Title);
+    connect(open, &QAction::triggered, this,
+            Guarded([this, example] { fileCommands_->OpenUntied(example.Path, example.Title); }));
+  }
+  Examples1->setEnabled(!Examples1->isEmpty());
+
+  connect(Open1, &QAction::triggered, this, Guarded([this] { fileCommands_->Open(); }));
+  connect(Save1, &QAction::triggered, this, Guarded([this] { fileCommands_->Save(); }));
+  connect(SaveAs1, &QAction::triggered, this, Guarded([this] { fileCommands_->SaveAs(); }));
+  connect(ExportWalks1, &QAction::triggered, this, Handler(&TForm1::ExportWalks1Click));
+  connect(ExportPicture1, &QAction::triggered, this, Handler(&TForm1::ExportPicture1Click));
+  connect(Undo1, &QAction::triggered, this, Guarded([this] { history_->Stack().undo(); }));
+  connect(Redo1, &QAction::triggered, this, Guarded([this] { history_->Stack().redo(); }));
 }
 
 void TForm1::SetTabOrder() {
@@ -403,14 +466,20 @@ void TForm1::RouteEndChosen() {
 }
 
 void TForm1::RunHandler(void (TForm1::*handler)()) {
+  RunGuarded([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::RunGuarded(const std::function<void()>& action) {
   try {
-    (this->*handler)();
+    action();
   } catch (const std::exception& error) {
     ShowErrorBox(this, QString::fromUtf8(error.what()));
   }
 }
 
 void TForm1::Button3Click() {
+  solvedGraph_.Points = store_.Points;
+  solvedGraph_.Connections = store_.Connections;
   TSolveProgress progress(this, store_, [this] { resultView_->ShowReported(); });
   try {
     resultView_->Solve(progress);
@@ -422,6 +491,64 @@ void TForm1::Button3Click() {
 
 void TForm1::Close1Click() {
   close();
+}
+
+void TForm1::ShowStoreGraph() {
+  ScrollBar1->setValue(static_cast<int>(store_.Points.size()));
+  ScrollBar2->setValue(static_cast<int>(store_.Connections.size()));
+  RefreshLists();
+}
+
+void TForm1::GraphChanged(const char* what) {
+  history_->Record(QString::fromUtf8(what));
+}
+
+void TForm1::ExportWalks1Click() {
+  const QString path = fileCommands_->AskPath()(TPathPurpose::ExportWalks);
+  if (path.isEmpty()) return;
+  QString error;
+  if (ExportWalks(this, *solutionLines_, solvedGraph_, path, error) == TExportResult::Failed) {
+    ShowErrorBox(this, error);
+  }
+}
+
+void TForm1::ExportPicture1Click() {
+  const QString path = fileCommands_->AskPath()(TPathPurpose::ExportPicture);
+  if (path.isEmpty()) return;
+  QString error;
+  if (!ExportPicture(*GraphDrawing, path, error)) ShowErrorBox(this, error);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  RunGuarded([&] { mayClose = fileCommands_->MayDiscardChanges(); });
+  if (mayClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+namespace {
+
+/// The local file a drag brings, or an empty text.
+QString DraggedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  RunGuarded([this, path] { fileCommands_->OpenFile(path); });
 }
 
 }  // namespace kantenfuchs

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "graph_store.h"
@@ -18,12 +19,14 @@ class QRadioButton;
 namespace kantenfuchs {
 
 class TEdit;
+class TFileCommands;
 class TGraphDrawing;
 class TListBox;
 class TPointChoice;
 class TScrollBar;
 class TSolutionListModel;
 class TTextListModel;
+class TUndoHistory;
 class TWindowResultView;
 
 /// Follows the count in Edit6 when the user cancelled the solve: more walks may exist.
@@ -61,11 +64,31 @@ class TForm1 : public QMainWindow {
   void Button3Click();
   void Close1Click();
 
+  // Files, undo and export (wired in main_window.cpp, done in their own files).
+  /// Opening and saving the graph, and the title.
+  TFileCommands& FileCommands() { return *fileCommands_; }
+  /// Shows the store's graph after it was replaced as a whole (opened, undone): the count
+  /// selectors take its counts, and the lists and the drawing follow as after "Create".
+  void ShowStoreGraph();
+  /// Records a change of the graph, named `what`, for undo and the unsaved-changes mark.
+  void GraphChanged(const char* what);
+  void ExportWalks1Click();
+  void ExportPicture1Click();
+
+ protected:
+  /// Asks about unsaved changes; the window stays open when the user cancels.
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  /// A graph file dropped on the window is opened.
+  void dropEvent(QDropEvent* event) override;
+
  private:
   friend class TWindowResultView;
 
   void BuildLayout();
   void BuildMenu();
+  /// The file entries of "Program", the menu "Bearbeiten" and the examples.
+  void BuildFileMenus();
   void SetTabOrder();
   void BindEvents();
   /// Traces on the drawing the walk of the selected solution line or, with none selected,
@@ -75,9 +98,15 @@ class TForm1 : public QMainWindow {
   void MarkRouteEnds();
   /// Runs `handler`; an exception that escapes it ends the handler, not the program.
   void RunHandler(void (TForm1::*handler)());
+  /// Runs `action` as RunHandler runs a handler.
+  void RunGuarded(const std::function<void()>& action);
   /// A slot that runs `handler` through RunHandler.
   auto Handler(void (TForm1::*handler)()) {
     return [this, handler] { RunHandler(handler); };
+  }
+  /// A slot that runs `action` through RunGuarded.
+  auto Guarded(std::function<void()> action) {
+    return [this, action = std::move(action)] { RunGuarded(action); };
   }
 
   TGraphStore& store_;
@@ -132,7 +161,16 @@ class TForm1 : public QMainWindow {
 
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Program1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* ExportWalks1 = nullptr;
+  QAction* ExportPicture1 = nullptr;
   QAction* Close1 = nullptr;
+  QMenu* Bearbeiten1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QMenu* Examples1 = nullptr;
   QMenu* About1 = nullptr;
   QAction* Help1 = nullptr;
   QAction* Version1011 = nullptr;
@@ -142,6 +180,11 @@ class TForm1 : public QMainWindow {
   TSolutionListModel* solutionLines_ = nullptr;  ///< ListBox3
   TTextListModel* startPointLines_ = nullptr;    ///< ListBox4
   std::unique_ptr<TWindowResultView> resultView_;
+  /// The graph as the last solve saw it: the exported walks take their lengths from it,
+  /// however the graph was edited since.
+  TGraphStore solvedGraph_;
+  TUndoHistory* history_ = nullptr;
+  TFileCommands* fileCommands_ = nullptr;
 };
 
 }  // namespace kantenfuchs

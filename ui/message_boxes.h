@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,5 +21,11 @@ QString ErrorBoxText(const QString& text);
 
 /// Shows ErrorBoxText(`text`) like ShowMessageBox, but with a stop icon.
 void ShowErrorBox(QWidget* parent, const QString& text);
+
+/// Shows `text` as a question with `buttons` (at least one), centred like the other boxes;
+/// Enter presses button `defaultButton`, Esc and closing the box press `escapeButton`.
+/// Returns the index of the button pressed.
+int ShowQuestionBox(QWidget* parent, const QString& text, const QStringList& buttons,
+                    int defaultButton, int escapeButton);
 
 }  // namespace kantenfuchs

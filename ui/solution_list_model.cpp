@@ -177,6 +177,11 @@ std::string TSolutionListModel::LineText(std::size_t line) const {
   return SolutionLine(entry.Number, TWalk{LineWalk(line), points_});
 }
 
+std::int32_t TSolutionListModel::LineNumber(std::size_t line) const {
+  const TLine entry = LineAt(line);
+  return (entry.Size & TextLineFlag) != 0 ? -1 : entry.Number;
+}
+
 std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) const {
   for (std::size_t i = 0; i < LineCount(); ++i) {
     if (SameTextIgnoringCase(LineText(i), text)) return static_cast<std::int32_t>(i);

@@ -100,6 +100,10 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   std::string LineText(std::size_t line) const;
   /// The point indices of the walk on kept line `line`; empty for a line of free text.
   std::vector<std::int32_t> LineWalk(std::size_t line) const;
+  /// The solution number of kept line `line`; -1 for a line of free text.
+  std::int32_t LineNumber(std::size_t line) const;
+  /// The points as they were when the walks were kept, whose names the lines show.
+  const std::vector<TGraphPoint>& LinePoints() const { return points_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

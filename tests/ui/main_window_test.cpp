@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -320,7 +321,8 @@ void MainWindowTest::menuHasAccessKeys() {
   const auto* bar = window.Find<QMenuBar>("MainMenu1");
   QStringList entries;
   for (const QAction* entry : bar->actions()) entries << entry->text();
-  QCOMPARE(entries, (QStringList{"&Program", "&About", "&Version: 1.2"}));
+  QCOMPARE(entries,
+           (QStringList{"&Program", "&Bearbeiten", "Bei&spiele", "&About", "&Version: 1.2"}));
   QCOMPARE(window.Find<QAction>("Version1011")->menu(), nullptr);
 
   const auto items = [&](const char* menu) {
@@ -328,8 +330,23 @@ void MainWindowTest::menuHasAccessKeys() {
     for (const QAction* item : window.Find<QMenu>(menu)->actions()) texts << item->text();
     return texts;
   };
-  QCOMPARE(items("Program1"), QStringList{"&Close"});
+  // The entries of files and export stand above "Close", separated from it.
+  QCOMPARE(items("Program1"), (QStringList{"&Open…", "&Save", "Save &as…", "", "&Export walks…",
+                                           "Export &picture…", "", "&Close"}));
+  QCOMPARE(items("Bearbeiten1"), (QStringList{"&Rückgängig", "&Wiederherstellen"}));
   QCOMPARE(items("About1"), QStringList{"&Help"});
+  // Within the bar and within each menu, every entry has an access key of its own.
+  for (const QStringList& texts : {entries, items("Program1"), items("Bearbeiten1")}) {
+    QSet<QChar> keys;
+    for (const QString& text : texts) {
+      if (text.isEmpty()) continue;  // a separator
+      const qsizetype amp = text.indexOf(QLatin1Char('&'));
+      QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+      const QChar key = text.at(amp + 1).toLower();
+      QVERIFY2(!keys.contains(key), qPrintable(text));
+      keys.insert(key);
+    }
+  }
   QCOMPARE(window.Find<QAction>("Close1")->text(), QStringLiteral("&Close"));
   QCOMPARE(window.Find<QAction>("Help1")->text(), QStringLiteral("&Help"));
 }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 
+#include "file_commands.h"
 #include "graph_store.h"
 #include "main_window.h"
 
@@ -163,5 +164,39 @@ struct TShownWindow {
   std::unique_ptr<TForm1> Form;
   TModalBoxCloser Boxes;
 };
+
+/// Answers the window's file dialogs from a queue of paths, as a user would type them; an
+/// empty queue answers as "Cancel" does. Counts the questions.
+class TPathAnswers {
+ public:
+  explicit TPathAnswers(TForm1& form) {
+    form.FileCommands().SetAskPath([this](TPathPurpose purpose) {
+      asked_ << purpose;
+      return queue_.isEmpty() ? QString() : queue_.takeFirst();
+    });
+  }
+  void Answer(const QString& path) { queue_ << path; }
+  /// The purposes asked for so far.
+  const QList<TPathPurpose>& Asked() const { return asked_; }
+
+ private:
+  QStringList queue_;
+  QList<TPathPurpose> asked_;
+};
+
+/// Runs the menu entry `name` as a click on it would.
+inline void ChooseEntry(const TShownWindow& window, const char* name) {
+  window.Find<QAction>(name)->trigger();
+}
+
+/// On each box of `boxes` while it is up, focuses the button captioned `caption`, so that
+/// the closing Enter presses it.
+inline void PressOnBoxes(TModalBoxCloser& boxes, const QString& caption) {
+  boxes.WhileShown([caption](QMessageBox& box) {
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->text() == caption) button->setFocus();
+    }
+  });
+}
 
 }  // namespace kantenfuchs::testing

@@ -1,0 +1,397 @@
+// Opening and saving graphs from the window: the menu entries and their keys, the title
+// and its mark of unsaved changes, the question before changes are lost, a failed open
+// that changes nothing, and a file dropped on the window.
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "graph_file_io.h"
+#include "store_file.h"
+#include "window_driver.h"
+
+namespace kantenfuchs::testing {
+namespace {
+
+/// A triangle with named points, a parallel connection and lengths, in both formats.
+constexpr char TriangleText[] =
+    "point Anna\npoint Bert\npoint Cäsar\n"
+    "connection 0 1 4\nconnection 1 2 5\nconnection 2 0 6\nconnection 0 1 7\n";
+constexpr char TriangleGraphMl[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+    "  <key id=\"d0\" for=\"node\" attr.name=\"name\" attr.type=\"string\"/>\n"
+    "  <key id=\"d1\" for=\"edge\" attr.name=\"length\" attr.type=\"int\"/>\n"
+    "  <graph edgedefault=\"undirected\">\n"
+    "    <node id=\"a\"><data key=\"d0\">Anna</data></node>\n"
+    "    <node id=\"b\"><data key=\"d0\">Bert</data></node>\n"
+    "    <node id=\"c\"><data key=\"d0\">Cäsar</data></node>\n"
+    "    <edge source=\"a\" target=\"b\"><data key=\"d1\">4</data></edge>\n"
+    "    <edge source=\"b\" target=\"c\"><data key=\"d1\">5</data></edge>\n"
+    "    <edge source=\"c\" target=\"a\"><data key=\"d1\">6</data></edge>\n"
+    "    <edge source=\"a\" target=\"b\"><data key=\"d1\">7</data></edge>\n"
+    "  </graph>\n"
+    "</graphml>\n";
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+/// What the window shows of its graph and results, and its title.
+struct TWindowState {
+  QStringList Points;
+  QStringList Connections;
+  int PointCount = 0;
+  int ConnectionCount = 0;
+  QString Edit1;
+  QStringList Solutions;
+  QString Count;
+  QString Title;
+  bool operator==(const TWindowState&) const = default;
+};
+
+TWindowState ReadState(const TShownWindow& window) {
+  return {Lines(window.Find<QListView>("ListBox1")),
+          Lines(window.Find<QListView>("ListBox2")),
+          window.Find<QScrollBar>("ScrollBar1")->value(),
+          window.Find<QScrollBar>("ScrollBar2")->value(),
+          window.Find<QLineEdit>("Edit1")->text(),
+          Lines(window.Find<QListView>("ListBox3")),
+          window.Find<QLineEdit>("Edit6")->text(),
+          window.Form->windowTitle()};
+}
+
+/// Renames point `row` through the point list and its "SAVE".
+void RenamePoint(const TShownWindow& window, int row, const QString& name) {
+  ClickLine(window.Find<QListView>("ListBox1"), row);
+  PasteText(window.Find<QLineEdit>("Edit5"), name);
+  Click(window.Find<QPushButton>("Button4"));
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openShowsTheGraph_data();
+  void openShowsTheGraph();
+  void failedOpenChangesNothing_data();
+  void failedOpenChangesNothing();
+  void saveWritesTheFormatOfTheExtension_data();
+  void saveWritesTheFormatOfTheExtension();
+  void saveAsMovesTheTie();
+  void failedSaveKeepsTheFile();
+  void leavingAsksAboutChanges_data();
+  void leavingAsksAboutChanges();
+  void openingAnotherFileAsksFirst();
+  void droppedFileIsOpened();
+
+ private:
+  QTemporaryDir dir_;
+  QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+};
+
+void FileCommandsTest::openShowsTheGraph_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("content");
+  QTest::newRow("graph text") << "dreieck.kfg" << QByteArray(TriangleText);
+  QTest::newRow("GraphML") << "dreieck.graphml" << QByteArray(TriangleGraphMl);
+}
+
+void FileCommandsTest::openShowsTheGraph() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, content);
+  const QString path = dir_.filePath(name);
+  WriteFile(path, content);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  const TWindowState before = ReadState(window);
+
+  paths.Answer(path);
+  QTest::keyClick(window.Form.get(), Qt::Key_O, Qt::ControlModifier);
+
+  QCOMPARE(paths.Asked(), QList<TPathPurpose>{TPathPurpose::Open});
+  QVERIFY(window.Boxes.Shown().isEmpty());
+  const TWindowState after = ReadState(window);
+  QCOMPARE(after.Points, (QStringList{"0: Anna", "1: Bert", "2: Cäsar"}));
+  QCOMPARE(after.Connections,
+           (QStringList{"0: 0 <=> 1", "1: 1 <=> 2", "2: 2 <=> 0", "3: 0 <=> 1"}));
+  QCOMPARE(after.PointCount, 3);
+  QCOMPARE(after.ConnectionCount, 4);
+  QCOMPARE(after.Edit1, QStringLiteral("3"));
+  QCOMPARE(window.Store.Connections[3].Length, 7);
+  // The results stay, as after "Create".
+  QCOMPARE(after.Solutions, before.Solutions);
+  QCOMPARE(after.Count, before.Count);
+  QCOMPARE(after.Title, QStringLiteral("Kantenfuchs – ") + name);
+  // The drawing and the route choices follow.
+  QCOMPARE(window.Find<QComboBox>("ComboBox1")->count(), 4);
+}
+
+void FileCommandsTest::failedOpenChangesNothing_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<QString>("reason");
+  QByteArray elevenPoints;
+  for (int i = 0; i < 11; ++i) elevenPoints += "point P\n";
+  elevenPoints += "connection 0 1\n";
+  QTest::newRow("not a graph") << "brief.kfg" << QByteArray("Liebe Grüße\n")
+                               << "brief.kfg:1: not a graph file";
+  QTest::newRow("more than 10 points") << "gross.kfg" << elevenPoints << "at most 10";
+  QTest::newRow("end names no point") << "offen.kfg" << QByteArray("point A\nconnection 0 5\n")
+                                      << "offen.kfg:2: the end 5 names no point";
+  QTest::newRow("broken XML") << "kaputt.graphml" << QByteArray("<graphml><graph>") << "kaputt";
+  QTest::newRow("missing file") << "" << QByteArray() << "fehlt.kfg";
+}
+
+void FileCommandsTest::failedOpenChangesNothing() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, content);
+  QFETCH(QString, reason);
+  QString path = dir_.filePath(name);
+  if (name.isEmpty()) {
+    path = Path("fehlt.kfg");
+  } else {
+    WriteFile(path, content);
+  }
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  const TWindowState before = ReadState(window);
+  const bool couldUndo = window.Find<QAction>("Undo1")->isEnabled();
+
+  paths.Answer(path);
+  ChooseEntry(window, "Open1");
+
+  QCOMPARE(window.Boxes.Shown().size(), 1);
+  const TShownBox& box = window.Boxes.Shown().front();
+  QCOMPARE(box.Icon, QMessageBox::Critical);
+  QVERIFY2(box.Text.contains(path), qPrintable(box.Text));
+  QVERIFY2(box.Text.contains(reason), qPrintable(box.Text));
+  QCOMPARE(ReadState(window), before);
+  QCOMPARE(before.Title, QStringLiteral("Kantenfuchs"));
+  QCOMPARE(window.Find<QAction>("Undo1")->isEnabled(), couldUndo);
+  // Nothing is marked as changed: leaving asks nothing.
+  QVERIFY(!window.Form->FileCommands().HasUnsavedChanges());
+}
+
+void FileCommandsTest::saveWritesTheFormatOfTheExtension_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("start");
+  QTest::newRow("graph text") << "haus.kfg" << QByteArray("point 0\n");
+  QTest::newRow("GraphML") << "haus.graphml" << QByteArray("<?xml");
+  QTest::newRow("no extension: graph text") << "haus" << QByteArray("point 0\n");
+}
+
+void FileCommandsTest::saveWritesTheFormatOfTheExtension() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, start);
+  const QString path = dir_.filePath(name);
+  QFile::remove(path);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
+
+  // "Save" of a graph tied to no file asks where, as "Save as…" does.
+  paths.Answer(path);
+  QTest::keyClick(window.Form.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(paths.Asked(), QList<TPathPurpose>{TPathPurpose::Save});
+  QVERIFY(window.Boxes.Shown().isEmpty());
+  QVERIFY(ReadFile(path).startsWith(start));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – ") + name);
+
+  RenamePoint(window, 4, QStringLiteral("Dach"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – ") + name + " *");
+
+  // Now "Save" writes to the same file without asking, and the mark goes.
+  QTest::keyClick(window.Form.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(paths.Asked().size(), 1);
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – ") + name);
+  TFileError error;
+  const auto saved = ReadGraphFile(QFile::encodeName(path).toStdString(), WindowLimits, error);
+  QVERIFY2(saved.has_value(), error.Text().c_str());
+  QVERIFY(*saved == GraphFileFromStore(window.Store));
+  QCOMPARE(saved->PointNames[4], std::string("Dach"));
+}
+
+void FileCommandsTest::saveAsMovesTheTie() {
+  const QString first = Path("erst.kfg");
+  const QString second = Path("dann.graphml");
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  paths.Answer(first);
+  ChooseEntry(window, "Save1");
+  const QByteArray firstContent = ReadFile(first);
+  RenamePoint(window, 0, QStringLiteral("Tür"));
+
+  paths.Answer(second);
+  QTest::keyClick(window.Form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(paths.Asked(), (QList<TPathPurpose>{TPathPurpose::Save, TPathPurpose::Save}));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – dann.graphml"));
+  QCOMPARE(ReadFile(first), firstContent);
+  QVERIFY(ReadFile(second).contains("Tür"));
+  QCOMPARE(window.Form->FileCommands().Path(), second);
+
+  // "Save as…" cancelled changes nothing.
+  RenamePoint(window, 1, QStringLiteral("Fenster"));
+  ChooseEntry(window, "SaveAs1");
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – dann.graphml *"));
+  QVERIFY(!ReadFile(second).contains("Fenster"));
+}
+
+void FileCommandsTest::failedSaveKeepsTheFile() {
+  // GraphML cannot keep a connection with an unset end.
+  const QString path = Path("alt.graphml");
+  WriteFile(path, "alter Inhalt");
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  SetCount(window.Find<QScrollBar>("ScrollBar1"), 2);
+  Click(window.Find<QPushButton>("Button1"));
+
+  paths.Answer(path);
+  ChooseEntry(window, "SaveAs1");
+  QCOMPARE(window.Boxes.Shown().size(), 1);
+  QCOMPARE(window.Boxes.Shown().front().Icon, QMessageBox::Critical);
+  QVERIFY2(window.Boxes.Shown().front().Text.contains("alt.graphml"),
+           qPrintable(window.Boxes.Shown().front().Text));
+  QCOMPARE(ReadFile(path), QByteArray("alter Inhalt"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
+  QCOMPARE(QDir(dir_.path()).entryList({"alt.graphml*"}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void FileCommandsTest::leavingAsksAboutChanges_data() {
+  QTest::addColumn<bool>("tied");
+  QTest::addColumn<bool>("changed");
+  QTest::addColumn<bool>("byMenu");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<bool>("closed");
+  QTest::addColumn<bool>("savedChange");
+  // A user who never touches a file sees the program end at once, whatever changed.
+  QTest::newRow("no file, Close") << false << true << true << "" << false << true << false;
+  QTest::newRow("no file, close button") << false << true << false << "" << false << true << false;
+  QTest::newRow("saved, nothing changed") << true << false << true << "" << false << true << false;
+  QTest::newRow("changed, Save") << true << true << true << "Speichern" << true << true << true;
+  QTest::newRow("changed, Discard") << true << true << true << "Verwerfen" << true << true << false;
+  QTest::newRow("changed, Cancel") << true << true << true << "Abbrechen" << true << false << false;
+  QTest::newRow("changed, close button, Cancel")
+      << true << true << false << "Abbrechen" << true << false << false;
+  QTest::newRow("changed, close button, Save")
+      << true << true << false << "Speichern" << true << true << true;
+}
+
+void FileCommandsTest::leavingAsksAboutChanges() {
+  QFETCH(bool, tied);
+  QFETCH(bool, changed);
+  QFETCH(bool, byMenu);
+  QFETCH(QString, answer);
+  QFETCH(bool, asked);
+  QFETCH(bool, closed);
+  QFETCH(bool, savedChange);
+  const QString path = Path("frage.kfg");
+  QFile::remove(path);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  if (tied) {
+    paths.Answer(path);
+    ChooseEntry(window, "Save1");
+  }
+  if (changed) RenamePoint(window, 2, QStringLiteral("Neu"));
+  const TWindowState before = ReadState(window);
+  PressOnBoxes(window.Boxes, answer);
+
+  if (byMenu) {
+    ChooseEntry(window, "Close1");
+  } else {
+    window.Form->close();  // as the close button and Alt+F4 do
+  }
+
+  QCOMPARE(window.Boxes.Shown().size(), asked ? 1 : 0);
+  if (asked) {
+    const TShownBox& box = window.Boxes.Shown().front();
+    QCOMPARE(box.Text, QStringLiteral("Änderungen speichern?"));
+    QCOMPARE(box.Buttons, (QStringList{"Speichern", "Verwerfen", "Abbrechen"}));
+    QCOMPARE(box.Title, QStringLiteral("Kantenfuchs"));
+  }
+  QCOMPARE(window.Form->isVisible(), !closed);
+  QCOMPARE(ReadFile(path).contains("point Neu"), savedChange);
+  if (!closed) QCOMPARE(ReadState(window), before);
+}
+
+void FileCommandsTest::openingAnotherFileAsksFirst() {
+  const QString mine = Path("mein.kfg");
+  const QString other = Path("anderes.kfg");
+  WriteFile(other, TriangleText);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  paths.Answer(mine);
+  ChooseEntry(window, "Save1");
+  RenamePoint(window, 0, QStringLiteral("X"));
+  const TWindowState before = ReadState(window);
+
+  // Cancel: not even the file dialog comes.
+  PressOnBoxes(window.Boxes, QStringLiteral("Abbrechen"));
+  paths.Answer(other);
+  ChooseEntry(window, "Open1");
+  QCOMPARE(window.Boxes.Texts(), QStringList{"Änderungen speichern?"});
+  QCOMPARE(paths.Asked().size(), 1);
+  QCOMPARE(ReadState(window), before);
+
+  // Discard: the other file is opened, and the first keeps what was saved.
+  PressOnBoxes(window.Boxes, QStringLiteral("Verwerfen"));
+  ChooseEntry(window, "Open1");
+  QCOMPARE(window.Boxes.Shown().size(), 2);
+  QCOMPARE(Lines(window.Find<QListView>("ListBox1")).front(), QStringLiteral("0: Anna"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – anderes.kfg"));
+  QVERIFY(!ReadFile(mine).contains("point X"));
+}
+
+void FileCommandsTest::droppedFileIsOpened() {
+  const QString path = Path("gezogen.graphml");
+  WriteFile(path, TriangleGraphMl);
+  TShownWindow window;
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint place = window.Form->rect().center();
+  QDragEnterEvent enter(place, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.Form.get(), &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(place, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.Form.get(), &drop);
+
+  QCOMPARE(Lines(window.Find<QListView>("ListBox1")),
+           (QStringList{"0: Anna", "1: Bert", "2: Cäsar"}));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – gezogen.graphml"));
+
+  // Text dragged from elsewhere is no file and is refused.
+  QMimeData text;
+  text.setText(QStringLiteral("point A"));
+  QDragEnterEvent textEnter(place, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  textEnter.setAccepted(false);
+  QApplication::sendEvent(window.Form.get(), &textEnter);
+  QVERIFY(!textEnter.isAccepted());
+}
+
+}  // namespace kantenfuchs::testing
+
+QTEST_MAIN(kantenfuchs::testing::FileCommandsTest)
+#include "file_commands_test.moc"

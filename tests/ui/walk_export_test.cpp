@@ -1,0 +1,254 @@
+// "Export walks…": the solution list as CSV, the length of each walk by the connections
+// the drawing traces, and a long export that can be cancelled without leaving a file.
+#include "walk_export.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "graph_file.h"
+#include "solution_list_model.h"
+#include "store_file.h"
+#include "window_driver.h"
+
+namespace kantenfuchs::testing {
+namespace {
+
+/// A triangle Anna–Bert–Cäsar with lengths 4, 5, 6 and a second Anna–Bert of length 7.
+constexpr char TriangleText[] =
+    "point Anna\npoint Bert\npoint Cäsar\n"
+    "connection 0 1 4\nconnection 1 2 5\nconnection 2 0 6\nconnection 0 1 7\n";
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+/// The complete graph on `points` points as graph text.
+QByteArray CompleteGraph(int points) {
+  QByteArray text;
+  for (int i = 0; i < points; ++i) text += "point " + QByteArray::number(i) + "\n";
+  for (int i = 0; i < points; ++i) {
+    for (int j = i + 1; j < points; ++j) {
+      text += "connection " + QByteArray::number(i) + " " + QByteArray::number(j) + "\n";
+    }
+  }
+  return text;
+}
+
+/// Opens `path` in the window and solves it by `method`.
+void OpenAndSolve(const TShownWindow& window, TPathAnswers& paths, const QString& path,
+                  const char* method) {
+  paths.Answer(path);
+  ChooseEntry(window, "Open1");
+  Click(window.Find<QRadioButton>(method));
+  Click(window.Find<QPushButton>("Button3"));
+}
+
+/// Lines of the file at `path`, counted without holding it whole.
+qint64 CountLines(const QString& path, QByteArray& lastLine) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  qint64 lines = 0;
+  QByteArray line;
+  while (!(line = file.readLine()).isEmpty()) {
+    ++lines;
+    lastLine = line;
+  }
+  return lines;
+}
+
+}  // namespace
+
+class WalkExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lengthTakesTheConnectionsTheDrawingTraces_data();
+  void lengthTakesTheConnectionsTheDrawingTraces();
+  void exportWritesEveryWalk_data();
+  void exportWritesEveryWalk();
+  void lengthsAreThoseOfTheSolvedGraph();
+  void walksThatDoNotFitTheGraphAreRefused();
+  void millionsOfWalksAreExportedOrCancelled_data();
+  void millionsOfWalksAreExportedOrCancelled();
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void WalkExportTest::lengthTakesTheConnectionsTheDrawingTraces_data() {
+  QTest::addColumn<QList<int>>("walk");
+  QTest::addColumn<qint64>("length");  // -1: the walk does not fit the graph
+  // A walk through the points takes the lowest-numbered connection of each pair.
+  QTest::newRow("points 0 1 2") << QList<int>{0, 1, 2} << qint64{4 + 5};
+  QTest::newRow("points 2 0 1") << QList<int>{2, 0, 1} << qint64{6 + 4};
+  // A walk through every connection takes the lowest one it has not used yet.
+  QTest::newRow("edges 0 1 0 2 1") << QList<int>{0, 1, 0, 2, 1} << qint64{4 + 7 + 6 + 5};
+  QTest::newRow("edges 1 0 1 2 0") << QList<int>{1, 0, 1, 2, 0} << qint64{4 + 7 + 5 + 6};
+  QTest::newRow("no connection 1 1") << QList<int>{1, 1} << qint64{-1};
+  QTest::newRow("point out of range") << QList<int>{0, 3} << qint64{-1};
+  QTest::newRow("a single point") << QList<int>{2} << qint64{0};
+}
+
+void WalkExportTest::lengthTakesTheConnectionsTheDrawingTraces() {
+  QFETCH(QList<int>, walk);
+  QFETCH(qint64, length);
+  TGraphFile graph;
+  graph.PointNames = {"Anna", "Bert", "Cäsar"};
+  graph.Connections = {{0, 1, 4}, {1, 2, 5}, {2, 0, 6}, {0, 1, 7}};
+  TGraphStore store;
+  BuildStore(graph, store);
+  const std::vector<std::int32_t> points(walk.begin(), walk.end());
+  TWalkLengths lengths(store);
+  const std::optional<std::int64_t> found = lengths.Length(points);
+  QCOMPARE(found.has_value() ? qint64{*found} : qint64{-1}, length);
+  // The lengths of one walk do not depend on the walks before it.
+  QCOMPARE(lengths.Length(points), found);
+}
+
+void WalkExportTest::exportWritesEveryWalk_data() {
+  QTest::addColumn<QString>("method");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<QByteArray>("firstRow");
+  // The parallel connections make walks of the same points twice; both take the
+  // lowest-numbered connection, as the drawing traces them.
+  QTest::newRow("points") << "RadioButton2" << 10
+                          << QByteArray("0,Start=>Anna=>Bert=>Cäsar,9,Anna\r\n");
+  QTest::newRow("edges") << "RadioButton1" << 12
+                         << QByteArray("0,Start=>Anna=>Bert=>Cäsar=>Anna=>Bert,22,Anna\r\n");
+}
+
+void WalkExportTest::exportWritesEveryWalk() {
+  QFETCH(QString, method);
+  QFETCH(int, rows);
+  QFETCH(QByteArray, firstRow);
+  const QString graph = dir_.filePath(QStringLiteral("dreieck.kfg"));
+  WriteFile(graph, TriangleText);
+  const QString csv = dir_.filePath(QStringLiteral("wege-%1.csv").arg(method));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  OpenAndSolve(window, paths, graph, method.toLatin1().constData());
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QString::number(rows));
+
+  paths.Answer(csv);
+  ChooseEntry(window, "ExportWalks1");
+  QVERIFY(window.Boxes.Shown().isEmpty());
+  QCOMPARE(paths.Asked().back(), TPathPurpose::ExportWalks);
+  const QList<QByteArray> lines = ReadFile(csv).split('\n');
+  QCOMPARE(lines.size(), rows + 2);  // the header, the rows, and nothing after the last CRLF
+  QCOMPARE(lines[0], QByteArray("number,walk,length,start point\r"));
+  QCOMPARE(lines[1] + '\n', firstRow);
+  QVERIFY(lines.back().isEmpty());
+  // Every row: its number, the line's walk, and the start point's name.
+  const QStringList shown = Lines(window.Find<QListView>("ListBox3"));
+  for (int row = 0; row < rows; ++row) {
+    const QString line = QString::fromUtf8(lines[row + 1]);
+    QVERIFY2(line.startsWith(QString::number(row) + ','), qPrintable(line));
+    const QString walk = shown[row].section(QStringLiteral(": "), 1);
+    QVERIFY2(line.contains(',' + walk + ','), qPrintable(line));
+    QVERIFY2(line.endsWith(',' + walk.section(QStringLiteral("=>"), 1, 1) + '\r'),
+             qPrintable(line));
+  }
+}
+
+void WalkExportTest::lengthsAreThoseOfTheSolvedGraph() {
+  const QString graph = dir_.filePath(QStringLiteral("dreieck2.kfg"));
+  WriteFile(graph, TriangleText);
+  const QString csv = dir_.filePath(QStringLiteral("danach.csv"));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  OpenAndSolve(window, paths, graph, "RadioButton2");
+  // Edits after the solve change neither the lines nor their lengths.
+  ClickLine(window.Find<QListView>("ListBox2"), 0);
+  PasteText(window.Find<QLineEdit>("Edit7"), QStringLiteral("100"));
+  Click(window.Find<QPushButton>("Button2"));
+  SetCount(window.Find<QScrollBar>("ScrollBar1"), 2);
+  Click(window.Find<QPushButton>("Button1"));
+  paths.Answer(csv);
+  ChooseEntry(window, "ExportWalks1");
+  QVERIFY(window.Boxes.Shown().isEmpty());
+  QCOMPARE(ReadFile(csv).split('\n').value(1), QByteArray("0,Start=>Anna=>Bert=>Cäsar,9,Anna\r"));
+}
+
+void WalkExportTest::walksThatDoNotFitTheGraphAreRefused() {
+  // Walks through three points, and a graph of two.
+  TGraphStore three;
+  ResetGraph(three, 3, 2);
+  TSolutionListModel lines;
+  const std::vector<std::int32_t> walk{0, 1, 2};
+  lines.AppendSolution(0, TWalk{walk, three.Points});
+  TGraphStore two;
+  ResetGraph(two, 2, 1);
+  UpdateConnection(two, 0, 0, 1, 3);
+  const QString csv = dir_.filePath(QStringLiteral("alt.csv"));
+  WriteFile(csv, "alt");
+  QString error;
+  QCOMPARE(ExportWalks(nullptr, lines, two, csv, error), TExportResult::Failed);
+  QVERIFY(!error.isEmpty());
+  QCOMPARE(ReadFile(csv), QByteArray("alt"));
+}
+
+void WalkExportTest::millionsOfWalksAreExportedOrCancelled_data() {
+  QTest::addColumn<bool>("cancel");
+  QTest::newRow("complete") << false;
+  QTest::newRow("cancelled") << true;
+}
+
+void WalkExportTest::millionsOfWalksAreExportedOrCancelled() {
+  QFETCH(bool, cancel);
+  QTemporaryDir dir;
+  const QString graph = dir.filePath(QStringLiteral("k10.kfg"));
+  WriteFile(graph, CompleteGraph(10));
+  const QString csv = dir.filePath(QStringLiteral("alle.csv"));
+  WriteFile(csv, "was vorher da war");
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  OpenAndSolve(window, paths, graph, "RadioButton2");
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("3628800"));
+
+  // The display comes after half a second; a user cancels it as soon as it shows.
+  bool displayShown = false;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* display = window.Form->findChild<QProgressDialog*>(QStringLiteral("ExportProgress"));
+    if (display == nullptr || !display->isVisible()) return;
+    displayShown = true;
+    if (cancel) QTest::keyClick(display, Qt::Key_Escape);
+  });
+  look.start();
+  QElapsedTimer clock;
+  clock.start();
+  paths.Answer(csv);
+  ChooseEntry(window, "ExportWalks1");
+  const qint64 elapsedMs = clock.elapsed();
+  look.stop();
+
+  QVERIFY(window.Boxes.Shown().isEmpty());
+  QVERIFY(displayShown);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  if (cancel) {
+    QCOMPARE(ReadFile(csv), QByteArray("was vorher da war"));
+    return;
+  }
+  qInfo("exported 3628800 walks in %lld ms", elapsedMs);
+  QByteArray last;
+  QCOMPARE(CountLines(csv, last), qint64{3628801});
+  QCOMPARE(last, QByteArray("3628799,Start=>9=>8=>7=>6=>5=>4=>3=>2=>1=>0,9,9\r\n"));
+}
+
+}  // namespace kantenfuchs::testing
+
+QTEST_MAIN(kantenfuchs::testing::WalkExportTest)
+#include "walk_export_test.moc"

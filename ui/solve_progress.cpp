@@ -7,6 +7,23 @@
 
 namespace kantenfuchs {
 
+QProgressDialog* NewCancellableDisplay(QWidget* window, const QString& objectName, int maximum,
+                                       bool* cancelled) {
+  auto* display = new QProgressDialog(window);
+  display->setObjectName(objectName);
+  display->setWindowTitle(QString::fromUtf8(ProgramTitle));
+  display->setWindowModality(Qt::ApplicationModal);
+  display->setCancelButtonText(QStringLiteral("Abbrechen"));
+  display->setRange(0, maximum);
+  display->setAutoClose(false);
+  display->setAutoReset(false);
+  display->setMinimumDuration(0);
+  display->setMinimumWidth(320);
+  QObject::connect(display, &QProgressDialog::canceled, [cancelled] { *cancelled = true; });
+  QObject::connect(display, &QDialog::rejected, [cancelled] { *cancelled = true; });
+  return display;
+}
+
 TSolveProgress::TSolveProgress(QWidget* window, const TGraphStore& store,
                                std::function<void()> beforeUpdate)
     : window_(window), store_(store), beforeUpdate_(std::move(beforeUpdate)) {
@@ -31,19 +48,7 @@ void TSolveProgress::Poll() {
 
 void TSolveProgress::Update(qint64 elapsedMs) {
   if (display_.isNull()) {
-    display_ = new QProgressDialog(window_);
-    display_->setObjectName(QStringLiteral("SolveProgress"));
-    display_->setWindowTitle(QString::fromUtf8(ProgramTitle));
-    display_->setWindowModality(Qt::ApplicationModal);
-    display_->setCancelButtonText(QStringLiteral("Abbrechen"));
-    display_->setRange(0, 0);  // no end is known: a busy bar
-    display_->setAutoClose(false);
-    display_->setAutoReset(false);
-    display_->setMinimumDuration(0);
-    display_->setMinimumWidth(320);
-    // "Abbrechen", Esc and closing the display all cancel the solve.
-    QObject::connect(display_.data(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
-    QObject::connect(display_.data(), &QDialog::rejected, [this] { cancelled_ = true; });
+    display_ = NewCancellableDisplay(window_, QStringLiteral("SolveProgress"), 0, &cancelled_);
     display_->show();
   }
   if (beforeUpdate_) beforeUpdate_();

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <stdexcept>
 
@@ -14,6 +15,11 @@ class QProgressDialog;
 class QWidget;
 
 namespace kantenfuchs {
+
+/// A modal progress display of the window's long work with an "Abbrechen" button: pressing
+/// it, Esc and closing the display all set `*cancelled`. `maximum` 0 shows a busy bar.
+QProgressDialog* NewCancellableDisplay(QWidget* window, const QString& objectName, int maximum,
+                                       bool* cancelled);
 
 /// Thrown from the search's heartbeat once the user has cancelled the solve.
 class TSolveCancelled : public std::runtime_error {

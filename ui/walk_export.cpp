@@ -11,6 +11,7 @@
 #include "atomic_file.h"
 #include "message_boxes.h"
 #include "solution_list_model.h"
+#include "solve_progress.h"
 #include "solve_run.h"
 #include "walks_csv.h"
 
@@ -46,18 +47,7 @@ class TExportProgress {
 
  private:
   void Show() {
-    display_ = new QProgressDialog(window_);
-    display_->setObjectName(QStringLiteral("ExportProgress"));
-    display_->setWindowTitle(QString::fromUtf8(ProgramTitle));
-    display_->setWindowModality(Qt::ApplicationModal);
-    display_->setCancelButtonText(QStringLiteral("Abbrechen"));
-    display_->setRange(0, 1000);
-    display_->setAutoClose(false);
-    display_->setAutoReset(false);
-    display_->setMinimumDuration(0);
-    display_->setMinimumWidth(320);
-    QObject::connect(display_.data(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
-    QObject::connect(display_.data(), &QDialog::rejected, [this] { cancelled_ = true; });
+    display_ = NewCancellableDisplay(window_, QStringLiteral("ExportProgress"), 1000, &cancelled_);
     display_->show();
   }
 

@@ -36,18 +36,6 @@ constexpr char TriangleGraphMl[] =
     "  </graph>\n"
     "</graphml>\n";
 
-void WriteFile(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(content);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
 /// What the window shows of its graph and results, and its title.
 struct TWindowState {
   QStringList Points;

@@ -211,7 +211,9 @@ void LongSolveTest::listShowsLinesDuringTheSolve() {
     auto* display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     if (display == nullptr) return;
     if (!sinceDisplay.isValid()) sinceDisplay.start();
-    if (sinceDisplay.elapsed() >= 1200 * (seen.size() + 1)) seen << LookAt(list);
+    // Soon after the display shows: on a fast machine the list's 1 GiB is full within
+    // about three seconds, and the solve then ends with the error box.
+    if (sinceDisplay.elapsed() >= 400 * (seen.size() + 1)) seen << LookAt(list);
     if (seen.size() == 2) QTest::keyClick(display, Qt::Key_Escape);
   });
   looker.start();

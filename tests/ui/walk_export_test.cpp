@@ -22,18 +22,6 @@ constexpr char TriangleText[] =
     "point Anna\npoint Bert\npoint Cäsar\n"
     "connection 0 1 4\nconnection 1 2 5\nconnection 2 0 6\nconnection 0 1 7\n";
 
-void WriteFile(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(content);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
 /// The complete graph on `points` points as graph text.
 QByteArray CompleteGraph(int points) {
   QByteArray text;

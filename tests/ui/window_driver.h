@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,20 @@ inline void PasteText(QLineEdit* edit, const QString& text) {
 inline void TypeText(QLineEdit* edit, const QString& text) {
   PasteText(edit, QString());
   QTest::keyClicks(edit, text);
+}
+
+/// Writes `content` into the file `path`, replacing what it held.
+inline void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+/// The whole content of the file `path`; empty when it cannot be read.
+inline QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
 }
 
 /// A message box as the user saw it.

@@ -59,6 +59,22 @@ class TIncidenceLists {
   std::vector<TIncidence> incidences_;
 };
 
+/// For each point, the set of points joined to it by any connection. Only for graphs of
+/// at most MaxPrunedPoints points.
+std::vector<TPointSet> NeighbourSets(const TGraphStore& store) {
+  std::vector<TPointSet> neighbours(store.Points.size(), 0);
+  for (const TConnection& c : store.Connections) {
+    neighbours[static_cast<std::size_t>(c.FromPoint)] |= Bit(c.ToPoint);
+    neighbours[static_cast<std::size_t>(c.ToPoint)] |= Bit(c.FromPoint);
+  }
+  return neighbours;
+}
+
+/// The set of points 0 to count-1, for count at most MaxPrunedPoints.
+TPointSet AllPoints(std::int32_t count) {
+  return count == 64 ? ~TPointSet{0} : (TPointSet{1} << count) - 1;
+}
+
 /// The points reachable from `from` by steps to neighbours inside `allowed`, stopping
 /// early once all of `wanted` is reached. `neighbours[p]` is the set of p's neighbours.
 TPointSet Reach(const std::vector<TPointSet>& neighbours, std::int32_t from, TPointSet allowed,
@@ -330,13 +346,10 @@ class TEdgeWalk : private TSearchBase {
 class TPointWalk : private TSearchBase {
  public:
   TPointWalk(TGraphStore& store, TResultView& view)
-      : TSearchBase(store, view), neighbours_(pruned_ ? store.Points.size() : 0, 0) {
+      : TSearchBase(store, view),
+        neighbours_(pruned_ ? NeighbourSets(store) : std::vector<TPointSet>()),
+        unvisited_(pruned_ ? AllPoints(pointCount_) : 0) {
     if (pruned_) {
-      for (const TConnection& c : store.Connections) {
-        neighbours_[static_cast<std::size_t>(c.FromPoint)] |= Bit(c.ToPoint);
-        neighbours_[static_cast<std::size_t>(c.ToPoint)] |= Bit(c.FromPoint);
-      }
-      for (std::int32_t p = 0; p < pointCount_; ++p) unvisited_ |= Bit(p);
       // The lengths of the connections between each ordered pair of points, in ascending
       // connection index.
       const auto n = static_cast<std::size_t>(pointCount_);
@@ -470,14 +483,9 @@ class TPointWalk : private TSearchBase {
 class TRouteWalk : private TSearchBase {
  public:
   TRouteWalk(TGraphStore& store, TResultView& view)
-      : TSearchBase(store, view), neighbours_(pruned_ ? store.Points.size() : 0, 0) {
-    if (!pruned_) return;
-    for (const TConnection& c : store.Connections) {
-      neighbours_[static_cast<std::size_t>(c.FromPoint)] |= Bit(c.ToPoint);
-      neighbours_[static_cast<std::size_t>(c.ToPoint)] |= Bit(c.FromPoint);
-    }
-    for (std::int32_t p = 0; p < pointCount_; ++p) unvisited_ |= Bit(p);
-  }
+      : TSearchBase(store, view),
+        neighbours_(pruned_ ? NeighbourSets(store) : std::vector<TPointSet>()),
+        unvisited_(pruned_ ? AllPoints(pointCount_) : 0) {}
 
   void WalkRoutes(std::int32_t from, std::int32_t to) {
     store_.Path.resize(static_cast<std::size_t>(pointCount_) + 1);

@@ -30,14 +30,14 @@ class TCountingList : public TTextList {
   void Clear() override { Lines = 0; }
   void Append(std::string_view) override { ++Lines; }
   std::int32_t IndexOfIgnoringCase(std::string_view) const override { return -1; }
-  void AppendSolution(std::int32_t, const TWalk&) override { ++Lines; }
+  void AppendSolution(std::uint64_t, const TWalk&) override { ++Lines; }
   std::size_t Lines = 0;
 };
 
 /// A solution list that makes each line's text and drops it.
 class TFormattingList : public TCountingList {
  public:
-  void AppendSolution(std::int32_t number, const TWalk& walk) override {
+  void AppendSolution(std::uint64_t number, const TWalk& walk) override {
     std::string line = SolutionLine(number, walk);
     benchmark::DoNotOptimize(line.data());
     ++Lines;

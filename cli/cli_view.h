@@ -25,7 +25,7 @@ class TStreamedList : public TTextList {
     if (sink_) sink_(line);
   }
   std::int32_t IndexOfIgnoringCase(std::string_view) const override { return -1; }
-  void AppendSolution(std::int32_t number, const TWalk& walk) override {
+  void AppendSolution(std::uint64_t number, const TWalk& walk) override {
     if (sink_) sink_(SolutionLine(number, walk));
   }
 

@@ -1,6 +1,8 @@
 #include "solve_run.h"
 
+#include "table_solve.h"
 #include "walk_searches.h"
+#include "walk_table.h"
 
 namespace kantenfuchs {
 
@@ -13,8 +15,15 @@ std::string TWalk::RouteText() const {
   return text;
 }
 
-std::string SolutionLine(std::int32_t number, const TWalk& walk) {
+std::string SolutionLine(std::uint64_t number, const TWalk& walk) {
   return std::to_string(number) + ": " + walk.RouteText();
+}
+
+std::string SolutionLine(std::string_view number, const TWalk& walk) {
+  std::string line(number);
+  line += ": ";
+  line += walk.RouteText();
+  return line;
 }
 
 void RunSolve(TGraphStore& store, TResultView& view) {
@@ -31,16 +40,32 @@ void RunSolve(TGraphStore& store, TResultView& view) {
     view.ShowMessage(InvalidConnectionsMessage);
     return;
   }
+  TSolveMethod method = TSolveMethod::AllEdges;
+  TRouteEnds ends;
   if (view.MethodSelected(TSolveMethod::AllEdges)) {
-    WalkAllEdges(store, view);
+    method = TSolveMethod::AllEdges;
   } else if (view.MethodSelected(TSolveMethod::AllPoints)) {
-    WalkAllPoints(store, view);
+    method = TSolveMethod::AllPoints;
   } else if (view.MethodSelected(TSolveMethod::ShortestRoute)) {
-    const TRouteEnds ends = view.RouteEnds();
+    method = TSolveMethod::ShortestRoute;
+    ends = view.RouteEnds();
     const auto isPoint = [&store](std::int32_t p) {
       return p >= 0 && static_cast<std::size_t>(p) < store.Points.size();
     };
-    if (isPoint(ends.From) && isPoint(ends.To)) WalkRoutes(store, view, ends.From, ends.To);
+    if (!isPoint(ends.From) || !isPoint(ends.To)) return;
+  } else {
+    return;
+  }
+  std::shared_ptr<const TWalkTable> table = BuildWalkTable(
+      store, method, ends, [&view] { view.Heartbeat(); }, view.WalkTableBytes());
+  if (table) {
+    AnswerFromTable(store, view, std::move(table));
+  } else if (method == TSolveMethod::AllEdges) {
+    WalkAllEdges(store, view);
+  } else if (method == TSolveMethod::AllPoints) {
+    WalkAllPoints(store, view);
+  } else {
+    WalkRoutes(store, view, ends.From, ends.To);
   }
 }
 

@@ -2,7 +2,9 @@
 // reporting of each walk found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -23,7 +25,14 @@ struct TWalk {
 };
 
 /// The solution line of a walk: "<number>: <route text>".
-std::string SolutionLine(std::int32_t number, const TWalk& walk);
+std::string SolutionLine(std::uint64_t number, const TWalk& walk);
+/// The same for a number of any size, written in decimal.
+std::string SolutionLine(std::string_view number, const TWalk& walk);
+
+class TWalkTable;
+
+/// The memory a walk table may take unless a view asks for another limit: 64 MiB.
+inline constexpr std::size_t DefaultWalkTableBytes = std::size_t{64} << 20;
 
 /// What a list throws when it cannot take a further line; the solve ends there.
 class TListRefusedError : public std::runtime_error {
@@ -42,8 +51,16 @@ class TTextList {
   virtual std::int32_t IndexOfIgnoringCase(std::string_view text) const = 0;
   /// Appends the solution line of walk `number`. Lists that can keep walks without
   /// their text override this; the line they show must be SolutionLine(number, walk).
-  virtual void AppendSolution(std::int32_t number, const TWalk& walk) {
+  virtual void AppendSolution(std::uint64_t number, const TWalk& walk) {
     Append(SolutionLine(number, walk));
+  }
+  /// Shows every walk of `table` at once, line k being SolutionLine(k, walk k) with the
+  /// names of `points`, instead of taking the lines one by one. Lists that can do that
+  /// override this and return true; the default returns false, and the lines are then
+  /// appended one by one.
+  virtual bool ShowTable(std::shared_ptr<const TWalkTable> /*table*/,
+                         const std::vector<TGraphPoint>& /*points*/) {
+    return false;
   }
 };
 
@@ -86,6 +103,8 @@ class TResultView {
   virtual TRouteEnds RouteEnds() const { return {}; }
   /// Shows `text` in a modal box with one "OK" button; returns once it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
+  /// The memory a walk table for the solve may take; with 0 every solve enumerates.
+  virtual std::size_t WalkTableBytes() const { return DefaultWalkTableBytes; }
   /// Called now and then while a search runs, also when it finds nothing for a long
   /// time. A view may throw from here to stop the solve; the store is left clean.
   virtual void Heartbeat() {}
@@ -97,6 +116,9 @@ inline constexpr std::string_view NoGraphMessage = "Legen sie vorerst Punkte und
 inline constexpr std::string_view InvalidConnectionsMessage = "Überprüfen sie ihre Verbindungen";
 
 /// The "Solve" command: clears the outputs, checks the graph and runs the selected search.
+/// Where a walk table for the search fits the view's limit, the answers come from the
+/// table: all at once when the solution list shows tables, else walk by walk in the
+/// search's order, skipping every branch that holds no walk.
 /// The route search runs only when both of its ends are points of the graph; otherwise the
 /// third option leaves the cleared outputs as they are.
 /// An exception from the view ends the solve with every mark cleared and RouteLength 0.

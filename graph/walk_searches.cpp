@@ -121,7 +121,7 @@ class TSearchBase {
 
   void CountReportedWalk(std::int32_t depth) {
     ReportSolution(store_, view_, depth, memo_);
-    store_.SolutionCount = WrapAdd(store_.SolutionCount, 1);
+    ++store_.SolutionCount;
   }
 
   /// Counts a step and lets the view know now and then that the search goes on.

@@ -113,11 +113,11 @@ void TSolutionListModel::CapturePoints(const std::vector<TGraphPoint>& points) {
   pointsCaptured_ = true;
 }
 
-void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) {
+void TSolutionListModel::AppendSolution(std::uint64_t number, const TWalk& walk) {
   if (!pointsCaptured_) CapturePoints(walk.Points);
   const std::size_t size = walk.PointIndices.size();
   const bool staysUniform = uniform_ && (uniformLines_ == 0 || size == uniformSize_) &&
-                            number >= 0 && static_cast<std::size_t>(number) == uniformLines_;
+                            static_cast<std::size_t>(number) == uniformLines_;
   const std::size_t indexBytes = size * indexWidth_;
   Admit(staysUniform ? indexBytes : indexBytes + LineRecordBytes + RecordsOwed());
   const std::size_t offset = indexBytes_.size();
@@ -145,7 +145,8 @@ void TSolutionListModel::AppendSolution(std::int32_t number, const TWalk& walk) 
       LineAdded(indexBytes);
     } else {
       LeaveUniform();
-      KeepLine({offset, number, static_cast<std::uint32_t>(size)}, indexBytes + LineRecordBytes);
+      KeepLine({offset, static_cast<std::int32_t>(number), static_cast<std::uint32_t>(size)},
+               indexBytes + LineRecordBytes);
     }
   } catch (const std::bad_alloc&) {
     indexBytes_.Truncate(offset);

@@ -77,7 +77,7 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   void Clear() override;
   /// A line of free text (no solve writes one; kept so that the list is a full text list).
   void Append(std::string_view line) override;
-  void AppendSolution(std::int32_t number, const TWalk& walk) override;
+  void AppendSolution(std::uint64_t number, const TWalk& walk) override;
   std::int32_t IndexOfIgnoringCase(std::string_view text) const override;
 
   /// Lets the view see every line appended so far, in one row insertion.

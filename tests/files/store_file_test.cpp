@@ -60,7 +60,7 @@ TEST(StoreFile, FileFormKeepsPositionsOnlyWithOnePerPoint) {
 TEST(StoreFile, BuildStoreReplacesTheWholeGraph) {
   TGraphStore store;
   ResetGraph(store, 10, 100);
-  const TGraphFile graph{{"x"}, {{-1, 0, 2}}, {}};
+  const TGraphFile graph{{"x"}, {{-1, 0, 2}}, {}, {}};
   BuildStore(graph, store);
   ASSERT_EQ(store.Points.size(), 1u);
   ASSERT_EQ(store.Connections.size(), 1u);

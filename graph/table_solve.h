@@ -1,0 +1,19 @@
+// A solve answered from a walk table.
+#pragma once
+
+#include <memory>
+
+#include "graph_store.h"
+#include "solve_run.h"
+#include "walk_table.h"
+
+namespace kantenfuchs {
+
+/// Writes the outputs of a solve from `table`, built for the store's graph: all at once
+/// when the solution list shows tables, else walk by walk in order, as the search would
+/// report them. The outputs end as the search's would, also when the view throws: the
+/// lines, start points and shortest walk reported until then.
+void AnswerFromTable(TGraphStore& store, TResultView& view,
+                     std::shared_ptr<const TWalkTable> table);
+
+}  // namespace kantenfuchs

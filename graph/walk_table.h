@@ -1,0 +1,87 @@
+// Walk tables: answers about every walk of a search without listing the walks. A table
+// holds, for each state the search can be in, how many walks complete from it (and for
+// point walks and routes the least and greatest length those completions add). From it
+// follow the count, the start points, the shortest walk under the reporting rule and any
+// line of the solution list by its number, in exactly the order the search finds them.
+//
+// States: for point walks and routes the set of visited points and the current point;
+// for edge walks the current point and how many connections of each pair of points are
+// left. A table is built only when the number of states it may need fits a memory
+// limit; beyond it the searches enumerate.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "graph_store.h"
+#include "solve_run.h"
+#include "walk_count.h"
+
+namespace kantenfuchs {
+
+/// One walk taken from a table.
+struct TTableWalk {
+  std::vector<std::int32_t> Points;       ///< Points[0] is the start
+  std::vector<std::int32_t> Connections;  ///< Connections[i] joins Points[i] and Points[i + 1]
+  std::int32_t Length = 0;                ///< its length as the search sums it (wrapping)
+};
+
+/// The walk the reporting rule keeps as the shortest: its number and its length.
+struct TTableShortest {
+  TWalkCount Line;
+  std::int32_t Length = 0;
+};
+
+/// Called now and then during long work on a table; may throw to stop it.
+using THeartbeat = std::function<void()>;
+
+/// Receives each walk in search order: its points and its length (wrapping). May throw
+/// to stop the iteration.
+using TWalkVisitor = std::function<void(std::span<const std::int32_t> points, std::int32_t length)>;
+
+class TWalkTable {
+ public:
+  virtual ~TWalkTable() = default;
+
+  /// How many walks there are.
+  const TWalkCount& Count() const { return count_; }
+  /// The points at which at least one walk starts, ascending.
+  virtual std::vector<std::int32_t> StartPoints() const = 0;
+  /// Walk number `line` in search order, numbered from 0; `line` must be below Count().
+  virtual void Walk(const TWalkCount& line, TTableWalk& walk) const = 0;
+  /// The walk the reporting rule keeps when the best length starts at 0: each walk
+  /// replaces the best when its length is smaller or the best is 0. Count() must not be 0.
+  /// Exact also when lengths wrap around; where wrapping or lengths of 0 leave the table
+  /// no shortcut it looks at the walks one by one, calling `heartbeat` now and then.
+  virtual TTableShortest Shortest(const THeartbeat& heartbeat) const = 0;
+  /// Visits every walk in search order without entering a branch that holds none,
+  /// calling `heartbeat` now and then.
+  virtual void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const = 0;
+
+  /// States the table has room for, and the bytes it took.
+  std::size_t StateCapacity() const { return stateCapacity_; }
+  virtual std::size_t Bytes() const = 0;
+
+ protected:
+  TWalkCount count_;
+  std::size_t stateCapacity_ = 0;
+};
+
+/// Builds the table for `method` on `store`, whose connections must be valid; for routes
+/// between `ends`, which must be points. Returns null when the states the table may need
+/// would take more than `maxBytes`. Calls `heartbeat` now and then; an exception from it
+/// ends the build. The table keeps a copy of what it needs: later changes to the store
+/// do not reach it.
+std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
+                                           TRouteEnds ends, const THeartbeat& heartbeat,
+                                           std::size_t maxBytes = DefaultWalkTableBytes);
+
+/// Bytes a table for `method` on `store` would need at most, or SIZE_MAX when that is
+/// beyond any limit; BuildWalkTable builds when this is at most its `maxBytes`.
+std::size_t WalkTableBound(const TGraphStore& store, TSolveMethod method);
+
+}  // namespace kantenfuchs

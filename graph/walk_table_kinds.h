@@ -1,0 +1,27 @@
+// The two kinds of walk table behind BuildWalkTable.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "graph_store.h"
+#include "walk_table.h"
+
+namespace kantenfuchs {
+
+/// States of a point-walk or route table: a set of visited points and a current point.
+std::size_t PointTableStates(const TGraphStore& store);
+/// Bytes each state of a point-walk or route table takes.
+inline constexpr std::size_t PointTableStateBytes = 24;
+/// The table of every point walk, or with `routes` of every route between `ends`.
+std::unique_ptr<TWalkTable> BuildPointTable(const TGraphStore& store, bool routes, TRouteEnds ends,
+                                            const THeartbeat& heartbeat);
+
+/// States of an edge-walk table: a current point and how many connections of each pair of
+/// points are left; SIZE_MAX when beyond counting.
+std::size_t EdgeTableStates(const TGraphStore& store);
+/// Bytes each state of an edge-walk table takes.
+inline constexpr std::size_t EdgeTableStateBytes = 8;
+std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THeartbeat& heartbeat);
+
+}  // namespace kantenfuchs

@@ -1,0 +1,226 @@
+// What every walk table answers the same way, written once over a tree of search states.
+//
+// A tree walker W provides:
+//   using TNode;                                  a state on the current walk
+//   const TCountCells& Cells() const;
+//   std::size_t Cell(const TNode&) const;         the state's cell in Cells()
+//   std::int64_t Least(const TNode&) const;       least length its completions add
+//   std::int64_t Most(const TNode&) const;        greatest length its completions add
+//   std::int32_t Point(const TNode&) const;       the current point
+//   std::int64_t StartLength() const;             the length a walk starts with
+//   bool Complete(const TNode&) const;            a walk ends here
+//   template <class F> void ForEachStart(F f);    f(node) for each start, ascending; f returns
+//                                                 false to stop
+//   template <class F> void ForEachStep(const TNode&, F f);
+//                                                 f(child, connection, length) for each step in
+//                                                 search order; f returns false to stop. The
+//                                                 walker keeps the step taken while f runs.
+// The counts of every state reached from a start must be known.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "count_cells.h"
+#include "walk_table.h"
+#include "wrapping_int.h"
+
+namespace kantenfuchs::table_walks {
+
+/// Heartbeats come once per this many states looked at.
+inline constexpr std::uint32_t HeartbeatInterval = 1u << 14;
+
+/// An unwrapped length as the search sees it, wrapped to 32 bits.
+constexpr std::int32_t Wrapped(std::int64_t length) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(length)));
+}
+
+/// Whether every length from `least` to `most` wraps the same way, so that their order
+/// and their wrapped order agree.
+constexpr bool OneWrapWindow(std::int64_t least, std::int64_t most) {
+  constexpr std::int64_t Half = std::int64_t{1} << 31;
+  return ((least + Half) >> 32) == ((most + Half) >> 32);
+}
+
+template <class W>
+std::vector<std::int32_t> StartPoints(W& walker) {
+  std::vector<std::int32_t> starts;
+  walker.ForEachStart([&](const typename W::TNode& start) {
+    if (!walker.Cells().Zero(walker.Cell(start))) starts.push_back(walker.Point(start));
+    return true;
+  });
+  return starts;
+}
+
+template <class W>
+class TWalkFinder {
+ public:
+  TWalkFinder(W& walker, const TWalkCount& line, TTableWalk& walk)
+      : walker_(walker), cells_(walker.Cells()), line_(line), walk_(walk) {}
+
+  void Find() {
+    walk_.Points.clear();
+    walk_.Connections.clear();
+    length_ = walker_.StartLength();
+    walker_.ForEachStart([&](const typename W::TNode& start) {
+      const std::size_t cell = walker_.Cell(start);
+      if (cells_.Below(line_, cell)) {
+        walk_.Points.push_back(walker_.Point(start));
+        Descend(start);
+        return false;
+      }
+      cells_.SubtractFrom(line_, cell);
+      return true;
+    });
+    walk_.Length = Wrapped(length_);
+  }
+
+ private:
+  void Descend(const typename W::TNode& node) {
+    if (walker_.Complete(node)) return;
+    walker_.ForEachStep(
+        node, [&](const typename W::TNode& child, std::int32_t connection, std::int32_t length) {
+          const std::size_t cell = walker_.Cell(child);
+          if (cells_.Zero(cell)) return true;
+          if (!cells_.Below(line_, cell)) {
+            cells_.SubtractFrom(line_, cell);
+            return true;
+          }
+          walk_.Points.push_back(walker_.Point(child));
+          walk_.Connections.push_back(connection);
+          length_ += length;
+          Descend(child);
+          return false;
+        });
+  }
+
+  W& walker_;
+  const TCountCells& cells_;
+  TWalkCount line_;
+  TTableWalk& walk_;
+  std::int64_t length_ = 0;
+};
+
+template <class W>
+class TWalkLister {
+ public:
+  TWalkLister(W& walker, const TWalkVisitor& visit, const THeartbeat& heartbeat)
+      : walker_(walker), cells_(walker.Cells()), visit_(visit), heartbeat_(heartbeat) {}
+
+  void List() {
+    walker_.ForEachStart([&](const typename W::TNode& start) {
+      if (cells_.Zero(walker_.Cell(start))) return true;
+      points_.assign(1, walker_.Point(start));
+      Descend(start, Wrapped(walker_.StartLength()));
+      return true;
+    });
+  }
+
+ private:
+  void Descend(const typename W::TNode& node, std::int32_t length) {
+    if (walker_.Complete(node)) {
+      visit_(points_, length);
+      return;
+    }
+    if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
+    walker_.ForEachStep(node, [&](const typename W::TNode& child, std::int32_t, std::int32_t step) {
+      if (cells_.Zero(walker_.Cell(child))) return true;
+      points_.push_back(walker_.Point(child));
+      Descend(child, WrapAdd(length, step));
+      points_.pop_back();
+      return true;
+    });
+  }
+
+  W& walker_;
+  const TCountCells& cells_;
+  const TWalkVisitor& visit_;
+  const THeartbeat& heartbeat_;
+  std::vector<std::int32_t> points_;
+  std::uint32_t steps_ = 0;
+};
+
+/// Plays the reporting rule over every walk in order: a walk replaces the best when its
+/// wrapped length is smaller or the best is 0. A subtree whose lengths all wrap alike is
+/// settled from its least and greatest length; only a subtree that holds a walk of length
+/// 0 among longer ones, or whose lengths straddle a wrap, is looked into.
+template <class W>
+class TShortestFinder {
+ public:
+  TShortestFinder(W& walker, const THeartbeat& heartbeat)
+      : walker_(walker), cells_(walker.Cells()), heartbeat_(heartbeat) {}
+
+  TTableShortest Find() {
+    walker_.ForEachStart([&](const typename W::TNode& start) {
+      Fold(start, walker_.StartLength());
+      return true;
+    });
+    return {best_line_, best_};
+  }
+
+ private:
+  using TNode = typename W::TNode;
+
+  /// Plays the rule over the walks below `node`, which has `length` so far; `base_` is
+  /// the number of the first of them and is moved past the last.
+  void Fold(const TNode& node, std::int64_t length) {
+    const std::size_t cell = walker_.Cell(node);
+    if (cells_.Zero(cell)) return;
+    const std::int64_t least = length + walker_.Least(node);
+    const std::int64_t most = length + walker_.Most(node);
+    if (OneWrapWindow(least, most)) {
+      const std::int32_t low = Wrapped(least);
+      const std::int32_t high = Wrapped(most);
+      if (best_ < 0 || low != 0) {
+        // No walk of length 0 can matter: the smallest replaces or nothing does.
+        if (low < best_ || best_ == 0) {
+          best_ = low;
+          best_line_ = base_;
+          FirstWith(node, length, least);
+        }
+        cells_.AddTo(base_, cell);
+        return;
+      }
+      if (high == 0) {
+        // Every walk here has length 0, so each replaces the best: the last one stays.
+        best_ = 0;
+        best_line_ = base_;
+        cells_.AddTo(best_line_, cell);
+        best_line_ -= 1;
+        cells_.AddTo(base_, cell);
+        return;
+      }
+    }
+    if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
+    walker_.ForEachStep(node, [&](const TNode& child, std::int32_t, std::int32_t step) {
+      Fold(child, length + step);
+      return true;
+    });
+  }
+
+  /// Adds to best_line_ the number of walks below `node` (with `length` so far) that come
+  /// before the first one of length `target`, which is the least below it.
+  void FirstWith(const TNode& node, std::int64_t length, std::int64_t target) {
+    if (walker_.Complete(node)) return;
+    walker_.ForEachStep(node, [&](const TNode& child, std::int32_t, std::int32_t step) {
+      const std::size_t cell = walker_.Cell(child);
+      if (cells_.Zero(cell)) return true;
+      if (length + step + walker_.Least(child) == target) {
+        FirstWith(child, length + step, target);
+        return false;
+      }
+      cells_.AddTo(best_line_, cell);
+      return true;
+    });
+  }
+
+  W& walker_;
+  const TCountCells& cells_;
+  const THeartbeat& heartbeat_;
+  std::int32_t best_ = 0;
+  TWalkCount best_line_;
+  TWalkCount base_;
+  std::uint32_t steps_ = 0;
+};
+
+}  // namespace kantenfuchs::table_walks

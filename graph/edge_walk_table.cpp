@@ -52,13 +52,13 @@ struct TPairs {
 
 class TEdgeWalkTable final : public TWalkTable {
  public:
-  TEdgeWalkTable(const TGraphStore& store, const THeartbeat& heartbeat)
+  TEdgeWalkTable(const TGraphStore& store, const THeartbeat& heartbeat, TCountCells cells)
       : n_(static_cast<std::int32_t>(store.Points.size())),
         startLength_(store.RouteLength),
         pairs_(store),
         steps_(static_cast<std::size_t>(n_)),
         pairSteps_(static_cast<std::size_t>(n_)),
-        cells_(EdgeTableStates(store)),
+        cells_(std::move(cells)),
         heartbeat_(&heartbeat) {
     stateCapacity_ = EdgeTableStates(store);
     std::uint64_t radix = 1;
@@ -109,7 +109,11 @@ class TEdgeWalkTable final : public TWalkTable {
     TWalker walker(*this);
     table_walks::TWalkLister(walker, visit, heartbeat).List();
   }
-  std::size_t Bytes() const override { return stateCapacity_ * EdgeTableStateBytes; }
+  std::size_t Bytes() const override {
+    const std::size_t known = cells_.KnownStates();
+    return known == 0 ? stateCapacity_ * EdgeTableStateBytes
+                      : known * TCountCells::SparseEntryBytes;
+  }
 
  private:
   /// The table seen as a tree of search states (see walk_table_walks.h); keeps which
@@ -254,8 +258,19 @@ std::size_t EdgeTableStates(const TGraphStore& store) {
   return states;
 }
 
-std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THeartbeat& heartbeat) {
-  return std::make_unique<TEdgeWalkTable>(store, heartbeat);
+std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THeartbeat& heartbeat,
+                                           std::size_t maxBytes) {
+  const std::size_t states = EdgeTableStates(store);
+  if (states == SIZE_MAX) return nullptr;
+  if (states <= maxBytes / EdgeTableStateBytes) {
+    return std::make_unique<TEdgeWalkTable>(store, heartbeat, TCountCells(states));
+  }
+  try {
+    return std::make_unique<TEdgeWalkTable>(store, heartbeat,
+                                            TCountCells(TCountCells::TSparse{maxBytes}));
+  } catch (const TTableFullError&) {
+    return nullptr;
+  }
 }
 
 }  // namespace kantenfuchs

@@ -17,10 +17,11 @@ std::size_t WalkTableBound(const TGraphStore& store, TSolveMethod method) {
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
                                            std::size_t maxBytes) {
+  if (method == TSolveMethod::AllEdges) return BuildEdgeTable(store, heartbeat, maxBytes);
   if (WalkTableBound(store, method) > maxBytes) return nullptr;
   switch (method) {
     case TSolveMethod::AllEdges:
-      return BuildEdgeTable(store, heartbeat);
+      break;
     case TSolveMethod::AllPoints:
       return BuildPointTable(store, false, ends, heartbeat);
     case TSolveMethod::ShortestRoute:

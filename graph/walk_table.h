@@ -72,16 +72,19 @@ class TWalkTable {
 };
 
 /// Builds the table for `method` on `store`, whose connections must be valid; for routes
-/// between `ends`, which must be points. Returns null when the states the table may need
-/// would take more than `maxBytes`. Calls `heartbeat` now and then; an exception from it
+/// between `ends`, which must be points. Returns null when the table would take more than
+/// `maxBytes`: point walks and routes need a cell for each of the n·2^n states bounded
+/// by WalkTableBound; edge walks take a cell for each state of that bound when they fit,
+/// and otherwise one (larger) for each state reached, giving up once those outgrow the
+/// limit. Calls `heartbeat` now and then; an exception from it
 /// ends the build. The table keeps a copy of what it needs: later changes to the store
 /// do not reach it.
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
                                            std::size_t maxBytes = DefaultWalkTableBytes);
 
-/// Bytes a table for `method` on `store` would need at most, or SIZE_MAX when that is
-/// beyond any limit; BuildWalkTable builds when this is at most its `maxBytes`.
+/// Bytes a table for `method` on `store` needs with a cell for every state it may reach,
+/// or SIZE_MAX when that is beyond any limit.
 std::size_t WalkTableBound(const TGraphStore& store, TSolveMethod method);
 
 }  // namespace kantenfuchs

@@ -22,6 +22,9 @@ std::unique_ptr<TWalkTable> BuildPointTable(const TGraphStore& store, bool route
 std::size_t EdgeTableStates(const TGraphStore& store);
 /// Bytes each state of an edge-walk table takes.
 inline constexpr std::size_t EdgeTableStateBytes = 8;
-std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THeartbeat& heartbeat);
+/// The table of every edge walk: one cell per state when they fit `maxBytes`, else cells
+/// for the states reached only; null when those outgrow `maxBytes` too.
+std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THeartbeat& heartbeat,
+                                           std::size_t maxBytes);
 
 }  // namespace kantenfuchs

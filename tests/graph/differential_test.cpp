@@ -102,20 +102,6 @@ TGraphStore LongPathGraph(std::mt19937& random, std::int32_t points) {
   return store;
 }
 
-TSolveOutputs EngineSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends = {}) {
-  TRecordingView view(method);
-  view.Ends = ends;
-  RunSolve(store, view);
-  TSolveOutputs out;
-  if (!view.Messages.empty()) out.message = view.Messages.front();
-  out.solutions = view.Solutions.Lines;
-  out.startPoints = view.StartPoints.Lines;
-  out.count = view.Count.Text;
-  out.shortest = view.Shortest.Text;
-  out.length = view.Length.Text;
-  return out;
-}
-
 std::string Describe(const TGraphStore& store) {
   std::string text = std::to_string(store.Points.size()) + " points:";
   for (const TConnection& c : store.Connections) {
@@ -123,6 +109,33 @@ std::string Describe(const TGraphStore& store) {
             std::to_string(c.Length) + ")";
   }
   return text;
+}
+
+TSolveOutputs ModeSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends,
+                        testing::TAnswerMode mode) {
+  TRecordingView view(method, mode);
+  view.Ends = ends;
+  RunSolve(store, view);
+  TSolveOutputs out;
+  if (!view.Messages.empty()) out.message = view.Messages.front();
+  out.solutions = view.Solutions.AllLines();
+  out.startPoints = view.StartPoints.Lines;
+  out.count = view.Count.Text;
+  out.shortest = view.Shortest.Text;
+  out.length = view.Length.Text;
+  return out;
+}
+
+/// The outputs of the solve, the same whether the searches enumerate or a walk table
+/// answers (in order or at once); a difference fails the test where it shows.
+TSolveOutputs EngineSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends = {}) {
+  const TSolveOutputs enumerated = ModeSolve(store, method, ends, testing::TAnswerMode::Enumerate);
+  for (const testing::TAnswerMode mode :
+       {testing::TAnswerMode::TableInOrder, testing::TAnswerMode::TableAtOnce}) {
+    EXPECT_EQ(ModeSolve(store, method, ends, mode), enumerated)
+        << testing::ModeName(mode) << ": " << Describe(store);
+  }
+  return enumerated;
 }
 
 TEST(Differential, EngineMatchesReferenceOnRandomGraphs) {

@@ -1,29 +1,71 @@
 // A result view that keeps everything in memory, for tests of the solve.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "memory_outputs.h"
 #include "solve_run.h"
+#include "walk_table.h"
 
 namespace kantenfuchs::testing {
 
-/// A memory list that refuses lines once it holds `Capacity` of them.
+/// How a solve comes to its answers.
+enum class TAnswerMode {
+  Enumerate,     ///< by the searches, walk by walk (no table)
+  TableInOrder,  ///< from a walk table, walk by walk in order
+  TableAtOnce,   ///< from a walk table shown whole by the solution list
+};
+
+/// A memory list that refuses lines once it holds `Capacity` of them, and that takes
+/// walk tables when `TakesTables` is set.
 class TLimitedList : public TMemoryList {
  public:
+  void Clear() override {
+    TMemoryList::Clear();
+    Table.reset();
+  }
   void Append(std::string_view line) override {
     if (Lines.size() >= Capacity) throw TListRefusedError();
     TMemoryList::Append(line);
   }
+  bool ShowTable(std::shared_ptr<const TWalkTable> table,
+                 const std::vector<TGraphPoint>& points) override {
+    if (!TakesTables) return false;
+    Table = std::move(table);
+    TablePoints = points;
+    return true;
+  }
+  /// Line `line` of a table shown whole, made as the window would make it.
+  std::string TableLine(const TWalkCount& line) const {
+    TTableWalk walk;
+    Table->Walk(line, walk);
+    return SolutionLine(CountText(line), TWalk{walk.Points, TablePoints});
+  }
+  /// Every line: those appended, or those of the table shown.
+  std::vector<std::string> AllLines() const {
+    if (!Table) return Lines;
+    std::vector<std::string> lines;
+    for (TWalkCount k = 0; k < Table->Count(); ++k) lines.push_back(TableLine(k));
+    return lines;
+  }
+
   std::size_t Capacity = static_cast<std::size_t>(-1);
+  bool TakesTables = false;
+  std::shared_ptr<const TWalkTable> Table;
+  std::vector<TGraphPoint> TablePoints;
 };
 
 /// Records every output as the window's controls would show it, starting from the
 /// window's start state (Edit6 "0", the other fields empty).
 class TRecordingView : public TResultView {
  public:
-  explicit TRecordingView(TSolveMethod method = TSolveMethod::AllEdges) : Method(method) {}
+  explicit TRecordingView(TSolveMethod method = TSolveMethod::AllEdges,
+                          TAnswerMode mode = TAnswerMode::TableInOrder)
+      : Method(method), Mode(mode) {
+    Solutions.TakesTables = mode == TAnswerMode::TableAtOnce;
+  }
 
   TTextList& ListBox3() override { return Solutions; }
   TTextList& ListBox4() override { return StartPoints; }
@@ -33,8 +75,12 @@ class TRecordingView : public TResultView {
   bool MethodSelected(TSolveMethod method) const override { return method == Method; }
   TRouteEnds RouteEnds() const override { return Ends; }
   void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
+  std::size_t WalkTableBytes() const override {
+    return Mode == TAnswerMode::Enumerate ? 0 : DefaultWalkTableBytes;
+  }
 
   TSolveMethod Method;
+  TAnswerMode Mode;
   TRouteEnds Ends;  ///< a and b of the route search
   TLimitedList Solutions;
   TMemoryList StartPoints;
@@ -43,6 +89,20 @@ class TRecordingView : public TResultView {
   TMemoryField Shortest;
   std::vector<std::string> Messages;
 };
+
+inline constexpr TAnswerMode AllAnswerModes[] = {TAnswerMode::Enumerate, TAnswerMode::TableInOrder,
+                                                 TAnswerMode::TableAtOnce};
+inline const char* ModeName(TAnswerMode mode) {
+  switch (mode) {
+    case TAnswerMode::Enumerate:
+      return "enumerated";
+    case TAnswerMode::TableInOrder:
+      return "table in order";
+    case TAnswerMode::TableAtOnce:
+      return "table at once";
+  }
+  return "?";
+}
 
 /// Makes a store from a point count and a list of {from, to, length} connections,
 /// through the store's own operations.

@@ -30,24 +30,28 @@ void PrintTo(const SearchCase& c, std::ostream* os) {
 
 class SearchTest : public ::testing::TestWithParam<SearchCase> {};
 
+// Each case is solved by the searches and from a walk table, in order and at once.
 TEST_P(SearchTest, ReportsEveryWalkInOrder) {
   const SearchCase& c = GetParam();
-  TGraphStore store = MakeGraph(c.points, c.connections);
-  TRecordingView view(c.method);
-  view.Ends = c.ends;
-  view.Shortest.Text = "earlier";
-  view.Length.Text = "7";
-  RunSolve(store, view);
+  for (const testing::TAnswerMode mode : testing::AllAnswerModes) {
+    SCOPED_TRACE(testing::ModeName(mode));
+    TGraphStore store = MakeGraph(c.points, c.connections);
+    TRecordingView view(c.method, mode);
+    view.Ends = c.ends;
+    view.Shortest.Text = "earlier";
+    view.Length.Text = "7";
+    RunSolve(store, view);
 
-  EXPECT_TRUE(view.Messages.empty());
-  EXPECT_EQ(view.Solutions.Lines, c.solutions);
-  EXPECT_EQ(view.Count.Text, std::to_string(c.solutions.size()));
-  EXPECT_EQ(view.StartPoints.Lines, c.startPoints);
-  EXPECT_EQ(view.Shortest.Text, c.shortest);
-  EXPECT_EQ(view.Length.Text, c.length);
-  EXPECT_EQ(store.RouteLength, 0);
-  for (const TConnection& connection : store.Connections) EXPECT_FALSE(connection.Used);
-  for (const TGraphPoint& point : store.Points) EXPECT_FALSE(point.Visited);
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(view.Solutions.AllLines(), c.solutions);
+    EXPECT_EQ(view.Count.Text, std::to_string(c.solutions.size()));
+    EXPECT_EQ(view.StartPoints.Lines, c.startPoints);
+    EXPECT_EQ(view.Shortest.Text, c.shortest);
+    EXPECT_EQ(view.Length.Text, c.length);
+    EXPECT_EQ(store.RouteLength, 0);
+    for (const TConnection& connection : store.Connections) EXPECT_FALSE(connection.Used);
+    for (const TGraphPoint& point : store.Points) EXPECT_FALSE(point.Visited);
+  }
 }
 
 constexpr auto Edges = TSolveMethod::AllEdges;

@@ -1,0 +1,228 @@
+// Walk tables on graphs whose answers are known without listing the walks: counts far
+// beyond 32 and 64 bits, lines picked by number, the memory limit and stopping a build.
+#include "walk_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "recording_view.h"
+#include "reference_search.h"
+
+namespace kantenfuchs {
+namespace {
+
+using testing::MakeGraph;
+using testing::TConnectionSpec;
+
+/// The complete graph on `points` points with every pair joined by `fold` connections,
+/// all of length 1, in the order a user would enter them: pair by pair.
+TGraphStore FoldedCompleteGraph(std::int32_t points, std::int32_t fold) {
+  std::vector<TConnectionSpec> connections;
+  for (std::int32_t a = 0; a < points; ++a) {
+    for (std::int32_t b = a + 1; b < points; ++b) {
+      for (std::int32_t i = 0; i < fold; ++i) connections.push_back({a, b, 1});
+    }
+  }
+  return MakeGraph(points, connections);
+}
+
+TWalkCount Factorial(unsigned n) {
+  TWalkCount f = 1;
+  for (unsigned i = 2; i <= n; ++i) f *= i;
+  return f;
+}
+
+TWalkCount Power(unsigned base, unsigned exponent) {
+  TWalkCount p = 1;
+  for (unsigned i = 0; i < exponent; ++i) p *= base;
+  return p;
+}
+
+std::unique_ptr<TWalkTable> Build(const TGraphStore& store, TSolveMethod method,
+                                  TRouteEnds ends = {}) {
+  auto table = BuildWalkTable(store, method, ends, {});
+  if (!table) throw std::runtime_error("no table");
+  return table;
+}
+
+// A walk visiting every point of a complete graph is an order of its points and a choice
+// among the parallel connections at each of its n - 1 steps: n! · fold^(n-1) walks. On
+// the complete graph on seven points, each Euler circuit (129,976,320 of them, OEIS
+// A007082) gives one edge walk per connection it can start with: 21 · 129,976,320. A
+// pair of points with m parallel connections has m! edge walks from each end.
+TEST(WalkTable, CountsBeyondThirtyTwoAndSixtyFourBits) {
+  struct Case {
+    const char* label;
+    TGraphStore graph;
+    TSolveMethod method;
+    TWalkCount expected;
+  };
+  std::vector<TConnectionSpec> parallel(30, TConnectionSpec{0, 1, 1});
+  const Case cases[] = {
+      {"K10 doubled", FoldedCompleteGraph(10, 2), TSolveMethod::AllPoints,
+       Factorial(10) * Power(2, 9)},
+      {"K10 tripled", FoldedCompleteGraph(10, 3), TSolveMethod::AllPoints,
+       Factorial(10) * Power(3, 9)},
+      {"K10 hundredfold", FoldedCompleteGraph(10, 100), TSolveMethod::AllPoints,
+       Factorial(10) * Power(100, 9)},
+      {"K7", FoldedCompleteGraph(7, 1), TSolveMethod::AllEdges, TWalkCount(129976320) * 21},
+      {"30 parallel", MakeGraph(2, parallel), TSolveMethod::AllEdges, 2 * Factorial(30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Build(c.graph, c.method)->Count(), c.expected);
+    // The solve shows the exact count, also when the list takes the lines one by one.
+    TGraphStore store = c.graph;
+    testing::TRecordingView view(c.method, testing::TAnswerMode::TableAtOnce);
+    RunSolve(store, view);
+    EXPECT_EQ(view.Count.Text, CountText(c.expected));
+  }
+  EXPECT_GT(Factorial(10) * Power(3, 9), TWalkCount(1) << 32);
+  EXPECT_GT(2 * Factorial(30), Factorial(21));  // 21! > 2^64
+}
+
+/// The m! walks from point 0 of a pair with m parallel connections take the connections
+/// in every order, in lexicographic order: walk k is permutation k.
+std::vector<std::int32_t> Permutation(TWalkCount k, std::int32_t m) {
+  std::vector<std::int32_t> left(static_cast<std::size_t>(m));
+  std::iota(left.begin(), left.end(), 0);
+  std::vector<std::int32_t> order;
+  for (std::int32_t i = m; i > 0; --i) {
+    const TWalkCount block = Factorial(static_cast<unsigned>(i - 1));
+    const TWalkCount digit = k / block;
+    k %= block;
+    const auto at = static_cast<std::size_t>(digit.get_ui());
+    order.push_back(left[at]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return order;
+}
+
+TEST(WalkTable, LinesFarBeyondSixtyFourBitsFollowTheSearchOrder) {
+  constexpr std::int32_t M = 26;
+  const auto table =
+      Build(MakeGraph(2, std::vector<TConnectionSpec>(M, {0, 1, 1})), TSolveMethod::AllEdges);
+  const TWalkCount half = Factorial(M);
+  ASSERT_EQ(table->Count(), 2 * half);
+  std::mt19937_64 random(12);
+  gmp_randclass pick(gmp_randinit_default);
+  pick.seed(7);
+  std::vector<TWalkCount> lines = {0, 1, half - 1, half, half + 1, 2 * half - 1};
+  for (int i = 0; i < 20; ++i) lines.push_back(pick.get_z_range(2 * half));
+  for (const TWalkCount& line : lines) {
+    SCOPED_TRACE(CountText(line));
+    TTableWalk walk;
+    table->Walk(line, walk);
+    const bool second = line >= half;
+    EXPECT_EQ(walk.Connections, Permutation(second ? line - half : line, M));
+    ASSERT_EQ(walk.Points.size(), static_cast<std::size_t>(M) + 1);
+    for (std::size_t i = 0; i < walk.Points.size(); ++i) {
+      EXPECT_EQ(walk.Points[i], static_cast<std::int32_t>((i + (second ? 1 : 0)) % 2));
+    }
+  }
+  // Every edge walk replaces the best, so the last walk is the shortest.
+  const TTableShortest shortest = table->Shortest({});
+  EXPECT_EQ(shortest.Line, 2 * half - 1);
+  EXPECT_EQ(shortest.Length, 0);
+}
+
+// Larger random graphs than the full comparison can list: the count, the start points,
+// the shortest walk and a sample of lines against the plain reference search.
+TEST(WalkTable, SampledLinesMatchTheReferenceOnLargerGraphs) {
+  std::mt19937 random(4711);
+  int compared = 0;
+  for (int round = 0; round < 300 && compared < 24; ++round) {
+    const auto points = static_cast<std::int32_t>(5 + random() % 4);
+    std::vector<TConnectionSpec> connections;
+    const auto count = static_cast<std::int32_t>(points + 4 + random() % 8);
+    for (std::int32_t i = 0; i < count; ++i) {
+      const auto a = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(points));
+      const auto b = static_cast<std::int32_t>(
+          (a + 1 + random() % static_cast<std::uint32_t>(points - 1)) % points);
+      const std::int32_t lengths[] = {0, 1, 5, -3, 2147483647, -2147483647 - 1};
+      connections.push_back({a, b, lengths[random() % std::size(lengths)]});
+    }
+    TGraphStore store = MakeGraph(points, connections);
+    for (const TSolveMethod method : {TSolveMethod::AllEdges, TSolveMethod::AllPoints}) {
+      std::vector<std::vector<std::int32_t>> walks;
+      if (!testing::ReferenceSearch(
+              store, method,
+              [&](std::span<const std::int32_t> walk, std::int64_t) {
+                walks.emplace_back(walk.begin(), walk.end());
+              },
+              400'000)) {
+        continue;
+      }
+      if (walks.size() < 1000) continue;
+      ++compared;
+      const auto table = Build(store, method);
+      ASSERT_EQ(table->Count(), TWalkCount(static_cast<unsigned long>(walks.size())));
+      std::vector<std::size_t> lines = {0, 1, walks.size() - 1};
+      for (int i = 0; i < 30; ++i) lines.push_back(random() % walks.size());
+      for (const std::size_t line : lines) {
+        TTableWalk walk;
+        table->Walk(TWalkCount(static_cast<unsigned long>(line)), walk);
+        ASSERT_EQ(walk.Points, walks[line]) << "line " << line << " of " << walks.size();
+      }
+      const auto expected = testing::ReferenceSolve(store, method);
+      testing::TRecordingView view(method, testing::TAnswerMode::TableAtOnce);
+      RunSolve(store, view);
+      EXPECT_EQ(view.StartPoints.Lines, expected->startPoints);
+      EXPECT_EQ(view.Shortest.Text, expected->shortest);
+      EXPECT_EQ(view.Length.Text, expected->length);
+      EXPECT_EQ(view.Count.Text, expected->count);
+    }
+  }
+  EXPECT_GE(compared, 16);
+}
+
+TEST(WalkTable, BuiltOnlyWithinItsMemoryLimit) {
+  const TGraphStore tenPoints = FoldedCompleteGraph(10, 2);
+  EXPECT_LE(WalkTableBound(tenPoints, TSolveMethod::AllPoints), DefaultWalkTableBytes);
+  EXPECT_TRUE(BuildWalkTable(tenPoints, TSolveMethod::AllPoints, {}, {}));
+  EXPECT_FALSE(BuildWalkTable(tenPoints, TSolveMethod::AllPoints, {}, {},
+                              WalkTableBound(tenPoints, TSolveMethod::AllPoints) - 1));
+  // Edge walks of 45 doubled pairs: 10 · 3^45 states, far beyond any limit; the solve
+  // enumerates and is stopped here by its heartbeat.
+  EXPECT_FALSE(BuildWalkTable(tenPoints, TSolveMethod::AllEdges, {}, {}));
+  struct TStop {};
+  class TStoppingView : public testing::TRecordingView {
+   public:
+    using TRecordingView::TRecordingView;
+    void Heartbeat() override {
+      if (++Beats == 3) throw TStop();
+    }
+    int Beats = 0;
+  };
+  TGraphStore store = tenPoints;
+  TStoppingView view(TSolveMethod::AllEdges, testing::TAnswerMode::TableAtOnce);
+  EXPECT_THROW(RunSolve(store, view), TStop);
+  EXPECT_EQ(view.Beats, 3);
+  EXPECT_FALSE(view.Solutions.Table);
+  EXPECT_FALSE(view.Solutions.Lines.empty());
+  for (const TConnection& c : store.Connections) EXPECT_FALSE(c.Used);
+}
+
+// Building a large table calls the heartbeat, which can stop it.
+TEST(WalkTable, BuildingHeedsTheHeartbeat) {
+  const TGraphStore k5 = FoldedCompleteGraph(5, 3);
+  int beats = 0;
+  struct TStop {};
+  EXPECT_THROW(BuildWalkTable(k5, TSolveMethod::AllEdges, {},
+                              [&] {
+                                if (++beats == 5) throw TStop();
+                              }),
+               TStop);
+  EXPECT_EQ(beats, 5);
+}
+
+}  // namespace
+}  // namespace kantenfuchs

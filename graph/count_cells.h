@@ -2,6 +2,7 @@
 // known. Counts that need more than 63 bits live in a side list that the cell points to.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -38,10 +39,16 @@ class TCountCells {
     std::size_t MaxBytes;
   };
   explicit TCountCells(TSparse sparse)
-      : maxBytes_(sparse.MaxBytes), keys_(InitialSlots, EmptyKey), values_(InitialSlots, 0) {}
+      : maxBytes_(sparse.MaxBytes),
+        keys_(std::min(InitialSlots, std::bit_floor(sparse.MaxBytes / SlotBytes)), EmptyKey),
+        values_(keys_.size(), 0) {
+    if (keys_.size() < 2) throw TTableFullError();
+  }
 
-  /// Bytes a reached state takes in a sparse table, slack for hashing included.
-  static constexpr std::size_t SparseEntryBytes = 32;
+  /// Bytes a reached state takes in a sparse table, slack for hashing included: its slot,
+  /// and as many again free, since the slots are at most half full.
+  static constexpr std::size_t SlotBytes = 16;
+  static constexpr std::size_t SparseEntryBytes = 2 * SlotBytes;
 
   bool Known(std::size_t state) const { return Raw(state) != 0; }
   bool Zero(std::size_t state) const { return Raw(state) == 1; }
@@ -149,7 +156,7 @@ class TCountCells {
   }
   /// Doubles the slots, or throws TTableFullError when the limit is reached.
   void Grow() {
-    if (keys_.size() * 2 * SparseEntryBytes / 2 > maxBytes_) throw TTableFullError();
+    if (keys_.size() * 2 * SlotBytes > maxBytes_) throw TTableFullError();
     std::vector<std::uint64_t> keys(keys_.size() * 2, EmptyKey);
     std::vector<std::uint64_t> values(keys.size(), 0);
     keys.swap(keys_);

@@ -115,6 +115,9 @@ TSolveOutputs ModeSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends
                         testing::TAnswerMode mode) {
   TRecordingView view(method, mode);
   view.Ends = ends;
+  // Tables shown at once get a small limit, so that most edge tables keep only the
+  // states they reach and many point tables do not fit at all.
+  if (mode == testing::TAnswerMode::TableAtOnce) view.TableBytes = 16 << 10;
   RunSolve(store, view);
   TSolveOutputs out;
   if (!view.Messages.empty()) out.message = view.Messages.front();

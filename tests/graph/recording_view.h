@@ -76,11 +76,12 @@ class TRecordingView : public TResultView {
   TRouteEnds RouteEnds() const override { return Ends; }
   void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
   std::size_t WalkTableBytes() const override {
-    return Mode == TAnswerMode::Enumerate ? 0 : DefaultWalkTableBytes;
+    return Mode == TAnswerMode::Enumerate ? 0 : TableBytes;
   }
 
   TSolveMethod Method;
   TAnswerMode Mode;
+  std::size_t TableBytes = DefaultWalkTableBytes;  ///< the limit for a walk table
   TRouteEnds Ends;  ///< a and b of the route search
   TLimitedList Solutions;
   TMemoryList StartPoints;

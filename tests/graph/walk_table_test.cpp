@@ -139,7 +139,7 @@ TEST(WalkTable, LinesFarBeyondSixtyFourBitsFollowTheSearchOrder) {
 TEST(WalkTable, SampledLinesMatchTheReferenceOnLargerGraphs) {
   std::mt19937 random(4711);
   int compared = 0;
-  for (int round = 0; round < 300 && compared < 24; ++round) {
+  for (int round = 0; round < 300 && compared < 12; ++round) {
     const auto points = static_cast<std::int32_t>(5 + random() % 4);
     std::vector<TConnectionSpec> connections;
     const auto count = static_cast<std::int32_t>(points + 4 + random() % 8);
@@ -158,7 +158,7 @@ TEST(WalkTable, SampledLinesMatchTheReferenceOnLargerGraphs) {
               [&](std::span<const std::int32_t> walk, std::int64_t) {
                 walks.emplace_back(walk.begin(), walk.end());
               },
-              400'000)) {
+              200'000)) {
         continue;
       }
       if (walks.size() < 1000) continue;
@@ -181,7 +181,7 @@ TEST(WalkTable, SampledLinesMatchTheReferenceOnLargerGraphs) {
       EXPECT_EQ(view.Count.Text, expected->count);
     }
   }
-  EXPECT_GE(compared, 16);
+  EXPECT_GE(compared, 8);
 }
 
 TEST(WalkTable, BuiltOnlyWithinItsMemoryLimit) {

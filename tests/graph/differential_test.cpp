@@ -189,6 +189,41 @@ TEST(Differential, EngineMatchesReferenceOnRandomGraphs) {
 
 // Graphs of more points than the engine's point sets hold are searched without those
 // sets; the searches must still agree with the reference, walk for walk.
+// A list that refuses a line ends the solve; whether the searches enumerate or a table
+// lists the walks in order, the outputs must then be the same: the lines before, their
+// start points, and the shortest among them, down to the last walk whose report finished.
+TEST(Differential, RefusedLineLeavesTheSameOutputsEitherWay) {
+  std::mt19937 random(1612);
+  int refused = 0;
+  for (int round = 0; round < 600; ++round) {
+    TGraphStore store = RandomGraph(random, 6, 10);
+    if (!ConnectionsValid(store)) continue;
+    for (const TSolveMethod method : {TSolveMethod::AllEdges, TSolveMethod::AllPoints}) {
+      const std::optional<TSolveOutputs> all = ReferenceSolve(store, method, 20000);
+      if (!all || all->solutions.size() < 2) continue;
+      const std::size_t capacity = 1 + random() % (all->solutions.size() - 1);
+      std::vector<TRecordingView> views;
+      for (const testing::TAnswerMode mode :
+           {testing::TAnswerMode::Enumerate, testing::TAnswerMode::TableInOrder}) {
+        views.emplace_back(method, mode);
+        views.back().Solutions.Capacity = capacity;
+        views.back().Shortest.Text = "before";
+        EXPECT_THROW(RunSolve(store, views.back()), TListRefusedError);
+      }
+      const TRecordingView& enumerated = views[0];
+      const TRecordingView& listed = views[1];
+      ASSERT_EQ(listed.Solutions.Lines, enumerated.Solutions.Lines) << Describe(store);
+      EXPECT_EQ(listed.StartPoints.Lines, enumerated.StartPoints.Lines) << Describe(store);
+      EXPECT_EQ(listed.Shortest.Text, enumerated.Shortest.Text) << Describe(store);
+      EXPECT_EQ(listed.Length.Text, enumerated.Length.Text) << Describe(store);
+      EXPECT_EQ(listed.Count.Text, enumerated.Count.Text);
+      EXPECT_EQ(store.SolutionCount, capacity);
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 200);
+}
+
 TEST(Differential, EngineMatchesReferenceAboveSixtyFourPoints) {
   std::mt19937 random(65);
   std::map<TSolveMethod, int> searched;

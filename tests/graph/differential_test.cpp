@@ -112,12 +112,12 @@ std::string Describe(const TGraphStore& store) {
 }
 
 TSolveOutputs ModeSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends,
-                        testing::TAnswerMode mode) {
+                        testing::TAnswerMode mode, bool smallTable = false) {
   TRecordingView view(method, mode);
   view.Ends = ends;
-  // Tables shown at once get a small limit, so that most edge tables keep only the
-  // states they reach and many point tables do not fit at all.
-  if (mode == testing::TAnswerMode::TableAtOnce) view.TableBytes = 16 << 10;
+  // With a small limit most edge tables keep only the states they reach, and many point
+  // tables do not fit at all.
+  if (smallTable) view.TableBytes = 16 << 10;
   RunSolve(store, view);
   TSolveOutputs out;
   if (!view.Messages.empty()) out.message = view.Messages.front();
@@ -135,8 +135,10 @@ TSolveOutputs EngineSolve(TGraphStore& store, TSolveMethod method, TRouteEnds en
   const TSolveOutputs enumerated = ModeSolve(store, method, ends, testing::TAnswerMode::Enumerate);
   for (const testing::TAnswerMode mode :
        {testing::TAnswerMode::TableInOrder, testing::TAnswerMode::TableAtOnce}) {
-    EXPECT_EQ(ModeSolve(store, method, ends, mode), enumerated)
-        << testing::ModeName(mode) << ": " << Describe(store);
+    for (const bool small : {false, true}) {
+      EXPECT_EQ(ModeSolve(store, method, ends, mode, small), enumerated)
+          << testing::ModeName(mode) << (small ? ", small table: " : ": ") << Describe(store);
+    }
   }
   return enumerated;
 }

@@ -240,6 +240,7 @@ std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) cons
 
 void TSolutionListModel::FlushPendingRows() {
   flushTimer_.stop();
+  if (table_) return;  // a table's lines are all shown from the start
   const int total = static_cast<int>(LineCount());
   if (total == shownRows_) return;
   beginInsertRows({}, shownRows_, total - 1);

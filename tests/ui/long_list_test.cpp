@@ -88,6 +88,7 @@ class LongListTest : public QObject {
   void scrollBarSpreadsOverTheLines();
   void scrollBarReachesEveryLine();
   void cancelKeepsTheExactCount();
+  void solveAndLastLineTimes_data();
   void solveAndLastLineTimes();
 };
 
@@ -400,32 +401,46 @@ void LongListTest::cancelKeepsTheExactCount() {
   QCOMPARE(window.Find<QLineEdit>("Edit9")->text(), QString());
 }
 
+void LongListTest::solveAndLastLineTimes_data() {
+  QTest::addColumn<int>("points");
+  QTest::addColumn<int>("copies");
+  QTest::addColumn<TSolveMethod>("method");
+
+  QTest::newRow("ten points doubled, point walks") << 10 << 2 << TSolveMethod::AllPoints;
+  QTest::newRow("ten points tripled, point walks") << 10 << 3 << TSolveMethod::AllPoints;
+  QTest::newRow("five points tripled, edge walks") << 5 << 3 << TSolveMethod::AllEdges;
+}
+
 void LongListTest::solveAndLastLineTimes() {
   // The figures are printed, not checked: a busy machine takes longer. The goal is a tenth
   // of a second for each.
+  QFETCH(int, points);
+  QFETCH(int, copies);
+  QFETCH(TSolveMethod, method);
+
   TShownWindow window;
-  LoadCompleteGraph(window, 10, 2);
-  Click(window.Find<QRadioButton>("RadioButton2"));
+  LoadCompleteGraph(window, points, copies);
+  Click(window.Find<QRadioButton>(OptionOf(method)));
   TLongListBox* list = SolutionList(window);
   QElapsedTimer clock;
   clock.start();
   Click(window.Find<QPushButton>("Button3"));
   list->viewport()->repaint();
-  const qint64 solveMs = clock.elapsed();
-  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("1857945600"));
+  const qint64 solveUs = clock.nsecsElapsed() / 1000;
 
   list->setFocus();
   clock.restart();
   QTest::keyClick(list, Qt::Key_End);
   list->viewport()->repaint();
-  const qint64 endMs = clock.elapsed();
-  const TWalkCount last(1857945599UL);
+  const qint64 endUs = clock.nsecsElapsed() / 1000;
+  const std::unique_ptr<TWalkTable> table = BuildWalkTable(window.Store, method, {}, {});
+  const TWalkCount last = table->Count() - 1;
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text().toStdString(), CountText(table->Count()));
   QCOMPARE(*list->SelectedLine(), last);
-  const std::unique_ptr<TWalkTable> table =
-      BuildWalkTable(window.Store, TSolveMethod::AllPoints, {}, {});
   QCOMPARE(list->LineText(last), ExpectedLine(*table, window.Store, last));
-  qInfo("ten points doubled, point walks: solved and shown in %lld ms, last line in %lld ms",
-        static_cast<long long>(solveMs), static_cast<long long>(endMs));
+  qInfo("%s walks: solved and shown in %.1f ms, at the last line in %.1f ms",
+        CountText(table->Count()).c_str(), static_cast<double>(solveUs) / 1000.0,
+        static_cast<double>(endUs) / 1000.0);
 }
 
 }  // namespace kantenfuchs

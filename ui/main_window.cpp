@@ -103,7 +103,7 @@ class TWindowResultView : public TResultView {
   }
   std::size_t WalkTableBytes() const override { return form_.solutionLines_->TableBytes(); }
   void Heartbeat() override {
-    if (progress_ != nullptr) progress_->Poll();
+    if (progress_ != nullptr) progress_->Poll(*this);
   }
 
   /// Shows everything reported so far: the kept shortest walk, the pending lines and the

@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QFont>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +18,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <exception>
+#include <optional>
 
 #include "edit_field.h"
 #include "enter_key.h"

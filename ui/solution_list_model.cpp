@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "text.h"
@@ -232,6 +233,16 @@ std::int64_t TSolutionListModel::LineNumber(std::size_t line) const {
 }
 
 std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) const {
+  if (table_) {
+    // Line k of a table starts with "k: ", so only the line of the number `text` starts
+    // with can be equal; going through every line could take days.
+    const std::size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos || digits > 10) return -1;
+    const std::size_t line = std::stoul(std::string(text.substr(0, digits)));
+    if (line > INT32_MAX || line >= LineCount()) return -1;
+    if (!SameTextIgnoringCase(LineText(line), text)) return -1;
+    return static_cast<std::int32_t>(line);
+  }
   for (std::size_t i = 0; i < LineCount(); ++i) {
     if (SameTextIgnoringCase(LineText(i), text)) return static_cast<std::int32_t>(i);
   }

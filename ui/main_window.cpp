@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QFont>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +18,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <exception>
+#include <optional>
 
 #include "edit_field.h"
 #include "enter_key.h"
@@ -101,8 +101,9 @@ class TWindowResultView : public TResultView {
   void ShowMessage(std::string_view text) override {
     ShowMessageBox(&form_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
+  std::size_t WalkTableBytes() const override { return form_.solutionLines_->TableBytes(); }
   void Heartbeat() override {
-    if (progress_ != nullptr) progress_->Poll();
+    if (progress_ != nullptr) progress_->Poll(*this);
   }
 
   /// Shows everything reported so far: the kept shortest walk, the pending lines and the
@@ -436,17 +437,14 @@ void TForm1::BindEvents() {
            Button1, Button5, Button4, Button2, Button3, GraphDrawing->PlayButton()}) {
     TEnterPressesButton::Install(button);
   }
-  // The drawing follows the selected solution line. The list has no click handler: this
-  // listens to the selection alone and changes nothing else.
-  connect(ListBox3->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          Handler(&TForm1::TraceShownWalk));
-  connect(solutionLines_, &QAbstractItemModel::modelReset, this, Handler(&TForm1::TraceShownWalk));
+  // The drawing follows the selected solution line, also when the list is emptied. The list
+  // has no click handler: this listens to the selection alone and changes nothing else.
+  connect(ListBox3, &TLongListBox::SelectedLineChanged, this, Handler(&TForm1::TraceShownWalk));
 }
 
 void TForm1::TraceShownWalk() {
-  const int selected = ListBox3->SelectedIndex();
-  if (selected >= 0 && selected < solutionLines_->rowCount()) {
-    GraphDrawing->TraceWalk(solutionLines_->LineWalk(static_cast<std::size_t>(selected)));
+  if (const std::optional<TWalkCount>& line = ListBox3->SelectedLine()) {
+    GraphDrawing->TraceWalk(solutionLines_->LineWalkAt(*line));
   } else {
     GraphDrawing->TraceWalk(resultView_->ShortestWalk());
   }
@@ -485,7 +483,9 @@ void TForm1::Button3Click() {
     resultView_->Solve(progress);
   } catch (const TSolveCancelled&) {
     // The walks found so far stay; the mark says that the count is not the whole.
-    Edit6->SetText(std::to_string(store_.SolutionCount) + CancelledCountMark);
+    // A list that shows a table holds every walk: its count is exact, whenever the cancel came.
+    const std::string found = std::to_string(store_.SolutionCount) + CancelledCountMark;
+    Edit6->SetText(solutionLines_->ExactCount().value_or(found));
   }
 }
 

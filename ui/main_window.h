@@ -22,6 +22,7 @@ class TEdit;
 class TFileCommands;
 class TGraphDrawing;
 class TListBox;
+class TLongListBox;
 class TPointChoice;
 class TScrollBar;
 class TSolutionListModel;
@@ -144,7 +145,7 @@ class TForm1 : public QMainWindow {
   TGraphDrawing* GraphDrawing = nullptr;
 
   QGroupBox* GroupBox3 = nullptr;
-  TListBox* ListBox3 = nullptr;
+  TLongListBox* ListBox3 = nullptr;
   QLabel* Label9 = nullptr;
   TListBox* ListBox4 = nullptr;
   QLabel* Label10 = nullptr;

@@ -1,9 +1,12 @@
 #include "solution_list_model.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "text.h"
 
@@ -44,6 +47,21 @@ TSolutionListModel::TSolutionListModel(QObject* parent) : QAbstractListModel(par
 
 void TSolutionListModel::Clear() {
   beginResetModel();
+  Forget();
+  endResetModel();
+}
+
+bool TSolutionListModel::ShowTable(std::shared_ptr<const TWalkTable> table,
+                                   const std::vector<TGraphPoint>& points) {
+  beginResetModel();
+  Forget();
+  table_.emplace(std::move(table), points);
+  endResetModel();
+  return true;
+}
+
+void TSolutionListModel::Forget() {
+  table_.reset();
   flushTimer_.stop();
   // Swapping with empty vectors gives the memory of a large solve back at once.
   std::vector<TLine>().swap(lines_);
@@ -57,10 +75,10 @@ void TSolutionListModel::Clear() {
   indexWidth_ = 0;
   usedBytes_ = 0;
   shownRows_ = 0;
-  endResetModel();
 }
 
 void TSolutionListModel::Admit(std::size_t bytes) const {
+  if (table_) throw TListRefusedError();  // the table holds every line already
   // Rows of a Qt model are counted in int.
   if (LineCount() >= static_cast<std::size_t>(INT_MAX)) throw TListRefusedError();
   if (bytes > capacityBytes_ || usedBytes_ > capacityBytes_ - bytes) throw TListRefusedError();
@@ -162,7 +180,36 @@ std::int32_t TSolutionListModel::IndexAt(std::size_t byteOffset) const {
   return static_cast<std::int32_t>(value);
 }
 
+std::size_t TSolutionListModel::LineCount() const {
+  if (!table_) return uniform_ ? uniformLines_ : lines_.size();
+  std::uint64_t count = 0;
+  return CountFits(table_->Count(), count) ? count : SIZE_MAX;
+}
+
+TWalkCount TSolutionListModel::LineTotal() const {
+  return table_ ? table_->Count() : CountOf(static_cast<std::uint64_t>(shownRows_));
+}
+
+QString TSolutionListModel::LineTextAt(const TWalkCount& line) const {
+  if (table_) return QString::fromStdString(table_->Text(line));
+  if (line < 0 || line >= shownRows_) throw std::out_of_range("no such line in the solution list");
+  return QString::fromStdString(LineText(line.get_ui()));
+}
+
+std::vector<std::int32_t> TSolutionListModel::LineWalkAt(const TWalkCount& line) const {
+  if (table_) return table_->Walk(line);
+  if (line < 0 || !line.fits_ulong_p())
+    throw std::out_of_range("no such line in the solution list");
+  return LineWalk(line.get_ui());
+}
+
+std::optional<std::string> TSolutionListModel::ExactCount() const {
+  if (!table_) return std::nullopt;
+  return CountText(table_->Count());
+}
+
 std::vector<std::int32_t> TSolutionListModel::LineWalk(std::size_t line) const {
+  if (table_) return table_->Walk(CountOf(line));
   const TLine entry = LineAt(line);
   if ((entry.Size & TextLineFlag) != 0) return {};
   std::vector<std::int32_t> indices(entry.Size);
@@ -173,17 +220,29 @@ std::vector<std::int32_t> TSolutionListModel::LineWalk(std::size_t line) const {
 }
 
 std::string TSolutionListModel::LineText(std::size_t line) const {
+  if (table_) return table_->Text(CountOf(line));
   const TLine entry = LineAt(line);
   if ((entry.Size & TextLineFlag) != 0) return texts_[entry.Offset];
   return SolutionLine(entry.Number, TWalk{LineWalk(line), points_});
 }
 
-std::int32_t TSolutionListModel::LineNumber(std::size_t line) const {
+std::int64_t TSolutionListModel::LineNumber(std::size_t line) const {
+  if (table_) return static_cast<std::int64_t>(line);
   const TLine entry = LineAt(line);
   return (entry.Size & TextLineFlag) != 0 ? -1 : entry.Number;
 }
 
 std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) const {
+  if (table_) {
+    // Line k of a table starts with "k: ", so only the line of the number `text` starts
+    // with can be equal; going through every line could take days.
+    const std::size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos || digits > 10) return -1;
+    const std::size_t line = std::stoul(std::string(text.substr(0, digits)));
+    if (line > INT32_MAX || line >= LineCount()) return -1;
+    if (!SameTextIgnoringCase(LineText(line), text)) return -1;
+    return static_cast<std::int32_t>(line);
+  }
   for (std::size_t i = 0; i < LineCount(); ++i) {
     if (SameTextIgnoringCase(LineText(i), text)) return static_cast<std::int32_t>(i);
   }
@@ -192,6 +251,7 @@ std::int32_t TSolutionListModel::IndexOfIgnoringCase(std::string_view text) cons
 
 void TSolutionListModel::FlushPendingRows() {
   flushTimer_.stop();
+  if (table_) return;  // a table's lines are all shown from the start
   const int total = static_cast<int>(LineCount());
   if (total == shownRows_) return;
   beginInsertRows({}, shownRows_, total - 1);
@@ -200,11 +260,13 @@ void TSolutionListModel::FlushPendingRows() {
 }
 
 int TSolutionListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : shownRows_;
+  if (parent.isValid()) return 0;
+  if (!table_) return shownRows_;
+  return table_->Count() < INT_MAX ? static_cast<int>(table_->Count().get_si()) : INT_MAX;
 }
 
 QVariant TSolutionListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= shownRows_) return {};
+  if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:

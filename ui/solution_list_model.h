@@ -8,12 +8,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "graph_store.h"
+#include "line_source.h"
 #include "solve_run.h"
+#include "table_lines.h"
 
 namespace kantenfuchs {
 
@@ -66,7 +70,13 @@ class TByteBuffer {
 /// Rows reach the view in batches: appended lines wait until FlushPendingRows, which the
 /// window calls when a solve ends and which a zero-time timer calls as soon as the event
 /// loop runs again.
-class TSolutionListModel : public QAbstractListModel, public TTextList {
+///
+/// Tables: a solve answered by a walk table shows all its lines at once (ShowTable). The
+/// list then keeps the table instead of walks and makes each line from it when asked, so
+/// it needs no memory per line and refuses none; it takes no further lines until Clear.
+/// Its lines may outnumber an int: the Qt rows are the first INT_MAX of them, and
+/// LineTotal, LineTextAt and LineWalkAt reach every one.
+class TSolutionListModel : public QAbstractListModel, public TTextList, public TLineSource {
  public:
   static constexpr std::size_t DefaultCapacityBytes = std::size_t{1} << 30;
   /// Budget bytes each line costs beyond its indices once lines need records.
@@ -79,6 +89,20 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   void Append(std::string_view line) override;
   void AppendSolution(std::uint64_t number, const TWalk& walk) override;
   std::int32_t IndexOfIgnoringCase(std::string_view text) const override;
+  bool ShowTable(std::shared_ptr<const TWalkTable> table,
+                 const std::vector<TGraphPoint>& points) override;
+
+  /// Lines the view may show: every line of a table, else those flushed so far.
+  TWalkCount LineTotal() const override;
+  /// The text of line `line` (below LineTotal).
+  QString LineTextAt(const TWalkCount& line) const override;
+  /// The point indices of the walk on line `line` (below LineTotal); empty for free text.
+  std::vector<std::int32_t> LineWalkAt(const TWalkCount& line) const;
+  /// The exact count of walks when the list shows a table, which holds every walk.
+  std::optional<std::string> ExactCount() const;
+  /// The memory a walk table behind the list may take; with 0 every solve enumerates.
+  std::size_t TableBytes() const { return tableBytes_; }
+  void SetTableBytes(std::size_t bytes) { tableBytes_ = bytes; }
 
   /// Lets the view see every line appended so far, in one row insertion.
   void FlushPendingRows();
@@ -94,16 +118,16 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   std::size_t UsedBytes() const { return usedBytes_; }
   /// Bytes per point index of the kept walks; 0 before the first walk after Clear.
   std::size_t IndexWidth() const { return indexWidth_; }
-  /// Lines kept, including those not yet shown.
-  std::size_t LineCount() const { return uniform_ ? uniformLines_ : lines_.size(); }
+  /// Lines kept, including those not yet shown; for a table its lines, at most SIZE_MAX.
+  std::size_t LineCount() const;
   /// The text of kept line `line` (shown or pending).
   std::string LineText(std::size_t line) const;
   /// The point indices of the walk on kept line `line`; empty for a line of free text.
   std::vector<std::int32_t> LineWalk(std::size_t line) const;
   /// The solution number of kept line `line`; -1 for a line of free text.
-  std::int32_t LineNumber(std::size_t line) const;
+  std::int64_t LineNumber(std::size_t line) const;
   /// The points as they were when the walks were kept, whose names the lines show.
-  const std::vector<TGraphPoint>& LinePoints() const { return points_; }
+  const std::vector<TGraphPoint>& LinePoints() const { return table_ ? table_->Points() : points_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -120,6 +144,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   static_assert(sizeof(TLine) == LineRecordBytes);
 
   void CapturePoints(const std::vector<TGraphPoint>& points);
+  /// Forgets every line and the table, without telling the view.
+  void Forget();
   /// Throws TListRefusedError when a line of `bytes` more does not fit.
   void Admit(std::size_t bytes) const;
   void KeepLine(const TLine& line, std::size_t bytes);
@@ -145,6 +171,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList {
   std::size_t indexWidth_ = 0;
   std::size_t usedBytes_ = 0;
   std::size_t capacityBytes_ = DefaultCapacityBytes;
+  std::optional<TTableLines> table_;
+  std::size_t tableBytes_ = DefaultWalkTableBytes;
   int shownRows_ = 0;
   bool autoFlush_ = true;
   QTimer flushTimer_;

@@ -1,5 +1,6 @@
 // Keeps the window alive during a long solve. After half a second a modal display shows
-// the walks found so far, the current start point and the time taken, with an
+// the walks found so far, the current start point, the time taken and, while the search
+// lists walk by walk, how far it has come and the time left, with an
 // "Abbrechen" button (Esc presses it too) that stops the search.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "graph_store.h"
+#include "solve_run.h"
 
 class QProgressDialog;
 class QWidget;
@@ -43,10 +45,11 @@ class TSolveProgress {
 
   /// Shows or updates the display and lets the window repaint and take the press of
   /// "Abbrechen", at most every UpdateEveryMs; throws TSolveCancelled after that press.
-  void Poll();
+  /// `view` is the solve's, which says what search runs, for the estimate of the rest.
+  void Poll(const TResultView& view);
 
  private:
-  void Update(qint64 elapsedMs);
+  void Update(qint64 elapsedMs, const TResultView& view);
 
   QWidget* window_;
   const TGraphStore& store_;

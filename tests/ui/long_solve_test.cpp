@@ -42,6 +42,8 @@ void LoadEndlessGraph(TShownWindow& window) {
     }
   }
   window.Form->RefreshLists();
+  // A walk table would answer at once; without one the search lists walk after walk.
+  dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model())->SetTableBytes(0);
 }
 
 /// Pixel rows of the list's drawing that hold text: dark pixels on the light list.

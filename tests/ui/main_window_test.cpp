@@ -847,6 +847,8 @@ void MainWindowTest::refusedLineShowsErrorBox() {
   auto* solutions = dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model());
   QVERIFY(solutions != nullptr);
   QCOMPARE(solutions->CapacityBytes(), TSolutionListModel::DefaultCapacityBytes);
+  // A list that shows a walk table refuses no line: the walks come one by one here.
+  solutions->SetTableBytes(0);
   Click(window.Find<QPushButton>("Button5"));
   Click(window.Find<QPushButton>("Button3"));
   const TResults full = ReadResults(window);
@@ -914,6 +916,7 @@ void MainWindowTest::boxesTakeTheWindowsFont() {
     auto* solutions =
         dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model());
     Click(window.Find<QPushButton>("Button5"));
+    solutions->SetTableBytes(0);  // walks one by one, which the budget can refuse
     solutions->SetCapacityBytes(40);
   }
   Click(window.Find<QPushButton>("Button3"));

@@ -3,11 +3,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "graph_store.h"
 #include "solution_list_model.h"
 #include "solve_run.h"
+#include "walk_table.h"
 
 namespace kantenfuchs {
 namespace {
@@ -40,6 +43,7 @@ class SolutionListTest : public QObject {
   void keepsNamesOfTheSolve();
   void solveLinesNeedNoRecords();
   void findsLinesIgnoringCase();
+  void showsATableWithoutKeepingLines();
   void refusesTheLineBeyondItsBudget();
   void insertsPendingRowsInOneBatch();
   void flushesOnceTheEventLoopRuns();
@@ -153,6 +157,55 @@ void SolutionListTest::findsLinesIgnoringCase() {
   QCOMPARE(list.IndexOfIgnoringCase("FREI"), 0);
   QCOMPARE(list.IndexOfIgnoringCase("1: Start=>Äpfel"), -1);
   QCOMPARE(list.IndexOfIgnoringCase(""), -1);
+}
+
+void SolutionListTest::showsATableWithoutKeepingLines() {
+  TGraphStore store;
+  ResetGraph(store, 4, 6);
+  std::int32_t index = 0;
+  for (std::int32_t a = 0; a < 4; ++a) {
+    for (std::int32_t b = a + 1; b < 4; ++b) UpdateConnection(store, index++, a, b, 1);
+  }
+  SetPointName(store, 2, "Äpfel");
+  std::shared_ptr<const TWalkTable> table = BuildWalkTable(store, TSolveMethod::AllPoints, {}, {});
+  QVERIFY(table != nullptr);
+  QCOMPARE(table->Count(), TWalkCount(24));
+  TSolutionListModel list;
+  QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+  QVERIFY(list.ShowTable(table, store.Points));
+  SetPointName(store, 2, "Birnen");  // the lines keep the names of the solve
+  list.FlushPendingRows();
+
+  QCOMPARE(inserted.size(), 0);
+  QCOMPARE(list.UsedBytes(), std::size_t{0});
+  QCOMPARE(list.LineTotal(), TWalkCount(24));
+  QCOMPARE(list.ExactCount().value_or(""), std::string("24"));
+  QStringList expected;
+  for (int line = 0; line < 24; ++line) {
+    TTableWalk walk;
+    table->Walk(line, walk);
+    expected << QString::fromStdString(
+        SolutionLine(static_cast<std::uint64_t>(line), TWalk{walk.Points, list.LinePoints()}));
+    QCOMPARE(list.LineWalkAt(line), walk.Points);
+  }
+  QCOMPARE(ShownLines(list), expected);
+  QVERIFY(expected.join(QString()).contains(QStringLiteral("Äpfel")));
+  QVERIFY(!expected.join(QString()).contains(QStringLiteral("Birnen")));
+  // Found by the number each line starts with, with letter case ignored.
+  QCOMPARE(list.IndexOfIgnoringCase(expected[17].toUpper().toStdString()), 17);
+  QCOMPARE(list.IndexOfIgnoringCase(expected[17].toStdString() + "=>0"), -1);
+  QCOMPARE(list.IndexOfIgnoringCase("24: Start=>0=>1=>2=>3"), -1);
+  QCOMPARE(list.IndexOfIgnoringCase("Start=>0"), -1);
+  // It takes no further lines until it is cleared.
+  const std::vector<std::int32_t> walk{0, 1, 2, 3};
+  QVERIFY_THROWS_EXCEPTION(TListRefusedError, list.AppendSolution(24, {walk, store.Points}));
+  QVERIFY_THROWS_EXCEPTION(TListRefusedError, list.Append("frei"));
+  list.Clear();
+  QCOMPARE(list.rowCount(), 0);
+  QVERIFY(!list.ExactCount().has_value());
+  list.AppendSolution(0, {walk, store.Points});
+  list.FlushPendingRows();
+  QCOMPARE(ShownLines(list), QStringList{"0: Start=>0=>1=>Birnen=>3"});
 }
 
 void SolutionListTest::refusesTheLineBeyondItsBudget() {

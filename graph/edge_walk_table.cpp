@@ -3,6 +3,7 @@
 // connections left of pair i). Parallel connections lead to the same state, so the count
 // behind a step over any of them is the same; the walks still step connection by
 // connection, in ascending index, as the search does.
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -74,6 +75,17 @@ class TEdgeWalkTable final : public TWalkTable {
       steps_[static_cast<std::size_t>(c.FromPoint)].push_back({index, c.ToPoint, pair});
       steps_[static_cast<std::size_t>(c.ToPoint)].push_back({index, c.FromPoint, pair});
     }
+    fewConnections_ = store.Connections.size() <= 64;
+    if (fewConnections_) {
+      atPoint_.assign(static_cast<std::size_t>(n_), 0);
+      for (std::size_t i = 0; i < store.Connections.size(); ++i) {
+        const TConnection& c = store.Connections[i];
+        atPoint_[static_cast<std::size_t>(c.FromPoint)] |= std::uint64_t{1} << i;
+        atPoint_[static_cast<std::size_t>(c.ToPoint)] |= std::uint64_t{1} << i;
+        ends_.push_back(c.FromPoint ^ c.ToPoint);
+        step_.push_back(radix_[static_cast<std::size_t>(pairs_.Of[i])]);
+      }
+    }
     for (std::size_t pair = 0; pair < pairs_.Ends.size(); ++pair) {
       const auto [a, b] = pairs_.Ends[pair];
       pairSteps_[static_cast<std::size_t>(a)].push_back({static_cast<std::int32_t>(pair), b});
@@ -105,9 +117,10 @@ class TEdgeWalkTable final : public TWalkTable {
     TWalker walker(*this);
     return table_walks::TShortestFinder(walker, heartbeat).Find();
   }
-  void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const override {
+  void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
+                       const THeartbeat& heartbeat) const override {
     TWalker walker(*this);
-    table_walks::TWalkLister(walker, visit, heartbeat).List();
+    table_walks::TWalkLister(walker, visit, heartbeat).List(first);
   }
   std::size_t Bytes() const override { return stateCapacity_ * EdgeTableStateBytes; }
 
@@ -141,6 +154,22 @@ class TEdgeWalkTable final : public TWalkTable {
     /// Steps over each unused connection at the node's point, in ascending index.
     template <class F>
     void ForEachStep(const TNode& node, F f) {
+      if (t_.fewConnections_) {
+        // The unused connections at the point as bits, lowest index first.
+        std::uint64_t open = t_.atPoint_[static_cast<std::size_t>(node.Point)] & ~usedBits_;
+        while (open != 0) {
+          const auto connection = static_cast<std::size_t>(std::countr_zero(open));
+          const std::uint64_t bit = open & -open;
+          open ^= bit;
+          usedBits_ |= bit;
+          const bool more =
+              f(TNode{t_.ends_[connection] ^ node.Point, node.Left - t_.step_[connection]},
+                static_cast<std::int32_t>(connection), 0);
+          usedBits_ &= ~bit;
+          if (!more) return;
+        }
+        return;
+      }
       for (const TStep& step : t_.steps_[static_cast<std::size_t>(node.Point)]) {
         const auto connection = static_cast<std::size_t>(step.Connection);
         if (used_[connection]) continue;
@@ -155,7 +184,8 @@ class TEdgeWalkTable final : public TWalkTable {
 
    private:
     const TEdgeWalkTable& t_;
-    std::vector<bool> used_;
+    std::vector<bool> used_;      ///< per connection, with more than 64 connections
+    std::uint64_t usedBits_ = 0;  ///< a bit per connection, with at most 64
   };
 
   std::size_t Cell(std::int32_t point, std::uint64_t left) const {
@@ -238,6 +268,11 @@ class TEdgeWalkTable final : public TWalkTable {
   std::vector<std::uint64_t> radix_;               ///< per pair, its digit's weight
   std::uint64_t full_ = 0;                         ///< every connection left
   std::vector<std::uint64_t> left_;                ///< while building: per pair, left
+  // With at most 64 connections the walker keeps its used connections as bits:
+  bool fewConnections_ = false;
+  std::vector<std::uint64_t> atPoint_;  ///< per point, a bit for each connection there
+  std::vector<std::int32_t> ends_;      ///< per connection, its two ends xor-ed
+  std::vector<std::uint64_t> step_;     ///< per connection, its pair's digit weight
   TCountCells cells_;
   const THeartbeat* heartbeat_;  ///< only while building
   std::uint32_t computed_ = 0;

@@ -80,9 +80,10 @@ class TPointWalkTable final : public TWalkTable {
     TWalker walker(*this);
     return table_walks::TShortestFinder(walker, heartbeat).Find();
   }
-  void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const override {
+  void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
+                       const THeartbeat& heartbeat) const override {
     TWalker walker(*this);
-    table_walks::TWalkLister(walker, visit, heartbeat).List();
+    table_walks::TWalkLister(walker, visit, heartbeat).List(first);
   }
   std::size_t Bytes() const override { return stateCapacity_ * PointTableStateBytes; }
 

@@ -107,9 +107,12 @@ class TWalkLister {
   TWalkLister(W& walker, const TWalkVisitor& visit, const THeartbeat& heartbeat)
       : walker_(walker), cells_(walker.Cells()), visit_(visit), heartbeat_(heartbeat) {}
 
-  void List() {
+  /// Visits the walks from number `first` on.
+  void List(const TWalkCount& first) {
+    skip_ = first;
+    skipping_ = first != 0;
     walker_.ForEachStart([&](const typename W::TNode& start) {
-      if (cells_.Zero(walker_.Cell(start))) return true;
+      if (Passed(walker_.Cell(start))) return true;
       points_.assign(1, walker_.Point(start));
       Descend(start, Wrapped(walker_.StartLength()));
       return true;
@@ -117,14 +120,24 @@ class TWalkLister {
   }
 
  private:
+  /// Whether the walks of a state are passed over: it holds none, or all of them come
+  /// before the first walk to visit (then they are counted off).
+  bool Passed(std::size_t cell) {
+    if (cells_.Zero(cell)) return true;
+    if (!skipping_ || cells_.Below(skip_, cell)) return false;
+    cells_.SubtractFrom(skip_, cell);
+    return true;
+  }
+
   void Descend(const typename W::TNode& node, std::int32_t length) {
     if (walker_.Complete(node)) {
+      skipping_ = false;  // a walk is entered only with nothing left to pass over
       visit_(points_, length);
       return;
     }
     if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
     walker_.ForEachStep(node, [&](const typename W::TNode& child, std::int32_t, std::int32_t step) {
-      if (cells_.Zero(walker_.Cell(child))) return true;
+      if (Passed(walker_.Cell(child))) return true;
       points_.push_back(walker_.Point(child));
       Descend(child, WrapAdd(length, step));
       points_.pop_back();
@@ -138,6 +151,8 @@ class TWalkLister {
   const THeartbeat& heartbeat_;
   std::vector<std::int32_t> points_;
   std::uint32_t steps_ = 0;
+  TWalkCount skip_;  ///< walks still to pass over before the first to visit
+  bool skipping_ = false;
 };
 
 /// Plays the reporting rule over every walk in order: a walk replaces the best when its

@@ -143,6 +143,12 @@ class TEdgeWalkTable final : public TWalkTable {
     std::int32_t Point(const TNode& node) const { return node.Point; }
     std::int64_t StartLength() const { return t_.startLength_; }
     bool Complete(const TNode& node) const { return node.Left == 0; }
+    /// The walks below a node follow from its point and which connections are used.
+    bool Key(const TNode& node, table_walks::TStateKey& key) const {
+      if (!t_.fewConnections_) return false;
+      key = {usedBits_, static_cast<std::uint64_t>(node.Point)};
+      return true;
+    }
 
     template <class F>
     void ForEachStart(F f) const {

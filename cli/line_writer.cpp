@@ -45,6 +45,12 @@ void TLineWriter::SetNumber(std::uint64_t number) {
   next_ = number;
 }
 
+void TLineWriter::GrowRoute(std::size_t points) {
+  if (offsets_.size() < points + 1) offsets_.resize(points + 1, 0);
+  // Room for every point at the widest, and the blocks copied past the last.
+  route_.resize(std::max(route_.size(), points * widest_ + NameBlock + Slack));
+}
+
 void TLineWriter::GrowNumber() {
   // Every digit was 9 and is now 0: a 1 goes before them.
   if (numberBegin_ == 0) {

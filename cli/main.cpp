@@ -356,7 +356,7 @@ class TTextLines {
       : out_(out),
         writer_(
             points, [this](std::string_view chunk) { Sent(chunk); },
-            ::isatty(STDOUT_FILENO) != 0 ? 1 : std::size_t{1} << 20) {}
+            ::isatty(STDOUT_FILENO) != 0 ? 1 : TLineWriter::DefaultChunkBytes) {}
 
   void SetNumber(std::string_view decimal) { writer_.SetNumber(decimal); }
   void Write(std::span<const std::int32_t> points) {

@@ -261,16 +261,18 @@ TEST(Cli, ReaderGoneBeforeTheLastFlushEndsQuietly) {
 }
 
 /// Runs the solver on `graph` with `options`, sends it Ctrl-C after half a second and
-/// returns its status, standard output and standard error.
+/// returns its status, standard output and standard error. Its output goes through a
+/// reader that takes a byte at a time, so that a fast listing stays a few megabytes.
 TRun InterruptedRun(const std::string& options, const std::string& graph) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("kantenfuchs-sigint-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "graph") << graph;
   const std::string status =
-      RunScript("cd " + dir.string() + "\n" + std::string(KANTENFUCHS_SOLVE) + " " + options +
-                " graph >out 2>err &\n"
-                "pid=$!\nsleep 0.5\nkill -INT $pid\nwait $pid\necho $?\n");
+      RunScript("cd " + dir.string() + "\n{ " + std::string(KANTENFUCHS_SOLVE) + " " + options +
+                " graph 2>err & echo $! >pid; wait $!; echo $? >status; } |\n"
+                "  while IFS= read -r line; do printf '%s\\n' \"$line\"; done >out &\n"
+                "sleep 0.5\nkill -INT $(cat pid)\nwait\ncat status\n");
   TRun run;
   run.status = std::atoi(status.c_str());
   run.out = ReadFile(dir / "out");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,34 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Past64Bits", "18446744073709551610"},
                       NumberCase{"LongNumber", "99999999999999999999999999999999999999990"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Walks that share a start of any length with the walk before, or none, are longer or
+// shorter, or the same again: each line is still the whole of its walk.
+TEST(LineWriter, WalksSharingTheirStartWithTheLast) {
+  const std::vector<TGraphPoint> points = Points({"0", "𝔸𝔹ℂ𝔻𝔼𝔽𝔾ℍ𝕀𝕁", "x", "Tor 7"});
+  // Every walk over points 0, 1 and 3 of one to four points, each twice, in an order that
+  // mixes them.
+  std::vector<std::vector<std::int32_t>> walks;
+  for (std::size_t size = 1; size <= 4; ++size) {
+    std::vector<std::int32_t> walk(size, 0);
+    for (int code = 0; code < (size == 4 ? 81 : size == 3 ? 27 : size == 2 ? 9 : 3); ++code) {
+      int rest = code;
+      for (std::int32_t& point : walk) {
+        point = std::array<std::int32_t, 3>{0, 1, 3}[static_cast<std::size_t>(rest % 3)];
+        rest /= 3;
+      }
+      walks.push_back(walk);
+      walks.push_back(walk);
+    }
+  }
+  std::mt19937 random(5);
+  std::shuffle(walks.begin() + static_cast<std::ptrdiff_t>(walks.size() / 2), walks.end(), random);
+  std::string out;
+  TLineWriter writer(points, [&out](std::string_view chunk) { out += chunk; });
+  for (const auto& walk : walks) writer.Write(walk);
+  writer.Flush();
+  EXPECT_EQ(out, Expected(points, walks, 0));
+}
 
 // Lines given their numbers take those numbers, also when they skip, go back or start
 // anew; the chunks handed on are whole lines of about the chunk size.

@@ -559,6 +559,13 @@ struct LinesRange {
   std::size_t last;  // included; SIZE_MAX for any number past the walks
 };
 
+void PrintTo(const LinesGraph& c, std::ostream* os) {
+  *os << c.label;
+}
+void PrintTo(const LinesRange& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class CliLinesTest : public ::testing::TestWithParam<std::tuple<LinesGraph, LinesRange>> {};
 
 // --line and --lines print exactly those lines of the whole list that exist, from a walk

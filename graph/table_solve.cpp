@@ -45,10 +45,11 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
   const auto showBest = [&] {
     if (bestLine) ShowShortest(store, view, table, CountOf(*bestLine), best);
   };
+  TTextList& list = view.ListBox3();
   try {
     table.ForEachWalk(
         [&](std::span<const std::int32_t> points, std::int32_t length) {
-          view.ListBox3().AppendSolution(store.SolutionCount, TWalk{points, store.Points});
+          list.AppendSolution(store.SolutionCount, TWalk{points, store.Points});
           if (length < best || best == 0) {
             best = length;
             bestLine = store.SolutionCount;

@@ -176,6 +176,9 @@ class TWalkLister {
     });
   }
 
+  /// Points are copied from tails_ in blocks of this many.
+  static constexpr std::size_t CopyBlock = 8;
+
   /// Visits the walks below `node`, a state with few, from those kept for its key: kept
   /// the first time the key is met. False, having visited none, for a state with many
   /// walks, one without a key, or when no more can be kept.
@@ -192,10 +195,11 @@ class TWalkLister {
       at = tails_.size();
       tails_.push_back(0);
       Keep(node, 0, depth_, at);
+      tails_.insert(tails_.end(), CopyBlock, 0);  // room for copying the last walk in blocks
       kept_.emplace(key, at);
     }
-    // Kept: the number of walks, then per walk the points after the node's, their number
-    // and the length they add.
+    // Kept: the number of walks, then per walk the number of points after the node's, the
+    // length they add and those points; then CopyBlock numbers of room.
     const std::size_t base = depth_;
     const std::int32_t walks = tails_[at];
     std::size_t next = at + 1;
@@ -209,8 +213,10 @@ class TWalkLister {
         continue;
       }
       skipping_ = false;
-      if (points_.size() < base + size) points_.resize(base + size);
-      for (std::size_t i = 0; i < size; ++i) points_[base + i] = tails_[next + i];
+      if (points_.size() < base + size + CopyBlock) points_.resize(base + size + CopyBlock);
+      for (std::size_t i = 0; i < size; i += CopyBlock) {
+        __builtin_memcpy(&points_[base + i], &tails_[next + i], CopyBlock * sizeof(std::int32_t));
+      }
       next += size;
       if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
       visit_(std::span<const std::int32_t>(points_.data(), base + size), WrapAdd(length, added));

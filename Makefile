@@ -39,8 +39,9 @@ test-fast: build
 
 bench: deps
 	@$(CMAKE_CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKANTENFUCHS_BUILD_BENCH=ON >/dev/null
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench kantenfuchs-table-bench
 	$(BENCH_DIR)/bench/kantenfuchs-bench
+	$(BENCH_DIR)/bench/kantenfuchs-table-bench
 
 # The Debian package, built with CPack into the build folder: build/kantenfuchs_*.deb.
 package: build

@@ -1,46 +1,85 @@
 // The result view of the command line: solution lines go straight to an output stream
-// as they are found; the other outputs are kept as the window's fields would hold them.
+// as they are found, or come from a walk table afterwards; the other outputs are kept as the
+// window's fields would hold them.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "line_range.h"
 #include "memory_outputs.h"
 #include "solve_run.h"
+#include "walk_table.h"
 
 namespace kantenfuchs {
 
-/// A solution list that hands each line to a sink and keeps nothing, or, without a sink,
-/// drops its lines without formatting them.
+/// Thrown by the list after the last line of its range: the solve has nothing more to
+/// give the command line.
+struct TLineRangeDone {};
+
+/// The command line's solution list. It hands each walk to a sink and keeps nothing;
+/// without a sink it takes tables, since no line is to be listed. With a range it takes
+/// tables too, keeping the table for the lines to be taken from; without a table it hands
+/// on only the walks in the range and stops the solve after the last.
 class TStreamedList : public TTextList {
  public:
-  using TSink = std::function<void(std::string_view line)>;
-  explicit TStreamedList(TSink sink) : sink_(std::move(sink)) {}
-  void Clear() override {}
-  void Append(std::string_view line) override {
-    if (sink_) sink_(line);
+  /// Receives walk `number` of the solution list; may throw to stop the solve.
+  using TSink = std::function<void(std::uint64_t number, const TWalk& walk)>;
+
+  explicit TStreamedList(TSink sink, std::optional<TLineRange> range = std::nullopt)
+      : sink_(std::move(sink)), range_(std::move(range)) {
+    if (!range_) return;
+    std::uint64_t value = 0;
+    first_ = CountFits(range_->First, value) ? value : NeverReached;
+    last_ = CountFits(range_->Last, value) ? value : NeverReached;
   }
+  void Clear() override { Table.reset(); }
+  void Append(std::string_view) override {}
   std::int32_t IndexOfIgnoringCase(std::string_view) const override { return -1; }
   void AppendSolution(std::uint64_t number, const TWalk& walk) override {
-    if (sink_) sink_(SolutionLine(number, walk));
+    if (!sink_) return;
+    if (range_ && number < first_) return;
+    sink_(number, walk);
+    if (range_ && number == last_) throw TLineRangeDone{};
+  }
+  bool ShowTable(std::shared_ptr<const TWalkTable> table,
+                 const std::vector<TGraphPoint>&) override {
+    if (sink_ && !range_) return false;
+    Table = std::move(table);
+    return true;
   }
 
+  /// The table of the last solve, when it took one.
+  std::shared_ptr<const TWalkTable> Table;
+
  private:
+  /// A bound beyond 64 bits: no enumeration gets there.
+  static constexpr std::uint64_t NeverReached = UINT64_MAX;
+
   TSink sink_;
+  std::optional<TLineRange> range_;
+  std::uint64_t first_ = 0;
+  std::uint64_t last_ = 0;
 };
 
 /// The command line's result view: one method, messages recorded instead of shown.
 class TCliView : public TResultView {
  public:
   /// `heartbeat` is called now and then during the search and may throw to stop it.
-  TCliView(TSolveMethod method, TStreamedList::TSink solutionSink, std::function<void()> heartbeat)
-      : method_(method), solutions_(std::move(solutionSink)), heartbeat_(std::move(heartbeat)) {}
+  TCliView(TSolveMethod method, TStreamedList::TSink solutionSink, std::optional<TLineRange> range,
+           std::function<void()> heartbeat)
+      : method_(method),
+        solutions_(std::move(solutionSink), std::move(range)),
+        heartbeat_(std::move(heartbeat)) {}
 
   TTextList& ListBox3() override { return solutions_; }
+  /// The table the solution list took, if any.
+  const std::shared_ptr<const TWalkTable>& Table() const { return solutions_.Table; }
   TTextList& ListBox4() override { return StartPoints; }
   TTextField& Edit6() override { return Count; }
   TTextField& Edit8() override { return Length; }

@@ -1,18 +1,24 @@
 // kantenfuchs-solve: solves a graph file (or the preset) with the program's own searches
 // and prints what the window would show, or writes the graph in either file format.
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli_view.h"
 #include "graph_file_io.h"
+#include "line_range.h"
+#include "line_writer.h"
 #include "solve_run.h"
 #include "store_file.h"
 
@@ -21,8 +27,8 @@ namespace {
 using namespace kantenfuchs;
 
 constexpr std::string_view Usage =
-    "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]] [--summary]\n"
-    "                         [--json] [FILE | --house]\n"
+    "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]]\n"
+    "                         [--summary | --line K | --lines FROM:TO] [--json] [FILE | --house]\n"
     "       kantenfuchs-solve --write graphml|text [FILE | --house]\n"
     "\n"
     "Lists every walk of a graph that uses each connection once (edges, the default),\n"
@@ -35,6 +41,10 @@ constexpr std::string_view Usage =
     "  --from A     with --method shortest: the index of the point routes start at\n"
     "  --to B       with --method shortest: the index of the point routes end at\n"
     "  --summary    leave out the solution lines\n"
+    "  --line K     print only solution line K (numbered from 0), no summary\n"
+    "  --lines FROM:TO\n"
+    "               print only solution lines FROM to TO, both included, no summary; lines\n"
+    "               beyond the last walk are left out (none when FROM is past it)\n"
     "  --json       print one JSON object instead of text\n"
     "  --write F    write the graph to standard output as GraphML or graph text\n"
     "  --house      use the preset \"Haus vom Nikolaus\" instead of a file\n"
@@ -54,6 +64,7 @@ constexpr std::string_view Usage =
 struct TOptions {
   TSolveMethod Method = TSolveMethod::AllEdges;
   bool Summary = false;
+  std::optional<TLineRange> Lines;  ///< --line or --lines
   bool Json = false;
   bool House = false;
   std::optional<TGraphFormat> Write;
@@ -98,6 +109,20 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
       return 0;
     } else if (arg == "--summary") {
       options.Summary = true;
+      solveOptionGiven = true;
+    } else if (arg == "--line" || arg == "--lines") {
+      if (++i == argc) {
+        return OneLineUsageError(std::string(arg) +
+                                 (arg == "--line" ? " needs a line number" : " needs FROM:TO"));
+      }
+      if (options.Lines) return OneLineUsageError("give --line or --lines once");
+      std::string error;
+      options.Lines = arg == "--line" ? ParseLine(argv[i]) : ParseLines(argv[i], error);
+      if (!options.Lines) {
+        return OneLineUsageError(arg == "--line" ? "--line needs a line number, not '" +
+                                                       std::string(argv[i]) + "'"
+                                                 : error);
+      }
       solveOptionGiven = true;
     } else if (arg == "--json") {
       options.Json = true;
@@ -150,7 +175,11 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     return OneLineUsageError("--from and --to need --method shortest");
   }
   if (options.Write && solveOptionGiven) {
-    return UsageError("--write runs no search: leave out --method, --summary and --json");
+    return UsageError(
+        "--write runs no search: leave out --method, --summary, --line, --lines and --json");
+  }
+  if (options.Summary && options.Lines) {
+    return OneLineUsageError("give --summary or --line/--lines, not both");
   }
   return std::nullopt;
 }
@@ -249,6 +278,18 @@ void WriteTextSummary(TOutput& out, const TCliView& view) {
   out.Line("Strecke: " + view.Length.Text);
 }
 
+/// Set by Ctrl-C; the search stops at its next line or heartbeat.
+volatile std::sig_atomic_t Interrupted = 0;
+
+/// Why the search was stopped before its end.
+struct TStopped {
+  enum { Interrupted, OutputFailed } Reason;
+};
+
+void StopWhenInterrupted() {
+  if (Interrupted != 0) throw TStopped{TStopped::Interrupted};
+}
+
 /// Writes the JSON object around solution lines that are streamed into its
 /// "solutions" array as they are found.
 class TJsonWriter {
@@ -259,15 +300,20 @@ class TJsonWriter {
     out_.Write(opened_ ? "," : R"({"message":null,"solutions":[)");
     opened_ = true;
     out_.Write(JsonText(std::string(line)));
+    // Stops the search quietly when the reader has gone away (a pipe into `head`).
+    if (out_.Error() != 0) throw TStopped{TStopped::OutputFailed};
   }
 
   /// Closes the object; `interrupted` says that the search was stopped before its end.
-  void Finish(const TCliView& view, bool interrupted) {
+  /// Without `summary` the object holds only the message, the lines and `interrupted`.
+  void Finish(const TCliView& view, bool interrupted, bool summary) {
     nlohmann::ordered_json rest;
-    rest["count"] = view.Count.Text;
-    rest["startPoints"] = view.StartPoints.Lines;
-    rest["shortest"] = view.Shortest.Text();
-    rest["length"] = view.Length.Text;
+    if (summary) {
+      rest["count"] = view.Count.Text;
+      rest["startPoints"] = view.StartPoints.Lines;
+      rest["shortest"] = view.Shortest.Text();
+      rest["length"] = view.Length.Text;
+    }
     rest["interrupted"] = interrupted;
     std::string tail = JsonText(rest);  // {"count":...}
     tail.erase(0, 1);
@@ -302,16 +348,86 @@ int WriteGraphFile(TOutput& out, const TGraphFile& graph, TGraphFormat format) {
   return OutputFailure(out).value_or(0);
 }
 
-/// Set by Ctrl-C; the search stops at its next line or heartbeat.
-volatile std::sig_atomic_t Interrupted = 0;
+/// Text lines gathered in big chunks for standard output. Lines reach a terminal at once,
+/// and a pipe at least every tenth of a second while the search finds some.
+class TTextLines {
+ public:
+  TTextLines(TOutput& out, const std::vector<TGraphPoint>& points)
+      : out_(out),
+        writer_(
+            points, [this](std::string_view chunk) { Sent(chunk); },
+            ::isatty(STDOUT_FILENO) != 0 ? 1 : TLineWriter::DefaultChunkBytes) {}
 
-/// Why the search was stopped before its end.
-struct TStopped {
-  enum { Interrupted, OutputFailed } Reason;
+  void SetNumber(std::string_view decimal) { writer_.SetNumber(decimal); }
+  void Write(std::span<const std::int32_t> points) {
+    writer_.Write(points);
+    Check();
+  }
+  void Write(std::uint64_t number, std::span<const std::int32_t> points) {
+    writer_.Write(number, points);
+    Check();
+  }
+  /// Called now and then: sends what waits when it has waited long enough.
+  void Heartbeat() {
+    if (writer_.Pending() == 0) return;
+    if (std::chrono::steady_clock::now() - sent_ >= std::chrono::milliseconds(100)) {
+      writer_.Flush();
+      Check();
+    }
+  }
+  void Flush() { writer_.Flush(); }
+
+ private:
+  void Sent(std::string_view chunk) {
+    out_.Write(chunk);
+    sent_ = std::chrono::steady_clock::now();
+  }
+  /// Stops the search quietly when the reader has gone away (a pipe into `head`).
+  void Check() const {
+    if (out_.Error() != 0) throw TStopped{TStopped::OutputFailed};
+  }
+
+  TOutput& out_;
+  TLineWriter writer_;
+  std::chrono::steady_clock::time_point sent_ = std::chrono::steady_clock::now();
 };
 
-void StopWhenInterrupted() {
-  if (Interrupted != 0) throw TStopped{TStopped::Interrupted};
+/// Writes the lines of `range` that `table` has, into the JSON when `json` is given, else
+/// as text: a single line found by its number, more in search order from the first on.
+void WriteLinesFromTable(const TWalkTable& table, const TLineRange& range,
+                         const std::vector<TGraphPoint>& points, TJsonWriter* json,
+                         TTextLines& text, const THeartbeat& heartbeat) {
+  if (range.First >= table.Count()) return;
+  const TWalkCount last = range.Last < table.Count() ? range.Last : TWalkCount(table.Count() - 1);
+  TWalkCount number = range.First;
+  text.SetNumber(CountText(number));
+  const auto write = [&](std::span<const std::int32_t> walk) {
+    StopWhenInterrupted();
+    if (json) {
+      json->Solution(SolutionLine(CountText(number), TWalk{walk, points}));
+      ++number;
+    } else {
+      text.Write(walk);
+    }
+  };
+  if (range.First == last) {
+    TTableWalk walk;
+    table.Walk(range.First, walk);
+    write(walk.Points);
+    return;
+  }
+  std::uint64_t left = 0;
+  if (!CountFits(last - range.First + 1, left)) left = UINT64_MAX;
+  try {
+    table.ForEachWalkFrom(
+        range.First,
+        [&](std::span<const std::int32_t> walk, std::int32_t) {
+          write(walk);
+          if (--left == 0) throw TLineRangeDone{};
+        },
+        heartbeat);
+  } catch (const TLineRangeDone&) {
+  }
 }
 
 int Run(int argc, char** argv) {
@@ -338,28 +454,41 @@ int Run(int argc, char** argv) {
 
   std::signal(SIGINT, [](int) { Interrupted = 1; });
   TJsonWriter json(out, !options.Summary);
-  // Stops the search quietly when the reader has gone away (a pipe into `head`).
-  const auto stopWhenOutputFailed = [&out] {
-    if (out.Error() != 0) throw TStopped{TStopped::OutputFailed};
+  TTextLines text(out, store.Points);
+  const auto heartbeat = [&text] {
+    StopWhenInterrupted();
+    text.Heartbeat();
   };
   TStreamedList::TSink sink;
   if (!options.Summary) {
-    sink = [&](std::string_view line) {
-      StopWhenInterrupted();
-      if (options.Json) {
-        json.Solution(line);
-      } else {
-        out.Line(line);
-      }
-      stopWhenOutputFailed();
-    };
+    if (options.Json) {
+      sink = [&](std::uint64_t number, const TWalk& walk) {
+        StopWhenInterrupted();
+        json.Solution(SolutionLine(number, walk));
+      };
+    } else {
+      sink = [&text](std::uint64_t number, const TWalk& walk) {
+        StopWhenInterrupted();
+        text.Write(number, walk.PointIndices);
+      };
+    }
   }
-  TCliView view(options.Method, sink, StopWhenInterrupted);
+  TCliView view(options.Method, sink, options.Lines, heartbeat);
   if (options.From) view.Ends = {*options.From, *options.To};
   bool interrupted = false;
   try {
-    RunSolve(store, view);
+    try {
+      RunSolve(store, view);
+    } catch (const TLineRangeDone&) {
+      // The last line asked for is out; the rest of the search is not needed.
+    }
+    if (options.Lines && view.Table()) {
+      WriteLinesFromTable(*view.Table(), *options.Lines, store.Points,
+                          options.Json ? &json : nullptr, text, heartbeat);
+    }
+    text.Flush();
   } catch (const TStopped& stopped) {
+    text.Flush();
     if (stopped.Reason == TStopped::OutputFailed) return OutputFailure(out).value_or(2);
     // The walks so far stay; as in the window, a trailing + says that more may exist.
     interrupted = true;
@@ -367,8 +496,8 @@ int Run(int argc, char** argv) {
   }
 
   if (options.Json) {
-    json.Finish(view, interrupted);
-  } else {
+    json.Finish(view, interrupted, !options.Lines);
+  } else if (!options.Lines) {
     WriteTextSummary(out, view);
   }
   if (const std::optional<int> status = OutputFailure(out)) return *status;

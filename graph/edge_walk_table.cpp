@@ -3,13 +3,11 @@
 // connections left of pair i). Parallel connections lead to the same state, so the count
 // behind a step over any of them is the same; the walks still step connection by
 // connection, in ascending index, as the search does.
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,10 +30,6 @@ struct TPairStep {
   std::int32_t Pair;
   std::int32_t Other;
 };
-
-/// Points with at most this many neighbours let a table keep, per state, which of its
-/// steps lead on to walks.
-constexpr std::size_t MaxMaskedNeighbours = 16;
 
 /// The pairs of points with connections, numbered in order of their first connection.
 struct TPairs {
@@ -82,27 +76,21 @@ class TEdgeWalkTable final : public TWalkTable {
       steps_[static_cast<std::size_t>(c.FromPoint)].push_back({index, c.ToPoint, pair});
       steps_[static_cast<std::size_t>(c.ToPoint)].push_back({index, c.FromPoint, pair});
     }
-    std::vector<std::array<std::uint8_t, 2>> slotOfPair(pairs_.Ends.size());
-    bool maskable = true;
-    for (std::size_t pair = 0; pair < pairs_.Ends.size(); ++pair) {
-      const auto [a, b] = pairs_.Ends[pair];
-      for (const auto& [end, other, side] : {std::tuple{a, b, 0}, std::tuple{b, a, 1}}) {
-        auto& around = pairSteps_[static_cast<std::size_t>(end)];
-        maskable = maskable && around.size() < MaxMaskedNeighbours;
-        slotOfPair[pair][static_cast<std::size_t>(side)] = static_cast<std::uint8_t>(around.size());
-        around.push_back({static_cast<std::int32_t>(pair), other});
+    fewConnections_ = store.Connections.size() <= 64;
+    if (fewConnections_) {
+      atPoint_.assign(static_cast<std::size_t>(n_), 0);
+      for (std::size_t i = 0; i < store.Connections.size(); ++i) {
+        const TConnection& c = store.Connections[i];
+        atPoint_[static_cast<std::size_t>(c.FromPoint)] |= std::uint64_t{1} << i;
+        atPoint_[static_cast<std::size_t>(c.ToPoint)] |= std::uint64_t{1} << i;
+        ends_.push_back(c.FromPoint ^ c.ToPoint);
+        step_.push_back(radix_[static_cast<std::size_t>(pairs_.Of[i])]);
       }
     }
-    if (maskable && !cells_.Sparse()) {
-      liveSteps_ = std::make_unique_for_overwrite<std::uint16_t[]>(stateCapacity_);
-      const std::size_t m = store.Connections.size();
-      slotAt_.assign(static_cast<std::size_t>(n_) * m, 0);
-      for (std::size_t i = 0; i < m; ++i) {
-        const auto pair = static_cast<std::size_t>(pairs_.Of[i]);
-        const auto [first, second] = pairs_.Ends[pair];
-        slotAt_[static_cast<std::size_t>(first) * m + i] = slotOfPair[pair][0];
-        slotAt_[static_cast<std::size_t>(second) * m + i] = slotOfPair[pair][1];
-      }
+    for (std::size_t pair = 0; pair < pairs_.Ends.size(); ++pair) {
+      const auto [a, b] = pairs_.Ends[pair];
+      pairSteps_[static_cast<std::size_t>(a)].push_back({static_cast<std::int32_t>(pair), b});
+      pairSteps_[static_cast<std::size_t>(b)].push_back({static_cast<std::int32_t>(pair), a});
     }
     left_ = pairs_.Connections;
     const std::vector<bool> starts = PossibleStarts(store);
@@ -130,8 +118,10 @@ class TEdgeWalkTable final : public TWalkTable {
     TWalker walker(*this);
     return table_walks::TShortestFinder(walker, heartbeat).Find();
   }
-  void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const override {
-    TLister(*this, visit, heartbeat).List();
+  void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
+                       const THeartbeat& heartbeat) const override {
+    TWalker walker(*this);
+    table_walks::TWalkLister(walker, visit, heartbeat).List(first);
   }
   std::size_t Bytes() const override {
     const std::size_t known = cells_.KnownStates();
@@ -158,6 +148,12 @@ class TEdgeWalkTable final : public TWalkTable {
     std::int32_t Point(const TNode& node) const { return node.Point; }
     std::int64_t StartLength() const { return t_.startLength_; }
     bool Complete(const TNode& node) const { return node.Left == 0; }
+    /// The walks below a node follow from its point and which connections are used.
+    bool Key(const TNode& node, table_walks::TStateKey& key) const {
+      if (!t_.fewConnections_) return false;
+      key = {usedBits_, static_cast<std::uint64_t>(node.Point)};
+      return true;
+    }
 
     template <class F>
     void ForEachStart(F f) const {
@@ -169,6 +165,22 @@ class TEdgeWalkTable final : public TWalkTable {
     /// Steps over each unused connection at the node's point, in ascending index.
     template <class F>
     void ForEachStep(const TNode& node, F f) {
+      if (t_.fewConnections_) {
+        // The unused connections at the point as bits, lowest index first.
+        std::uint64_t open = t_.atPoint_[static_cast<std::size_t>(node.Point)] & ~usedBits_;
+        while (open != 0) {
+          const auto connection = static_cast<std::size_t>(std::countr_zero(open));
+          const std::uint64_t bit = open & -open;
+          open ^= bit;
+          usedBits_ |= bit;
+          const bool more =
+              f(TNode{t_.ends_[connection] ^ node.Point, node.Left - t_.step_[connection]},
+                static_cast<std::int32_t>(connection), 0);
+          usedBits_ &= ~bit;
+          if (!more) return;
+        }
+        return;
+      }
       for (const TStep& step : t_.steps_[static_cast<std::size_t>(node.Point)]) {
         const auto connection = static_cast<std::size_t>(step.Connection);
         if (used_[connection]) continue;
@@ -183,143 +195,8 @@ class TEdgeWalkTable final : public TWalkTable {
 
    private:
     const TEdgeWalkTable& t_;
-    std::vector<bool> used_;
-  };
-
-  /// Lists every walk in order, as the search would find them, entering only states with
-  /// walks. It keeps, per point, a bit per unused connection touching it, so that the
-  /// unused connections at a point come in ascending index without a look at the others;
-  /// with two connections or fewer left the rest of a walk is found without the table.
-  class TLister {
-   public:
-    TLister(const TEdgeWalkTable& table, const TWalkVisitor& visit, const THeartbeat& heartbeat)
-        : t_(table),
-          visit_(visit),
-          heartbeat_(heartbeat),
-          connections_(table.pairs_.Of.size()),
-          words_((connections_ + 63) / 64),
-          unusedAt_(static_cast<std::size_t>(table.n_) * words_, 0),
-          farEnds_(connections_),
-          radixOf_(connections_),
-          points_(connections_ + 1),
-          length_(table_walks::Wrapped(table.startLength_)) {
-      for (std::int32_t p = 0; p < t_.n_; ++p) {
-        for (const TStep& step : t_.steps_[static_cast<std::size_t>(p)]) {
-          const auto c = static_cast<std::size_t>(step.Connection);
-          farEnds_[c] = p ^ step.Other;
-          radixOf_[c] = t_.radix_[static_cast<std::size_t>(step.Pair)];
-          Unused(p, c / 64) |= std::uint64_t{1} << (c % 64);
-        }
-      }
-    }
-
-    void List() {
-      for (std::int32_t p = 0; p < t_.n_; ++p) {
-        if (t_.cells_.Zero(t_.Cell(p, t_.full_))) continue;
-        points_[0] = p;
-        Descend(p, t_.full_, 1);
-      }
-    }
-
-   private:
-    /// Walks on from `point`, the `depth`-th point of the walk, in state `left`, which has
-    /// at least one walk.
-    void Descend(std::int32_t point, std::uint64_t left, std::size_t depth) {
-      const std::size_t remaining = connections_ + 1 - depth;
-      if (remaining == 0) {
-        Visit(depth);
-        return;
-      }
-      if (remaining <= 2) {
-        ListLastSteps(point, depth, remaining);
-        return;
-      }
-      if (++steps_ % table_walks::HeartbeatInterval == 0 && heartbeat_) heartbeat_();
-      const std::uint32_t live = t_.liveSteps_ ? t_.liveSteps_[t_.Cell(point, left)] : 0;
-      const std::uint8_t* const slots =
-          t_.slotAt_.data() + static_cast<std::size_t>(point) * connections_;
-      // Every step below gives back what it took before the next is tried, so the words
-      // read here stay equal to the marks at each turn of the loop.
-      for (std::size_t w = 0; w < words_; ++w) {
-        for (std::uint64_t bits = Unused(point, w); bits != 0; bits &= bits - 1) {
-          const std::size_t c = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-          const std::int32_t other = farEnds_[c] ^ point;
-          const std::uint64_t after = left - radixOf_[c];
-          if (t_.liveSteps_) {
-            if ((live & (1u << slots[c])) == 0) continue;
-          } else if (t_.cells_.Zero(t_.Cell(other, after))) {
-            continue;
-          }
-          Flip(point, other, c);
-          points_[depth] = other;
-          Descend(other, after, depth + 1);
-          Flip(point, other, c);
-        }
-      }
-    }
-
-    /// With one connection left it touches `point` (the state has a walk); with two, each
-    /// unused one at `point`, in ascending index, is followed by the other where that
-    /// touches the point it led to.
-    void ListLastSteps(std::int32_t point, std::size_t depth, std::size_t remaining) {
-      for (std::size_t w = 0; w < words_; ++w) {
-        for (std::uint64_t bits = Unused(point, w); bits != 0; bits &= bits - 1) {
-          const std::size_t first = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-          const std::int32_t middle = farEnds_[first] ^ point;
-          points_[depth] = middle;
-          if (remaining == 1) {
-            Visit(depth + 1);
-            return;
-          }
-          const std::int32_t last = LastStepFrom(middle, first);
-          if (last < 0) continue;
-          points_[depth + 1] = last;
-          Visit(depth + 2);
-        }
-      }
-    }
-
-    /// Where the one unused connection other than `taken` leads from `point`, or -1 when
-    /// it does not touch `point`.
-    std::int32_t LastStepFrom(std::int32_t point, std::size_t taken) const {
-      for (std::size_t w = 0; w < words_; ++w) {
-        std::uint64_t bits = Unused(point, w);
-        if (w == taken / 64) bits &= ~(std::uint64_t{1} << (taken % 64));
-        if (bits != 0) {
-          return farEnds_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] ^ point;
-        }
-      }
-      return -1;
-    }
-
-    void Visit(std::size_t points) {
-      visit_(std::span<const std::int32_t>(points_.data(), points), length_);
-    }
-
-    std::uint64_t& Unused(std::int32_t point, std::size_t word) {
-      return unusedAt_[static_cast<std::size_t>(point) * words_ + word];
-    }
-    std::uint64_t Unused(std::int32_t point, std::size_t word) const {
-      return unusedAt_[static_cast<std::size_t>(point) * words_ + word];
-    }
-    /// Takes connection `c` between a and b out of the unused ones, or gives it back.
-    void Flip(std::int32_t a, std::int32_t b, std::size_t c) {
-      const std::uint64_t bit = std::uint64_t{1} << (c % 64);
-      Unused(a, c / 64) ^= bit;
-      Unused(b, c / 64) ^= bit;
-    }
-
-    const TEdgeWalkTable& t_;
-    const TWalkVisitor& visit_;
-    const THeartbeat& heartbeat_;
-    const std::size_t connections_;
-    const std::size_t words_;
-    std::vector<std::uint64_t> unusedAt_;  ///< per point, a bit per unused connection at it
-    std::vector<std::int32_t> farEnds_;    ///< per connection, FromPoint ^ ToPoint
-    std::vector<std::uint64_t> radixOf_;   ///< per connection, its pair's digit weight
-    std::vector<std::int32_t> points_;     ///< the walk so far
-    const std::int32_t length_;
-    std::uint32_t steps_ = 0;
+    std::vector<bool> used_;      ///< per connection, with more than 64 connections
+    std::uint64_t usedBits_ = 0;  ///< a bit per connection, with at most 64
   };
 
   std::size_t Cell(std::int32_t point, std::uint64_t left) const {
@@ -376,26 +253,21 @@ class TEdgeWalkTable final : public TWalkTable {
       return;
     }
     TCountCells::TSum sum;
-    std::uint16_t live = 0;
-    const auto& around = pairSteps_[static_cast<std::size_t>(point)];
-    for (std::size_t i = 0; i < around.size(); ++i) {
-      const auto pair = static_cast<std::size_t>(around[i].Pair);
+    for (const TPairStep& next : pairSteps_[static_cast<std::size_t>(point)]) {
+      const auto pair = static_cast<std::size_t>(next.Pair);
       const std::uint64_t connections = left_[pair];
       if (connections == 0) continue;
       const std::uint64_t after = left - radix_[pair];
       --left_[pair];
-      Compute(around[i].Other, after);
+      Compute(next.Other, after);
       ++left_[pair];
-      const std::size_t child = Cell(around[i].Other, after);
-      if (cells_.Zero(child)) continue;
-      sum.Add(connections, cells_, child);
-      live |= static_cast<std::uint16_t>(1u << i);
+      const std::size_t child = Cell(next.Other, after);
+      if (!cells_.Zero(child)) sum.Add(connections, cells_, child);
     }
     if (sum.IsZero()) {
       cells_.SetZero(cell);
     } else {
       cells_.Set(cell, sum);
-      if (liveSteps_) liveSteps_[cell] = live;
     }
   }
 
@@ -407,14 +279,12 @@ class TEdgeWalkTable final : public TWalkTable {
   std::vector<std::uint64_t> radix_;               ///< per pair, its digit's weight
   std::uint64_t full_ = 0;                         ///< every connection left
   std::vector<std::uint64_t> left_;                ///< while building: per pair, left
+  // With at most 64 connections the walker keeps its used connections as bits:
+  bool fewConnections_ = false;
+  std::vector<std::uint64_t> atPoint_;  ///< per point, a bit for each connection there
+  std::vector<std::int32_t> ends_;      ///< per connection, its two ends xor-ed
+  std::vector<std::uint64_t> step_;     ///< per connection, its pair's digit weight
   TCountCells cells_;
-  /// Per state of a table with a cell for each state, when no point has more than
-  /// MaxMaskedNeighbours neighbours: bit i is set when step i of pairSteps_ at the state's
-  /// point leads to a state with walks. Read only for states with walks.
-  std::unique_ptr<std::uint16_t[]> liveSteps_;
-  /// With liveSteps_: per point and connection, the place of the connection's pair among
-  /// the point's steps in pairSteps_.
-  std::vector<std::uint8_t> slotAt_;
   const THeartbeat* heartbeat_;  ///< only while building
   std::uint32_t computed_ = 0;
 };

@@ -80,9 +80,10 @@ class TPointWalkTable final : public TWalkTable {
     TWalker walker(*this);
     return table_walks::TShortestFinder(walker, heartbeat).Find();
   }
-  void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const override {
+  void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
+                       const THeartbeat& heartbeat) const override {
     TWalker walker(*this);
-    table_walks::TWalkLister(walker, visit, heartbeat).List();
+    table_walks::TWalkLister(walker, visit, heartbeat).List(first);
   }
   std::size_t Bytes() const override { return stateCapacity_ * PointTableStateBytes; }
 
@@ -103,6 +104,11 @@ class TPointWalkTable final : public TWalkTable {
     std::int32_t Point(const TNode& node) const { return node.Point; }
     std::int64_t StartLength() const { return 0; }
     bool Complete(const TNode& node) const { return t_.Complete(node.Visited, node.Point); }
+    /// The walks below a node follow from its state.
+    bool Key(const TNode& node, table_walks::TStateKey& key) const {
+      key = {node.Visited, static_cast<std::uint64_t>(node.Point)};
+      return true;
+    }
 
     template <class F>
     void ForEachStart(F f) const {

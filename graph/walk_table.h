@@ -60,7 +60,13 @@ class TWalkTable {
   virtual TTableShortest Shortest(const THeartbeat& heartbeat) const = 0;
   /// Visits every walk in search order without entering a branch that holds none,
   /// calling `heartbeat` now and then.
-  virtual void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const = 0;
+  void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const {
+    ForEachWalkFrom(TWalkCount(0), visit, heartbeat);
+  }
+  /// The same from walk number `first` on: the walks before it are passed over by their
+  /// counts, without being visited; none is visited when `first` is not below Count().
+  virtual void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
+                               const THeartbeat& heartbeat) const = 0;
 
   /// States the table has room for, and the bytes it took.
   std::size_t StateCapacity() const { return stateCapacity_; }

@@ -20,9 +20,8 @@ std::unique_ptr<TWalkTable> BuildPointTable(const TGraphStore& store, bool route
 /// States of an edge-walk table: a current point and how many connections of each pair of
 /// points are left; SIZE_MAX when beyond counting.
 std::size_t EdgeTableStates(const TGraphStore& store);
-/// Bytes each state of an edge-walk table with a cell per state takes: its count and
-/// which of its steps lead on to walks.
-inline constexpr std::size_t EdgeTableStateBytes = 10;
+/// Bytes each state of an edge-walk table with a cell per state takes.
+inline constexpr std::size_t EdgeTableStateBytes = 8;
 /// The table of every edge walk: one cell per state when they fit `maxBytes`, else cells
 /// for the states reached only; null when those outgrow `maxBytes` too.
 std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THeartbeat& heartbeat,

@@ -9,6 +9,8 @@
 //   std::int32_t Point(const TNode&) const;       the current point
 //   std::int64_t StartLength() const;             the length a walk starts with
 //   bool Complete(const TNode&) const;            a walk ends here
+//   bool Key(const TNode&, TStateKey&) const;     what decides the walks below the node and
+//                                                 their order; false when it cannot say
 //   template <class F> void ForEachStart(F f);    f(node) for each start, ascending; f returns
 //                                                 false to stop
 //   template <class F> void ForEachStep(const TNode&, F f);
@@ -19,6 +21,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "count_cells.h"
@@ -29,6 +33,26 @@ namespace kantenfuchs::table_walks {
 
 /// Heartbeats come once per this many states looked at.
 inline constexpr std::uint32_t HeartbeatInterval = 1u << 14;
+
+/// What decides the walks below a node of the tree and their order (see W::Key).
+struct TStateKey {
+  std::uint64_t High = 0;
+  std::uint64_t Low = 0;
+  bool operator==(const TStateKey&) const = default;
+};
+
+struct TStateKeyHash {
+  std::size_t operator()(const TStateKey& key) const {
+    return static_cast<std::size_t>((key.High * 0x9E3779B97F4A7C15u) ^
+                                    (key.Low + (key.High >> 29)));
+  }
+};
+
+/// The lister keeps the walks below a state with at most this many, once met, and plays
+/// them back the next time: most of the tree lies in such small subtrees.
+inline constexpr std::uint64_t ReplayWalks = 8;
+/// The most numbers the lister keeps for playing back (4 MiB).
+inline constexpr std::size_t ReplayLimit = std::size_t{1} << 20;
 
 /// An unwrapped length as the search sees it, wrapped to 32 bits.
 constexpr std::int32_t Wrapped(std::int64_t length) {
@@ -107,27 +131,115 @@ class TWalkLister {
   TWalkLister(W& walker, const TWalkVisitor& visit, const THeartbeat& heartbeat)
       : walker_(walker), cells_(walker.Cells()), visit_(visit), heartbeat_(heartbeat) {}
 
-  void List() {
+  /// Visits the walks from number `first` on.
+  void List(const TWalkCount& first) {
+    skip_ = first;
+    skipping_ = first != 0;
     walker_.ForEachStart([&](const typename W::TNode& start) {
-      if (cells_.Zero(walker_.Cell(start))) return true;
-      points_.assign(1, walker_.Point(start));
+      if (Passed(walker_.Cell(start))) return true;
+      depth_ = 0;
+      Push(walker_.Point(start));
       Descend(start, Wrapped(walker_.StartLength()));
       return true;
     });
   }
 
  private:
+  void Push(std::int32_t point) {
+    if (depth_ == points_.size()) points_.resize(2 * depth_ + 16);
+    points_[depth_++] = point;
+  }
+
+  /// Whether the walks of a state are passed over: it holds none, or all of them come
+  /// before the first walk to visit (then they are counted off).
+  bool Passed(std::size_t cell) {
+    if (cells_.Zero(cell)) return true;
+    if (!skipping_ || cells_.Below(skip_, cell)) return false;
+    cells_.SubtractFrom(skip_, cell);
+    return true;
+  }
+
   void Descend(const typename W::TNode& node, std::int32_t length) {
     if (walker_.Complete(node)) {
-      visit_(points_, length);
+      skipping_ = false;  // a walk is entered only with nothing left to pass over
+      visit_(std::span<const std::int32_t>(points_.data(), depth_), length);
       return;
     }
     if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
+    if (PlayedBack(node, length)) return;
+    walker_.ForEachStep(node, [&](const typename W::TNode& child, std::int32_t, std::int32_t step) {
+      if (Passed(walker_.Cell(child))) return true;
+      Push(walker_.Point(child));
+      Descend(child, WrapAdd(length, step));
+      --depth_;
+      return true;
+    });
+  }
+
+  /// Points are copied from tails_ in blocks of this many.
+  static constexpr std::size_t CopyBlock = 8;
+
+  /// Visits the walks below `node`, a state with few, from those kept for its key: kept
+  /// the first time the key is met. False, having visited none, for a state with many
+  /// walks, one without a key, or when no more can be kept.
+  bool PlayedBack(const typename W::TNode& node, std::int32_t length) {
+    const std::size_t cell = walker_.Cell(node);
+    if (!cells_.Small(cell) || cells_.SmallValue(cell) > ReplayWalks) return false;
+    TStateKey key;
+    if (!walker_.Key(node, key)) return false;
+    std::size_t at = 0;
+    if (const auto kept = kept_.find(key); kept != kept_.end()) {
+      at = kept->second;
+    } else {
+      if (tails_.size() >= ReplayLimit) return false;
+      at = tails_.size();
+      tails_.push_back(0);
+      Keep(node, 0, depth_, at);
+      tails_.insert(tails_.end(), CopyBlock, 0);  // room for copying the last walk in blocks
+      kept_.emplace(key, at);
+    }
+    // Kept: the number of walks, then per walk the number of points after the node's, the
+    // length they add and those points; then CopyBlock numbers of room.
+    const std::size_t base = depth_;
+    const std::int32_t walks = tails_[at];
+    std::size_t next = at + 1;
+    for (std::int32_t walk = 0; walk < walks; ++walk) {
+      const auto size = static_cast<std::size_t>(tails_[next]);
+      const std::int32_t added = tails_[next + 1];
+      next += 2;
+      if (skipping_ && skip_ != 0) {
+        --skip_;
+        next += size;
+        continue;
+      }
+      skipping_ = false;
+      if (points_.size() < base + size + CopyBlock) points_.resize(base + size + CopyBlock);
+      for (std::size_t i = 0; i < size; i += CopyBlock) {
+        __builtin_memcpy(&points_[base + i], &tails_[next + i], CopyBlock * sizeof(std::int32_t));
+      }
+      next += size;
+      if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
+      visit_(std::span<const std::int32_t>(points_.data(), base + size), WrapAdd(length, added));
+    }
+    return true;
+  }
+
+  /// Keeps the walks below `node` (the walk so far ending at points_[base - 1]) after
+  /// tails_[at].
+  void Keep(const typename W::TNode& node, std::int32_t added, std::size_t base, std::size_t at) {
+    if (walker_.Complete(node)) {
+      ++tails_[at];
+      tails_.push_back(static_cast<std::int32_t>(depth_ - base));
+      tails_.push_back(added);
+      tails_.insert(tails_.end(), points_.begin() + static_cast<std::ptrdiff_t>(base),
+                    points_.begin() + static_cast<std::ptrdiff_t>(depth_));
+      return;
+    }
     walker_.ForEachStep(node, [&](const typename W::TNode& child, std::int32_t, std::int32_t step) {
       if (cells_.Zero(walker_.Cell(child))) return true;
-      points_.push_back(walker_.Point(child));
-      Descend(child, WrapAdd(length, step));
-      points_.pop_back();
+      Push(walker_.Point(child));
+      Keep(child, WrapAdd(added, step), base, at);
+      --depth_;
       return true;
     });
   }
@@ -136,8 +248,13 @@ class TWalkLister {
   const TCountCells& cells_;
   const TWalkVisitor& visit_;
   const THeartbeat& heartbeat_;
-  std::vector<std::int32_t> points_;
+  std::vector<std::int32_t> points_;  ///< the walk so far: its first depth_ numbers
+  std::size_t depth_ = 0;
   std::uint32_t steps_ = 0;
+  TWalkCount skip_;  ///< walks still to pass over before the first to visit
+  bool skipping_ = false;
+  std::vector<std::int32_t> tails_;  ///< the walks kept for playing back
+  std::unordered_map<TStateKey, std::size_t, TStateKeyHash> kept_;  ///< where in tails_
 };
 
 /// Plays the reporting rule over every walk in order: a walk replaces the best when its

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "walk_count.h"
+
 namespace kantenfuchs {
 namespace {
 
@@ -180,7 +182,8 @@ TEST(Cli, StopsQuietlyWhenTheReaderGoesAway) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("kantenfuchs-k10-" + std::to_string(::getpid()));
   std::ofstream(file) << graph;
-  for (const std::string options : {"--method points", "--method points --json"}) {
+  for (const std::string options : {"--method points", "--method points --json",
+                                    "--method points --lines 5:99999999999999999999"}) {
     const std::string command = "bash -c '" + std::string(KANTENFUCHS_SOLVE) + " " + options + " " +
                                 file.string() + " 2>" + file.string() +
                                 ".err | head -c 100 >/dev/null; "
@@ -258,16 +261,18 @@ TEST(Cli, ReaderGoneBeforeTheLastFlushEndsQuietly) {
 }
 
 /// Runs the solver on `graph` with `options`, sends it Ctrl-C after half a second and
-/// returns its status, standard output and standard error.
+/// returns its status, standard output and standard error. Its output goes through a
+/// reader that takes a byte at a time, so that a fast listing stays a few megabytes.
 TRun InterruptedRun(const std::string& options, const std::string& graph) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("kantenfuchs-sigint-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "graph") << graph;
   const std::string status =
-      RunScript("cd " + dir.string() + "\n" + std::string(KANTENFUCHS_SOLVE) + " " + options +
-                " graph >out 2>err &\n"
-                "pid=$!\nsleep 0.5\nkill -INT $pid\nwait $pid\necho $?\n");
+      RunScript("cd " + dir.string() + "\n{ " + std::string(KANTENFUCHS_SOLVE) + " " + options +
+                " graph 2>err & echo $! >pid; wait $!; echo $? >status; } |\n"
+                "  while IFS= read -r line; do printf '%s\\n' \"$line\"; done >out &\n"
+                "sleep 0.5\nkill -INT $(cat pid)\nwait\ncat status\n");
   TRun run;
   run.status = std::atoi(status.c_str());
   run.out = ReadFile(dir / "out");
@@ -293,20 +298,22 @@ TEST(Cli, CtrlCEndsTheOutputWithWhatItHas) {
   EXPECT_EQ(object["startPoints"], nlohmann::json({"0"}));
   EXPECT_EQ(object["shortest"], "Start=>0=>1=>2=>3=>4=>5=>6=>7=>8=>9");
 
-  const TRun summary = InterruptedRun("--method points --summary --json", graph);
+  // A summary comes from a walk table where one fits; the edge walks of this graph have
+  // none, so the search counts them one by one.
+  const TRun summary = InterruptedRun("--method edges --summary --json", graph);
   EXPECT_EQ(summary.status, 130);
   const nlohmann::json summaryObject = nlohmann::json::parse(summary.out);
   EXPECT_EQ(summaryObject["interrupted"], true);
   const std::string count = summaryObject["count"];
   EXPECT_TRUE(count.size() > 1 && count.back() == '+' && count != "0+") << count;
 
-  const TRun text = InterruptedRun("--method points --summary", graph);
+  const TRun text = InterruptedRun("--method edges --summary", graph);
   EXPECT_EQ(text.status, 130);
   const std::vector<std::string> lines = SplitLines(text.out);
   ASSERT_EQ(lines.size(), 4u) << text.out;
   EXPECT_EQ(lines[0].rfind("Möglichkeiten: ", 0), 0u);
   EXPECT_EQ(lines[0].back(), '+');
-  EXPECT_EQ(lines[3], "Strecke: 9");
+  EXPECT_EQ(lines[3], "Strecke: 0");
 
   const TRun lineByLine = InterruptedRun("--method points", graph);
   EXPECT_EQ(lineByLine.status, 130);
@@ -413,8 +420,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownOption", "--fast", "", "unknown option '--fast'"},
         ErrorCase{"FileAndHouse", "--house -", "", "not both"},
         ErrorCase{"WriteWithASolveOption", "--write text --house --json", "",
-                  "kantenfuchs-solve: --write runs no search: leave out --method, --summary and "
-                  "--json\n"},
+                  "kantenfuchs-solve: --write runs no search: leave out --method, --summary, "
+                  "--line, --lines and --json\n"},
+        ErrorCase{"WriteWithLines", "--write text --house --lines 0:1", "",
+                  "--write runs no search"},
         ErrorCase{"UnknownWriteFormat", "--write csv --house", "", "unknown format 'csv'"},
         ErrorCase{"UnsetEndAsGraphMl", "--write graphml -", "point a\npoint b\nconnection 1 -1\n",
                   "kantenfuchs-solve: connection 0 has an unset end, which GraphML cannot "
@@ -526,6 +535,190 @@ TEST(Cli, SolvesGraphMlLikeThePreset) {
   EXPECT_EQ(nlohmann::json::parse(fromGraphMl.out),
             nlohmann::json::parse(RunSolver("--json --house").out));
 }
+
+/// The graph text of a ring of `points` points: two point walks from each point, and no
+/// walk table for them within the limit from 18 points on.
+std::string Ring(int points) {
+  std::string graph;
+  for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int p = 0; p < points; ++p) {
+    graph += "connection " + std::to_string(p) + " " + std::to_string((p + 1) % points) + "\n";
+  }
+  return graph;
+}
+
+struct LinesGraph {
+  const char* label;
+  std::string arguments;
+  std::string graph;  // on standard input, unless the arguments name the graph
+};
+struct LinesRange {
+  const char* label;
+  std::string arguments;
+  std::size_t first;
+  std::size_t last;  // included; SIZE_MAX for any number past the walks
+};
+
+void PrintTo(const LinesGraph& c, std::ostream* os) {
+  *os << c.label;
+}
+void PrintTo(const LinesRange& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class CliLinesTest : public ::testing::TestWithParam<std::tuple<LinesGraph, LinesRange>> {};
+
+// --line and --lines print exactly those lines of the whole list that exist, from a walk
+// table and from a search alike, in text and in JSON, and nothing else.
+TEST_P(CliLinesTest, PrintsThoseLinesOfTheWholeList) {
+  const auto& [graph, range] = GetParam();
+  const TRun whole = RunSolver(graph.arguments, graph.graph);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  std::vector<std::string> all = SplitLines(whole.out);
+  ASSERT_GT(all.size(), 4u);
+  all.resize(all.size() - 4);  // the summary
+  const std::size_t first = std::min(range.first, all.size());
+  const std::size_t end = range.last >= all.size() ? all.size() : range.last + 1;
+  const std::vector<std::string> expected(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                          all.begin() + static_cast<std::ptrdiff_t>(end));
+
+  const TRun text = RunSolver(graph.arguments + " " + range.arguments, graph.graph);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(SplitLines(text.out), expected);
+
+  const TRun json = RunSolver(graph.arguments + " --json " + range.arguments, graph.graph);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(
+      nlohmann::json::parse(json.out),
+      nlohmann::json({{"message", nullptr}, {"solutions", expected}, {"interrupted", false}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CliLinesTest,
+    ::testing::Combine(
+        ::testing::Values(LinesGraph{"HouseEdgesFromATable", "--house", ""},
+                          LinesGraph{"HousePointsFromATable", "--house --method points", ""},
+                          LinesGraph{"RingPointsFromTheSearch", "--method points -", Ring(20)}),
+        ::testing::Values(
+            LinesRange{"First", "--line 0", 0, 0}, LinesRange{"One", "--line 3", 3, 3},
+            LinesRange{"Some", "--lines 2:5", 2, 5}, LinesRange{"Leading0", "--lines 02:005", 2, 5},
+            LinesRange{"LastOfRing", "--line 39", 39, 39},
+            LinesRange{"PastTheRing", "--lines 38:40", 38, 40},
+            LinesRange{"PastTheHouse", "--lines 85:1000", 85, 1000},
+            LinesRange{"NoneLeft", "--line 88", 88, 88},
+            LinesRange{"AllPast64Bits", "--lines 0:18446744073709551616", 0, SIZE_MAX},
+            LinesRange{"BeyondEverything",
+                       "--lines 18446744073709551616:"
+                       "18446744073709551617",
+                       SIZE_MAX, SIZE_MAX})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).label;
+    });
+
+// Without a walk table the search stops after the last line asked for: the complete graph
+// on seven points has far more edge walks than could be listed here.
+TEST(Cli, LinesStopTheSearchAfterTheLast) {
+  std::string graph;
+  for (int p = 0; p < 7; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int a = 0; a < 7; ++a) {
+    for (int b = a + 1; b < 7; ++b) {
+      graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    }
+  }
+  const std::string head =
+      RunScript("printf '" + graph + "' | " + KANTENFUCHS_SOLVE + " 2>/dev/null | head -n 6\n");
+  std::vector<std::string> expected = SplitLines(head);
+  ASSERT_EQ(expected.size(), 6u);
+  expected.erase(expected.begin(), expected.begin() + 2);
+  const TRun run = RunSolver("--lines 2:5", graph);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SplitLines(run.out), expected);
+}
+
+// Counts and line numbers are exact however large: the complete graph on five points with
+// every connection tripled has about 1.9e21 edge walks. The last line is there, the one
+// after it is not, and text and JSON tell the same count.
+TEST(Cli, CountAndLineNumbersPast64Bits) {
+  std::string graph;
+  for (int p = 0; p < 5; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int copy = 0; copy < 3; ++copy) {
+    for (int a = 0; a < 5; ++a) {
+      for (int b = a + 1; b < 5; ++b) {
+        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
+      }
+    }
+  }
+  const TRun summary = RunSolver("--summary", graph);
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  const std::vector<std::string> lines = SplitLines(summary.out);
+  ASSERT_EQ(lines.size(), 4u);
+  const std::string count = lines[0].substr(std::string("Möglichkeiten: ").size());
+  ASSERT_EQ(count.size(), 22u) << count;  // about 1.9e21
+  EXPECT_EQ(count.substr(0, 2), "19");
+  EXPECT_EQ(nlohmann::json::parse(RunSolver("--summary --json", graph).out)["count"], count);
+
+  const TWalkCount total(count, 10);
+  const std::string beforeLast = CountText(total - 2);
+  const std::string last = CountText(total - 1);
+  const TRun tail = RunSolver("--lines " + beforeLast + ":" + CountText(total + 5), graph);
+  EXPECT_EQ(tail.status, 0) << tail.err;
+  const std::vector<std::string> tailLines = SplitLines(tail.out);
+  ASSERT_EQ(tailLines.size(), 2u) << tail.out;
+  EXPECT_EQ(tailLines[0].rfind(beforeLast + ": Start=>", 0), 0u) << tailLines[0];
+  EXPECT_EQ(tailLines[1].rfind(last + ": Start=>", 0), 0u) << tailLines[1];
+  // The one line asked for alone is the same line.
+  EXPECT_EQ(RunSolver("--line " + last, graph).out, tailLines[1] + "\n");
+  EXPECT_EQ(RunSolver("--line " + count, graph).out, "");
+}
+
+// A summary needs no walk listed: the point walks of the complete graph on ten points with
+// every connection doubled, 10! orders times 2^9 choices of connection, come at once.
+TEST(Cli, SummaryCountsWithoutListing) {
+  const TRun run = RunSolver("--method points --summary --json", CompleteGraph(2));
+  EXPECT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["count"], "1857945600");
+  EXPECT_EQ(json["startPoints"],
+            nlohmann::json({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(json["shortest"], "Start=>0=>1=>2=>3=>4=>5=>6=>7=>8=>9");
+  EXPECT_EQ(json["interrupted"], false);
+}
+
+// Ctrl-C during --lines ends with the lines so far, numbered on from the first asked for.
+TEST(Cli, CtrlCDuringLinesKeepsTheLinesSoFar) {
+  const TRun text =
+      InterruptedRun("--method points --lines 7:100000000000000000000", CompleteGraph(2));
+  EXPECT_EQ(text.status, 130);
+  EXPECT_EQ(text.err, "kantenfuchs-solve: interrupted\n");
+  const std::vector<std::string> lines = SplitLines(text.out);
+  ASSERT_GT(lines.size(), 100u);
+  for (const std::size_t i : {std::size_t{0}, std::size_t{1}, lines.size() - 1}) {
+    EXPECT_EQ(lines[i].rfind(std::to_string(i + 7) + ": Start=>0=>", 0), 0u) << lines[i];
+  }
+  const TRun json =
+      InterruptedRun("--method points --json --lines 7:100000000000000000000", CompleteGraph(2));
+  EXPECT_EQ(json.status, 130);
+  const nlohmann::json object = nlohmann::json::parse(json.out);
+  EXPECT_EQ(object["interrupted"], true);
+  ASSERT_GT(object["solutions"].size(), 0u);
+  EXPECT_EQ(object["solutions"][0], "7: Start=>0=>1=>2=>3=>4=>5=>6=>7=>9=>8");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineArguments, CliRouteArgumentTest,
+    ::testing::Values(
+        RouteArgumentCase{"MissingLine", "--line", "--line needs a line number"},
+        RouteArgumentCase{"NegativeLine", "--line -1", "--line needs a line number, not '-1'"},
+        RouteArgumentCase{"NotALine", "--line 1x", "--line needs a line number, not '1x'"},
+        RouteArgumentCase{"MissingRange", "--lines", "--lines needs FROM:TO"},
+        RouteArgumentCase{"Reversed", "--lines 5:3", "--lines needs FROM at most TO, not '5:3'"},
+        RouteArgumentCase{"HalfARange", "--lines 5",
+                          "--lines needs FROM:TO, two line numbers, not '5'"},
+        RouteArgumentCase{"Both", "--line 1 --lines 2:3", "give --line or --lines once"},
+        RouteArgumentCase{"WithSummary", "--summary --line 1",
+                          "give --summary or --line/--lines, not both"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace kantenfuchs

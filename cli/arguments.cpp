@@ -1,0 +1,157 @@
+#include "arguments.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+namespace kantenfuchs {
+namespace {
+
+constexpr std::string_view Usage =
+    "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]]\n"
+    "                         [--summary | --line K | --lines FROM:TO] [--json] [FILE | --house]\n"
+    "       kantenfuchs-solve --write graphml|text [FILE | --house]\n"
+    "\n"
+    "Lists every walk of a graph that uses each connection once (edges, the default),\n"
+    "visits each point once (points), or every route from point A to point B that visits\n"
+    "no point twice (shortest; without --from and --to it runs no search), then the count,\n"
+    "the start points, the shortest walk and its length. With --write it writes the graph\n"
+    "instead, as the window would save it.\n"
+    "\n"
+    "  --method M   the search to run\n"
+    "  --from A     with --method shortest: the index of the point routes start at\n"
+    "  --to B       with --method shortest: the index of the point routes end at\n"
+    "  --summary    leave out the solution lines\n"
+    "  --line K     print only solution line K (numbered from 0), no summary\n"
+    "  --lines FROM:TO\n"
+    "               print only solution lines FROM to TO, both included, no summary; lines\n"
+    "               beyond the last walk are left out (none when FROM is past it)\n"
+    "  --json       print one JSON object instead of text\n"
+    "  --write F    write the graph to standard output as GraphML or graph text\n"
+    "  --house      use the preset \"Haus vom Nikolaus\" instead of a file\n"
+    "  --version    print the version and end\n"
+    "  FILE         a graph file: GraphML (.graphml) or graph text (.kfg, .txt); any other\n"
+    "               name, '-' or none (standard input) is read by its content\n"
+    "\n"
+    "Graph text, one directive per line ('#' starts a comment line):\n"
+    "  point NAME                    one per point, in index order\n"
+    "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default;\n"
+    "                                an end of -1 is unset\n"
+    "\n"
+    "Exit status: 0 the search ran or the graph was written, 1 the graph was refused with a\n"
+    "message, 2 usage, graph file or output error, 130 stopped by Ctrl-C (the output ends\n"
+    "with the walks so far and the count marked with +), 141 the reader went away.\n";
+
+/// A point index given on the command line: a decimal number from 0 to 2^31-1.
+std::optional<std::int32_t> PointIndexArgument(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+int UsageError(std::string_view message) {
+  std::fprintf(stderr, "kantenfuchs-solve: %.*s\n%.*s", static_cast<int>(message.size()),
+               message.data(), static_cast<int>(Usage.size()), Usage.data());
+  return 2;
+}
+
+/// A usage error told in one line, without the usage text.
+int OneLineUsageError(std::string_view message) {
+  std::fprintf(stderr, "kantenfuchs-solve: %.*s\n", static_cast<int>(message.size()),
+               message.data());
+  return 2;
+}
+
+std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
+  bool solveOptionGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fwrite(Usage.data(), 1, Usage.size(), stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::puts("kantenfuchs-solve " KANTENFUCHS_VERSION);
+      return 0;
+    } else if (arg == "--summary") {
+      options.Summary = true;
+      solveOptionGiven = true;
+    } else if (arg == "--line" || arg == "--lines") {
+      if (++i == argc) {
+        return OneLineUsageError(std::string(arg) +
+                                 (arg == "--line" ? " needs a line number" : " needs FROM:TO"));
+      }
+      if (options.Lines) return OneLineUsageError("give --line or --lines once");
+      std::string error;
+      options.Lines = arg == "--line" ? ParseLine(argv[i]) : ParseLines(argv[i], error);
+      if (!options.Lines) {
+        return OneLineUsageError(arg == "--line" ? "--line needs a line number, not '" +
+                                                       std::string(argv[i]) + "'"
+                                                 : error);
+      }
+      solveOptionGiven = true;
+    } else if (arg == "--json") {
+      options.Json = true;
+      solveOptionGiven = true;
+    } else if (arg == "--house") {
+      options.House = true;
+    } else if (arg == "--write") {
+      if (++i == argc) return UsageError("--write needs graphml or text");
+      const std::string_view format = argv[i];
+      if (format == "graphml") {
+        options.Write = TGraphFormat::GraphMl;
+      } else if (format == "text") {
+        options.Write = TGraphFormat::Text;
+      } else {
+        return UsageError("unknown format '" + std::string(format) + "'");
+      }
+    } else if (arg == "--method") {
+      if (++i == argc) return UsageError("--method needs edges, points or shortest");
+      solveOptionGiven = true;
+      const std::string_view method = argv[i];
+      if (method == "edges") {
+        options.Method = TSolveMethod::AllEdges;
+      } else if (method == "points") {
+        options.Method = TSolveMethod::AllPoints;
+      } else if (method == "shortest") {
+        options.Method = TSolveMethod::ShortestRoute;
+      } else {
+        return UsageError("unknown method '" + std::string(method) + "'");
+      }
+    } else if (arg == "--from" || arg == "--to") {
+      if (++i == argc) return OneLineUsageError(std::string(arg) + " needs a point index");
+      const std::optional<std::int32_t> index = PointIndexArgument(argv[i]);
+      if (!index) {
+        return OneLineUsageError(std::string(arg) + " needs a point index, not '" + argv[i] + "'");
+      }
+      (arg == "--from" ? options.From : options.To) = index;
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      return UsageError("unknown option '" + std::string(arg) + "'");
+    } else if (options.File) {
+      return UsageError("only one graph file can be given");
+    } else {
+      options.File = std::string(arg);
+    }
+  }
+  if (options.House && options.File) return UsageError("give a file or --house, not both");
+  if (options.From.has_value() != options.To.has_value()) {
+    return OneLineUsageError("give both --from and --to, or neither");
+  }
+  if (options.From && options.Method != TSolveMethod::ShortestRoute) {
+    return OneLineUsageError("--from and --to need --method shortest");
+  }
+  if (options.Write && solveOptionGiven) {
+    return UsageError(
+        "--write runs no search: leave out --method, --summary, --line, --lines and --json");
+  }
+  if (options.Summary && options.Lines) {
+    return OneLineUsageError("give --summary or --line/--lines, not both");
+  }
+  return std::nullopt;
+}
+
+}  // namespace kantenfuchs

@@ -24,6 +24,13 @@ bool XmlCanHold(std::string_view text) {
   return true;
 }
 
+/// The id of point `index`: n0, n1, …
+std::string NodeId(std::size_t index) {
+  std::string id = "n";
+  id += std::to_string(index);
+  return id;
+}
+
 std::string Decimal(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -98,7 +105,7 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
   if (!graph.Title.empty()) AddData(graphElement, "title", WellFormedUtf8(graph.Title));
   for (std::size_t i = 0; i < pointCount; ++i) {
     pugi::xml_node node = graphElement.append_child("node");
-    node.append_attribute("id") = ("n" + std::to_string(i)).c_str();
+    node.append_attribute("id") = NodeId(i).c_str();
     AddData(node, "name", WellFormedUtf8(graph.PointNames[i]));
     if (positioned) {
       AddData(node, "x", Decimal(graph.Positions[i].X));
@@ -108,9 +115,11 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
   for (std::size_t i = 0; i < graph.Connections.size(); ++i) {
     const TGraphFile::TConnectionEntry& c = graph.Connections[i];
     pugi::xml_node edge = graphElement.append_child("edge");
-    edge.append_attribute("id") = ("e" + std::to_string(i)).c_str();
-    edge.append_attribute("source") = ("n" + std::to_string(c.From)).c_str();
-    edge.append_attribute("target") = ("n" + std::to_string(c.To)).c_str();
+    std::string id = "e";
+    id += std::to_string(i);
+    edge.append_attribute("id") = id.c_str();
+    edge.append_attribute("source") = NodeId(static_cast<std::size_t>(c.From)).c_str();
+    edge.append_attribute("target") = NodeId(static_cast<std::size_t>(c.To)).c_str();
     AddData(edge, "length", std::to_string(c.Length));
   }
   std::ostringstream text;

@@ -52,7 +52,7 @@ struct TPairs {
   std::vector<std::int32_t> Of;            ///< per connection, its pair
 };
 
-class TEdgeWalkTable final : public TWalkTable {
+class TEdgeWalkTable final : public table_walks::TTableAnswers<TEdgeWalkTable> {
  public:
   TEdgeWalkTable(const TGraphStore& store, const THeartbeat& heartbeat, TCountCells cells)
       : n_(static_cast<std::int32_t>(store.Points.size())),
@@ -106,23 +106,6 @@ class TEdgeWalkTable final : public TWalkTable {
     heartbeat_ = nullptr;
   }
 
-  std::vector<std::int32_t> StartPoints() const override {
-    TWalker walker(*this);
-    return table_walks::StartPoints(walker);
-  }
-  void Walk(const TWalkCount& line, TTableWalk& walk) const override {
-    TWalker walker(*this);
-    table_walks::TWalkFinder(walker, line, walk).Find();
-  }
-  TTableShortest Shortest(const THeartbeat& heartbeat) const override {
-    TWalker walker(*this);
-    return table_walks::TShortestFinder(walker, heartbeat).Find();
-  }
-  void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
-                       const THeartbeat& heartbeat) const override {
-    TWalker walker(*this);
-    table_walks::TWalkLister(walker, visit, heartbeat).List(first);
-  }
   std::size_t Bytes() const override {
     const std::size_t known = cells_.KnownStates();
     return known == 0 ? stateCapacity_ * EdgeTableStateBytes
@@ -130,6 +113,8 @@ class TEdgeWalkTable final : public TWalkTable {
   }
 
  private:
+  friend class table_walks::TTableAnswers<TEdgeWalkTable>;
+
   /// The table seen as a tree of search states (see walk_table_walks.h); keeps which
   /// connections the walk it is on has used.
   class TWalker {

@@ -38,7 +38,7 @@ struct TNeighbour {
   std::int64_t Longest;       ///< greatest length among them
 };
 
-class TPointWalkTable final : public TWalkTable {
+class TPointWalkTable final : public table_walks::TTableAnswers<TPointWalkTable> {
  public:
   TPointWalkTable(const TGraphStore& store, bool routes, TRouteEnds ends,
                   const THeartbeat& heartbeat)
@@ -68,26 +68,11 @@ class TPointWalkTable final : public TWalkTable {
     heartbeat_ = nullptr;
   }
 
-  std::vector<std::int32_t> StartPoints() const override {
-    TWalker walker(*this);
-    return table_walks::StartPoints(walker);
-  }
-  void Walk(const TWalkCount& line, TTableWalk& walk) const override {
-    TWalker walker(*this);
-    table_walks::TWalkFinder(walker, line, walk).Find();
-  }
-  TTableShortest Shortest(const THeartbeat& heartbeat) const override {
-    TWalker walker(*this);
-    return table_walks::TShortestFinder(walker, heartbeat).Find();
-  }
-  void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
-                       const THeartbeat& heartbeat) const override {
-    TWalker walker(*this);
-    table_walks::TWalkLister(walker, visit, heartbeat).List(first);
-  }
   std::size_t Bytes() const override { return stateCapacity_ * PointTableStateBytes; }
 
  private:
+  friend class table_walks::TTableAnswers<TPointWalkTable>;
+
   /// The table seen as a tree of search states (see walk_table_walks.h).
   class TWalker {
    public:

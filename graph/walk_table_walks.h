@@ -340,4 +340,31 @@ class TShortestFinder {
   std::uint32_t steps_ = 0;
 };
 
+/// The answers every kind of table gives the same way, through its tree walker
+/// `TTable::TWalker`, made from the table for each answer.
+template <class TTable>
+class TTableAnswers : public TWalkTable {
+ public:
+  std::vector<std::int32_t> StartPoints() const override {
+    typename TTable::TWalker walker(Table());
+    return table_walks::StartPoints(walker);
+  }
+  void Walk(const TWalkCount& line, TTableWalk& walk) const override {
+    typename TTable::TWalker walker(Table());
+    TWalkFinder(walker, line, walk).Find();
+  }
+  TTableShortest Shortest(const THeartbeat& heartbeat) const override {
+    typename TTable::TWalker walker(Table());
+    return TShortestFinder(walker, heartbeat).Find();
+  }
+  void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
+                       const THeartbeat& heartbeat) const override {
+    typename TTable::TWalker walker(Table());
+    TWalkLister(walker, visit, heartbeat).List(first);
+  }
+
+ private:
+  const TTable& Table() const { return static_cast<const TTable&>(*this); }
+};
+
 }  // namespace kantenfuchs::table_walks

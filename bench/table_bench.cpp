@@ -14,6 +14,7 @@
 
 #include "bench_graphs.h"
 #include "cli_view.h"
+#include "count_cells.h"
 #include "line_writer.h"
 #include "memory_outputs.h"
 #include "reference_search.h"
@@ -310,20 +311,27 @@ void PrintSummary() {
               points << points,
               static_cast<double>((points << points) * PointTableStateBytes) / (1 << 20));
   std::printf(
-      "largest edge table within the limit: %zu states (points x product over pairs of "
-      "connections + 1), e.g. 5 points and 20 single pairs: %zu states, %.1f MiB\n",
+      "largest edge table with a cell per state within the limit: %zu states (points x "
+      "product over pairs of connections + 1), e.g. 5 points and 20 single pairs: %zu "
+      "states, %.1f MiB\n",
       DefaultWalkTableBytes / EdgeTableStateBytes, std::size_t{5} << 20,
       static_cast<double>((std::size_t{5} << 20) * EdgeTableStateBytes) / (1 << 20));
+  std::printf(
+      "beyond that an edge table keeps only the states it reaches, %zu bytes each: at most "
+      "%zu states\n",
+      TCountCells::SparseEntryBytes, DefaultWalkTableBytes / TCountCells::SparseEntryBytes);
   const std::pair<const char*, TGraphStore> tables[] = {
       {"doubled K10, point walks", DoubledComplete10()},
       {"K6 + matching, edge walks", Complete6Matching()},
-      {"K5 + C5, edge walks", Complete5Ring()}};
+      {"K5 + C5, edge walks", Complete5Ring()},
+      {"K7, edge walks", MakeGraph(7, Complete(7))}};
   for (const auto& [name, store] : tables) {
     const TSolveMethod method = std::string(name).find("point") != std::string::npos
                                     ? TSolveMethod::AllPoints
                                     : TSolveMethod::AllEdges;
-    std::printf("  %-26s table %.2f MiB\n", name,
-                static_cast<double>(WalkTableBound(store, method)) / (1 << 20));
+    const auto table = BuildWalkTable(store, method, {}, {});
+    std::printf("  %-26s table %.2f MiB, %s walks\n", name,
+                static_cast<double>(table->Bytes()) / (1 << 20), CountText(table->Count()).c_str());
   }
 }
 

@@ -65,6 +65,9 @@ class TBenchView : public TResultView {
   void ShowMessage(std::string_view text) override {
     std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
   }
+  /// These benchmarks measure the searches: no solve is answered from a walk table (the
+  /// table benchmark measures those).
+  std::size_t WalkTableBytes() const override { return 0; }
 
  private:
   TSolveMethod method_;

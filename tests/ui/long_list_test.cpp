@@ -49,6 +49,15 @@ TLongListBox* SolutionList(const TShownWindow& window) {
   return window.Find<TLongListBox>("ListBox3");
 }
 
+/// Solves the point walks of the complete graph on ten points with every connection
+/// tripled (10!·3^9 walks, far more than an int counts) and returns the solution list.
+TLongListBox* SolveTripledCompleteTen(TShownWindow& window) {
+  LoadCompleteGraph(window, 10, 3);
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  Click(window.Find<QPushButton>("Button3"));
+  return SolutionList(window);
+}
+
 TSolutionListModel* SolutionLines(const TShownWindow& window) {
   return dynamic_cast<TSolutionListModel*>(SolutionList(window)->model());
 }
@@ -220,10 +229,7 @@ void LongListTest::typedNumberSelectsItsLine() {
   QFETCH(QString, line);
 
   TShownWindow window;
-  LoadCompleteGraph(window, 10, 3);
-  Click(window.Find<QRadioButton>("RadioButton2"));
-  Click(window.Find<QPushButton>("Button3"));
-  TLongListBox* list = SolutionList(window);
+  TLongListBox* list = SolveTripledCompleteTen(window);
   list->setFocus();
   for (int run = 0; run < typed.size(); ++run) {
     if (run > 0) QTest::qWait(QApplication::keyboardInputInterval() + 100);
@@ -241,12 +247,9 @@ void LongListTest::typedNumberSelectsItsLine() {
 
 void LongListTest::drawingTracesAnySelectedLine() {
   TShownWindow window;
-  LoadCompleteGraph(window, 10, 3);
-  Click(window.Find<QRadioButton>("RadioButton2"));
-  Click(window.Find<QPushButton>("Button3"));
+  TLongListBox* list = SolveTripledCompleteTen(window);
   const std::unique_ptr<TWalkTable> table =
       BuildWalkTable(window.Store, TSolveMethod::AllPoints, {}, {});
-  TLongListBox* list = SolutionList(window);
   const auto* drawing = window.Find<TGraphDrawing>("GraphDrawing");
   list->setFocus();
 
@@ -280,10 +283,7 @@ void LongListTest::drawingTracesAnySelectedLine() {
 
 void LongListTest::mouseSelectsBeyondAnInt() {
   TShownWindow window;
-  LoadCompleteGraph(window, 10, 3);
-  Click(window.Find<QRadioButton>("RadioButton2"));
-  Click(window.Find<QPushButton>("Button3"));
-  TLongListBox* list = SolutionList(window);
+  TLongListBox* list = SolveTripledCompleteTen(window);
   list->setFocus();
   QTest::keyClick(list, Qt::Key_End);
   QSignalSpy clicks(list, &TListBox::Click);
@@ -343,10 +343,7 @@ void LongListTest::scrollBarSpreadsOverTheLines() {
 
 void LongListTest::scrollBarReachesEveryLine() {
   TShownWindow window;
-  LoadCompleteGraph(window, 10, 3);
-  Click(window.Find<QRadioButton>("RadioButton2"));
-  Click(window.Find<QPushButton>("Button3"));
-  TLongListBox* list = SolutionList(window);
+  TLongListBox* list = SolveTripledCompleteTen(window);
   QScrollBar* bar = list->verticalScrollBar();
   const TWalkCount total = list->LineTotal();
   const int page =

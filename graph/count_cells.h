@@ -120,7 +120,6 @@ class TCountCells {
   }
   void SetOne(std::size_t state) { Write(state, 2); }
   void SetZero(std::size_t state) { Write(state, 1); }
-  bool Sparse() const { return !cells_; }
   /// States whose count is known, in a sparse table; 0 for a table with a cell per state.
   std::size_t KnownStates() const { return cells_ ? 0 : entries_; }
 

@@ -68,13 +68,12 @@ class TWalkTable {
   virtual void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
                                const THeartbeat& heartbeat) const = 0;
 
-  /// States the table has room for, and the bytes it took.
-  std::size_t StateCapacity() const { return stateCapacity_; }
+  /// The bytes the table took.
   virtual std::size_t Bytes() const = 0;
 
  protected:
   TWalkCount count_;
-  std::size_t stateCapacity_ = 0;
+  std::size_t stateCapacity_ = 0;  ///< cells made, one per state of the bound (dense tables)
 };
 
 /// Builds the table for `method` on `store`, whose connections must be valid; for routes
@@ -82,9 +81,8 @@ class TWalkTable {
 /// `maxBytes`: point walks and routes need a cell for each of the n·2^n states bounded
 /// by WalkTableBound; edge walks take a cell for each state of that bound when they fit,
 /// and otherwise one (larger) for each state reached, giving up once those outgrow the
-/// limit. Calls `heartbeat` now and then; an exception from it
-/// ends the build. The table keeps a copy of what it needs: later changes to the store
-/// do not reach it.
+/// limit. Calls `heartbeat` now and then; an exception from it ends the build. The table
+/// keeps a copy of what it needs: later changes to the store do not reach it.
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
                                            std::size_t maxBytes = DefaultWalkTableBytes);

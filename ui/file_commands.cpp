@@ -54,12 +54,13 @@ TAskPath FileDialogs(QWidget* window) {
 }
 
 TFileCommands::TFileCommands(QWidget* window, TGraphStore& store, TUndoHistory& history,
-                             std::function<void()> showGraph)
+                             std::function<void()> showGraph, TPositionsAccess positions)
     : QObject(window),
       window_(window),
       store_(store),
       history_(history),
       showGraph_(std::move(showGraph)),
+      positions_(std::move(positions)),
       askPath_(FileDialogs(window)) {
   connect(&history_.Stack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
 }
@@ -89,6 +90,7 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   }
   BuildStore(*graph, store_);
   showGraph_();
+  positions_.Set(PicturePositions(graph->Positions));
   history_.Record(QStringLiteral("Öffnen"));
   path_ = savePath;
   name_ = name;
@@ -112,7 +114,7 @@ bool TFileCommands::SaveTo(const QString& path) {
   const std::filesystem::path target = FileSystemPath(path);
   const TGraphFormat format = FormatOfPath(target).value_or(TGraphFormat::Text);
   TFileError error;
-  if (!SaveGraphFile(target, GraphFileFromStore(store_), format, error)) {
+  if (!SaveGraphFile(target, GraphFileFromStore(store_, positions_.Get()), format, error)) {
     // The writer names no file when the graph itself cannot be written in the format.
     if (error.FileName.empty()) error.FileName = QFileInfo(path).fileName().toStdString();
     ShowErrorBox(window_, FromUtf8(error.Text()));

@@ -8,6 +8,7 @@
 
 #include "graph_file.h"
 #include "graph_store.h"
+#include "point_positions.h"
 
 class QWidget;
 
@@ -34,9 +35,11 @@ class TFileCommands : public QObject {
   Q_OBJECT
 
  public:
-  /// `showGraph` shows the store's graph after it was replaced, as after "Create".
+  /// `showGraph` shows the store's graph after it was replaced, as after "Create";
+  /// `positions` are where the points are drawn, saved as GraphML x and y and replaced by
+  /// those of an opened file (none when it has none).
   TFileCommands(QWidget* window, TGraphStore& store, TUndoHistory& history,
-                std::function<void()> showGraph);
+                std::function<void()> showGraph, TPositionsAccess positions = {});
 
   /// Replaces the dialogs (tests answer without a person).
   void SetAskPath(TAskPath ask) { askPath_ = std::move(ask); }
@@ -75,6 +78,7 @@ class TFileCommands : public QObject {
   TGraphStore& store_;
   TUndoHistory& history_;
   std::function<void()> showGraph_;
+  TPositionsAccess positions_;
   TAskPath askPath_;
   QString path_;  ///< where "Save" writes
   QString name_;  ///< what the title calls the graph; empty until a file is used

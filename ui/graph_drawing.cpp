@@ -115,6 +115,7 @@ TGraphDrawing::TGraphDrawing(QWidget* parent) : QFrame(parent) {
 void TGraphDrawing::ShowGraph(const TGraphStore& store) {
   StopPlaying();
   points_ = store.Points;
+  if (placed_.size() != points_.size()) placed_.clear();
   const auto pointCount = static_cast<std::int32_t>(points_.size());
   const auto isPoint = [&](std::int32_t index) { return index >= 0 && index < pointCount; };
   lines_.assign(store.Connections.size(), {});
@@ -134,6 +135,41 @@ void TGraphDrawing::ShowGraph(const TGraphStore& store) {
   Arrange();
   UpdateDescription();
   update();
+}
+
+void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
+  const auto finite = [](QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+  if (places.size() != points_.size() || !std::all_of(places.begin(), places.end(), finite)) {
+    places.clear();
+  }
+  for (QPointF& p : places) p = {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
+  placed_ = std::move(places);
+  Arrange();
+  update();
+}
+
+void TGraphDrawing::MovePoint(std::size_t point, QPointF at) {
+  if (point >= points_.size()) return;
+  const QRectF area = PlacingArea();
+  const auto fraction = [&area](QPointF p) {
+    return QPointF(area.width() > 0 ? (p.x() - area.left()) / area.width() : 0.5,
+                   area.height() > 0 ? (p.y() - area.top()) / area.height() : 0.5);
+  };
+  std::vector<QPointF> places = placed_;
+  if (places.empty()) {
+    for (const QPointF& place : places_) places.push_back(fraction(place));
+  }
+  places[point] = fraction(at);
+  PlacePoints(std::move(places));
+}
+
+std::optional<std::size_t> TGraphDrawing::PointAt(QPointF at) const {
+  // The last point is painted last, on top of the others.
+  for (std::size_t i = places_.size(); i-- > 0;) {
+    const QPointF apart = at - places_[i];
+    if (std::hypot(apart.x(), apart.y()) <= PointRadius + 2) return i;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::vector<std::int32_t>> TGraphDrawing::ConnectionsOf(
@@ -239,6 +275,10 @@ QRectF TGraphDrawing::PictureArea() const {
   return inside.adjusted(0, 0, 0, -(PlaySize + Padding));
 }
 
+QRectF TGraphDrawing::PlacingArea() const {
+  return PictureArea().adjusted(PointRadius, PointRadius, -PointRadius, -PointRadius);
+}
+
 void TGraphDrawing::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   const QRect inside = contentsRect();
@@ -262,10 +302,21 @@ void TGraphDrawing::Arrange() {
   const QRectF area = PictureArea();
 
   // Unit places, and for each point the side its name goes on: away from the picture.
+  // Placed points are at their places in pixels already, at the scale 1.
+  const bool placed = !placed_.empty();
   std::vector<QPointF> units(count);
   std::vector<QPointF> sides(count);
+  QPointF placedMiddle;
+  for (std::size_t i = 0; placed && i < count; ++i) {
+    const QRectF placing = PlacingArea();
+    units[i] = placing.topLeft() +
+               QPointF(placed_[i].x() * placing.width(), placed_[i].y() * placing.height());
+    placedMiddle += units[i] / static_cast<qreal>(count);
+  }
   for (std::size_t i = 0; i < count; ++i) {
-    if (house_) {
+    if (placed) {
+      sides[i] = Normalised(units[i] - placedMiddle);
+    } else if (house_) {
       units[i] = HousePlaces[i];
       sides[i] = HouseNameSides[i];
     } else {
@@ -321,13 +372,21 @@ void TGraphDrawing::Arrange() {
     }
   }
 
-  const qreal scale = LargestFittingScale(items, area.size());
+  const qreal scale = placed ? 1 : LargestFittingScale(items, area.size());
   QRectF bounds;
   for (const TFitItem& item : items) bounds |= item.Box.translated(item.Unit * scale);
-  const QPointF shift = area.center() - bounds.center();
+  const QPointF shift = placed ? QPointF() : area.center() - bounds.center();
   for (std::size_t i = 0; i < count; ++i) {
     places_[i] = units[i] * scale + shift;
     nameBoxes_[i].translate(places_[i]);
+    // A placed point's name is pushed back into the picture where it would leave it.
+    if (placed) {
+      const QRectF& box = nameBoxes_[i];
+      nameBoxes_[i].translate(std::max<qreal>(0, area.left() - box.left()) -
+                                  std::max<qreal>(0, box.right() - area.right()),
+                              std::max<qreal>(0, area.top() - box.top()) -
+                                  std::max<qreal>(0, box.bottom() - area.bottom()));
+    }
   }
 
   std::vector<int> loopsAt(count, 0);

@@ -21,8 +21,9 @@ namespace kantenfuchs {
 /// Draws a copy of the graph taken by ShowGraph, so painting never reads the store. The
 /// "Haus vom Nikolaus" (five points joined as the preset joins them, whatever their names)
 /// is drawn as a house; any other graph as points spread evenly on a circle, parallel
-/// connections as separate curves. Connections with an end unset or out of range are not
-/// drawn but counted in a corner ("2 offen").
+/// connections as separate curves. Points the user placed are drawn where they were put,
+/// kept as fractions of the picture area so that they scale with the widget. Connections
+/// with an end unset or out of range are not drawn but counted in a corner ("2 offen").
 ///
 /// A traced walk is kept as the connections it uses, in order; painting reads only these,
 /// however many walks the solution list holds. A play button in the corner draws the walk
@@ -37,7 +38,20 @@ class TGraphDrawing : public QFrame {
   explicit TGraphDrawing(QWidget* parent = nullptr);
 
   /// Takes the points and connections of `store` as they are now; drops the traced walk.
+  /// Placed points stay placed while the number of points stays the same.
   void ShowGraph(const TGraphStore& store);
+  /// Puts the points at `places`, fractions of the picture area (0 left or top, 1 right or
+  /// bottom), clamped to 0..1; no places, or a count other than the points', gives the
+  /// automatic layout.
+  void PlacePoints(std::vector<QPointF> places);
+  /// Where the user placed the points, as PlacePoints takes them; empty while the layout
+  /// is automatic.
+  const std::vector<QPointF>& PlacedPoints() const { return placed_; }
+  /// Moves point `point` to `at` in the widget, clamped inside the picture area; the other
+  /// points keep where they are drawn now.
+  void MovePoint(std::size_t point, QPointF at);
+  /// The point whose mark is at `at` in the widget, the topmost one, or nothing.
+  std::optional<std::size_t> PointAt(QPointF at) const;
   /// Traces the walk through the points `walk` on the graph shown. A walk through every
   /// connection (one point more than there are connections) takes, for each step, the
   /// lowest-numbered connection between its two points that it has not used yet; any
@@ -58,7 +72,7 @@ class TGraphDrawing : public QFrame {
   std::pair<std::int32_t, std::int32_t> MarkedRouteEnds() const { return {routeFrom_, routeTo_}; }
   /// Connections not drawn because an end is unset or out of range.
   int OpenConnections() const { return openConnections_; }
-  bool DrawnAsHouse() const { return house_; }
+  bool DrawnAsHouse() const { return house_ && placed_.empty(); }
   /// Where point `point` sits in the widget.
   QPointF PointPlace(std::size_t point) const { return places_.at(point); }
   /// The middle of connection `connection`'s line, or nothing when it is not drawn.
@@ -88,12 +102,15 @@ class TGraphDrawing : public QFrame {
   void UpdateDescription();
   /// Where the drawing may paint: inside the frame, above the play button's row.
   QRectF PictureArea() const;
+  /// Where the middles of placed points may be: the picture area less a point's mark.
+  QRectF PlacingArea() const;
 
   std::vector<TGraphPoint> points_;
   std::vector<TLine> lines_;
   int openConnections_ = 0;
   bool house_ = false;
 
+  std::vector<QPointF> placed_;      ///< per point as fractions, or empty: automatic
   std::vector<QPointF> places_;      ///< per point
   std::vector<QRectF> nameBoxes_;    ///< per point, where its name is written
   std::vector<QString> shownNames_;  ///< per point, shortened to fit

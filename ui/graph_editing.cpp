@@ -102,12 +102,14 @@ void TForm1::RefreshLists() {
 void TForm1::Button1Click() {
   // Only the scroll bars count; the edit texts beside them may hold anything.
   ResetGraph(store_, ScrollBar1->value(), ScrollBar2->value());
+  GraphDrawing->PlacePoints({});  // a new graph is laid out anew
   RefreshLists();
   GraphChanged("Create");
 }
 
 void TForm1::Button5Click() {
   LoadHousePreset(store_);
+  GraphDrawing->PlacePoints({});  // drawn as the house
   RefreshLists();
   GraphChanged("Haus vom Nikolaus");
 }

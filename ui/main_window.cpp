@@ -224,9 +224,7 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   startPointLines_ = new TTextListModel(this);
   BuildLayout();
   resultView_ = std::make_unique<TWindowResultView>(*this);
-  history_ = new TUndoHistory(
-      store_, [this] { ShowStoreGraph(); }, this);
-  fileCommands_ = new TFileCommands(this, store_, *history_, [this] { ShowStoreGraph(); });
+  BuildDocument();
   setAcceptDrops(true);
   BuildMenu();
   SetTabOrder();

@@ -87,6 +87,9 @@ class TForm1 : public QMainWindow {
   friend class TWindowResultView;
 
   void BuildLayout();
+  /// The undo history and the files over the store and the points' positions, and the
+  /// dragging of points (window_document.cpp).
+  void BuildDocument();
   void BuildMenu();
   /// The file entries of "Program", the menu "Bearbeiten" and the examples.
   void BuildFileMenus();

@@ -33,14 +33,16 @@ class TUndoHistory::TSnapshotStep : public QUndoCommand {
   bool pushed_ = true;
 };
 
-TUndoHistory::TUndoHistory(TGraphStore& store, std::function<void()> restored, QObject* parent)
+TUndoHistory::TUndoHistory(TGraphStore& store, std::function<void()> restored,
+                           TPositionsAccess positions, QObject* parent)
     : QObject(parent),
       store_(store),
       restored_(std::move(restored)),
-      last_(GraphFileFromStore(store)) {}
+      positions_(std::move(positions)),
+      last_(GraphFileFromStore(store, positions_.Get())) {}
 
 void TUndoHistory::Record(const QString& text) {
-  TGraphFile now = GraphFileFromStore(store_);
+  TGraphFile now = GraphFileFromStore(store_, positions_.Get());
   if (now == last_) return;
   TGraphFile before = std::exchange(last_, now);
   stack_.push(new TSnapshotStep(*this, text, std::move(before), std::move(now)));
@@ -50,6 +52,7 @@ void TUndoHistory::Restore(const TGraphFile& graph) {
   BuildStore(graph, store_);
   last_ = graph;
   if (restored_) restored_();
+  positions_.Set(graph.Positions);
 }
 
 }  // namespace kantenfuchs

@@ -9,18 +9,22 @@
 
 #include "graph_file.h"
 #include "graph_store.h"
+#include "point_positions.h"
 
 namespace kantenfuchs {
 
 /// The graph's history. Record() after every change of the graph; Undo and Redo put the
-/// graph back through the window's own operations and then run `restored`. Only the graph
-/// (names, connection ends and lengths) is kept: results are no part of the history.
+/// graph back through the window's own operations, then run `restored` and give the
+/// positions of the points back. Only the graph (names, connection ends and lengths) and
+/// where its points are drawn is kept: results are no part of the history.
 class TUndoHistory : public QObject {
   Q_OBJECT
 
  public:
-  /// A history whose first state is `store`'s graph as it is now.
-  TUndoHistory(TGraphStore& store, std::function<void()> restored, QObject* parent = nullptr);
+  /// A history whose first state is `store`'s graph as it is now, with the positions
+  /// `positions` reads.
+  TUndoHistory(TGraphStore& store, std::function<void()> restored, TPositionsAccess positions = {},
+               QObject* parent = nullptr);
 
   /// Takes the graph as it is now as a step that can be undone, named `text`; nothing
   /// happens when the graph is as it was after the last step.
@@ -34,6 +38,7 @@ class TUndoHistory : public QObject {
 
   TGraphStore& store_;
   std::function<void()> restored_;
+  TPositionsAccess positions_;
   TGraphFile last_;  ///< the graph after the newest step the stack is at
   QUndoStack stack_;
 };

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<edge source=\"0\" target=\"1\" id=\"1\"><data key=\"d1\">-3</data></edge>\n"
                 "<edge source=\"1\" target=\"1\" id=\"0\"><data key=\"d1\">0</data></edge>\n"
                 "</graph></graphml>\n",
-            {{"Köln", "Bonn"}, {{0, 1, 29}, {0, 1, -3}, {1, 1, 0}}, {}}},
+            {{"Köln", "Bonn"}, {{0, 1, 29}, {0, 1, -3}, {1, 1, 0}}, {}, {}}},
         GraphMlCase{
             "WeightAndIntegralDoubles",
             std::string(Head) +
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<edge source=\"b\" target=\"a\"><data key=\"w\">1e3</data></edge>\n"
                 "<edge source=\"b\" target=\"a\"><data key=\"w\">+7</data></edge>\n"
                 "</graph></graphml>\n",
-            {{"a", "b"}, {{0, 1, 5}, {1, 0, INT32_MIN}, {1, 0, 1000}, {1, 0, 7}}, {}}},
+            {{"a", "b"}, {{0, 1, 5}, {1, 0, INT32_MIN}, {1, 0, 1000}, {1, 0, 7}}, {}, {}}},
         GraphMlCase{"LengthBeforeWeight",
                     std::string(Head) +
                         "<key id=\"w\" for=\"edge\" attr.name=\"weight\" attr.type=\"int\"/>\n"
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "<edge source=\"a\" target=\"b\"><data key=\"w\">2</data>"
                         "<data key=\"l\">3</data></edge>\n"
                         "</graph></graphml>\n",
-                    {{"a", "b"}, {{0, 1, 3}}, {}}},
+                    {{"a", "b"}, {{0, 1, 3}}, {}, {}}},
         GraphMlCase{
             "NameThenLabelThenId",
             std::string(Head) +
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<node id=\"n3\"><data key=\"nam\"> </data></node>\n"
                 "<node id=\"n4\"><data key=\"nam\"><![CDATA[<x&y>]]></data></node>\n"
                 "</graph></graphml>\n",
-            {{"N0", "L1", "n2", " ", "<x&y>"}, {}, {}}},
+            {{"N0", "L1", "n2", " ", "<x&y>"}, {}, {}, {}}},
         GraphMlCase{"DefaultLengthFromTheKey",
                     std::string(Head) +
                         "<key id=\"d0\" for=\"edge\" attr.name=\"length\" attr.type=\"int\">"
@@ -90,13 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "<edge source=\"a\" target=\"b\"/>\n"
                         "<edge source=\"a\" target=\"b\"><data key=\"d0\">6</data></edge>\n"
                         "</graph></graphml>\n",
-                    {{"a", "b"}, {{0, 1, 4}, {0, 1, 6}}, {}}},
+                    {{"a", "b"}, {{0, 1, 4}, {0, 1, 6}}, {}, {}}},
         GraphMlCase{"LengthOneWithoutKey",
                     std::string(Head) +
                         "<graph edgedefault=\"directed\"><node id=\"a\"/><node id=\"b\"/>\n"
                         "<edge source=\"b\" target=\"a\" directed=\"true\"/>\n"
                         "</graph></graphml>\n",
-                    {{"a", "b"}, {{1, 0, 1}}, {}}},
+                    {{"a", "b"}, {{1, 0, 1}}, {}, {}}},
         // yEd's graphics, foreign namespaces, a second graph, nested graphs and
         // hyperedges are not the program's business.
         GraphMlCase{"UnknownKeysAndElementsIgnored",
@@ -115,17 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "<edge source=\"a\" target=\"b\"><data key=\"el\">x</data>"
                         "<data key=\"nokey\">y</data></edge>\n"
                         "</graph>\n<graph><node id=\"other\"/></graph></graphml>\n",
-                    {{"a", "b"}, {{0, 1, 1}}, {}}},
+                    {{"a", "b"}, {{0, 1, 1}}, {}, {}}},
         GraphMlCase{"EdgesBeforeNodes",
                     std::string(Head) +
                         "<graph><edge source=\"b\" target=\"a\"/><node id=\"a\"/><node id=\"b\"/>"
                         "</graph></graphml>\n",
-                    {{"a", "b"}, {{1, 0, 1}}, {}}},
+                    {{"a", "b"}, {{1, 0, 1}}, {}, {}}},
         GraphMlCase{"PrefixedElements",
                     "<g:graphml xmlns:g=\"http://graphml.graphdrawing.org/xmlns\">"
                     "<g:graph><g:node id=\"a\"/><g:node id=\"b\"/>"
                     "<g:edge source=\"a\" target=\"b\"/></g:graph></g:graphml>",
-                    {{"a", "b"}, {{0, 1, 1}}, {}}},
+                    {{"a", "b"}, {{0, 1, 1}}, {}, {}}},
         GraphMlCase{"PositionsWhenEveryNodeHasThem",
                     std::string(Head) +
                         "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"
@@ -133,17 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "<graph><node id=\"a\"><data key=\"x\">1.5</data><data key=\"y\">-2</data>"
                         "</node><node id=\"b\"><data key=\"x\">0</data><data key=\"y\">3e2</data>"
                         "</node></graph></graphml>\n",
-                    {{"a", "b"}, {}, {{1.5, -2}, {0, 300}}}},
+                    {{"a", "b"}, {}, {{1.5, -2}, {0, 300}}, {}}},
         GraphMlCase{"NoPositionsWhenOneIsMissing",
                     std::string(Head) +
                         "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"
                         "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
                         "<graph><node id=\"a\"><data key=\"x\">1.5</data><data key=\"y\">-2</data>"
                         "</node><node id=\"b\"><data key=\"x\">0</data></node></graph></graphml>\n",
-                    {{"a", "b"}, {}, {}}},
+                    {{"a", "b"}, {}, {}, {}}},
         GraphMlCase{"IllFormedUtf8NameBecomesReplacement",
                     std::string(Head) + "<graph><node id=\"a\xff\"/></graph></graphml>\n",
-                    {{"a\xef\xbf\xbd"}, {}, {}}}),
+                    {{"a\xef\xbf\xbd"}, {}, {}, {}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

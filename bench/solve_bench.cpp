@@ -92,8 +92,11 @@ bool ReferenceSolve(TGraphStore& store, TResultView& view, TSolveMethod method, 
   store.SolutionCount = 0;
   store.BestLength = 0;
   store.Path.resize(std::max(store.Points.size(), store.Connections.size()) + 1);
-  const auto report = [&](std::span<const std::int32_t> walk, std::int64_t length) {
+  store.PathConnections.resize(store.Path.size() - 1);
+  const auto report = [&](std::span<const std::int32_t> walk,
+                          std::span<const std::int32_t> connections, std::int64_t length) {
     std::copy(walk.begin(), walk.end(), store.Path.begin());
+    std::copy(connections.begin(), connections.end(), store.PathConnections.begin());
     store.RouteLength = static_cast<std::int32_t>(static_cast<std::uint32_t>(length));
     TReportMemo plain;
     ReportSolution(store, view, static_cast<std::int32_t>(walk.size()), plain);

@@ -167,9 +167,12 @@ void FormatEveryLine(benchmark::State& state, const std::string& name, TGraphSto
   for (auto _ : state) {
     if (lister == TLister::Reference) {
       std::uint64_t number = 0;
-      testing::ReferenceSearch(store, method, [&](std::span<const std::int32_t> walk, auto) {
-        list.AppendSolution(number++, TWalk{walk, store.Points});
-      });
+      testing::ReferenceSearch(
+          store, method,
+          [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> connections, auto) {
+            list.AppendSolution(number++,
+                                TWalk{walk, store.Points, connections, store.Connections});
+          });
     } else {
       RunSolve(store, view);
     }
@@ -202,7 +205,7 @@ void ReferencePrintsLines(benchmark::State& state, TGraphStore store, TSolveMeth
   std::FILE* null = std::fopen("/dev/null", "w");
   for (auto _ : state) {
     std::uint64_t number = 0;
-    testing::ReferenceSearch(store, method, [&](std::span<const std::int32_t> walk, auto) {
+    testing::ReferenceSearch(store, method, [&](std::span<const std::int32_t> walk, auto, auto) {
       const std::string line = SolutionLine(number++, TWalk{walk, store.Points});
       std::fwrite(line.data(), 1, line.size(), null);
       std::fputc('\n', null);

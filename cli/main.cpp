@@ -264,7 +264,7 @@ void WriteLinesFromTable(const TWalkTable& table, const TLineRange& range,
   try {
     table.ForEachWalkFrom(
         range.First,
-        [&](std::span<const std::int32_t> walk, std::int32_t) {
+        [&](std::span<const std::int32_t> walk, std::span<const std::int32_t>, std::int32_t) {
           write(walk);
           if (--left == 0) throw TLineRangeDone{};
         },

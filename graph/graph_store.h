@@ -30,7 +30,10 @@ struct TConnection {
 struct TGraphStore {
   std::vector<TGraphPoint> Points;
   std::vector<TConnection> Connections;
-  std::vector<std::int32_t> Path;   ///< the walk under construction; Path[0] is its start
+  std::vector<std::int32_t> Path;  ///< the walk under construction; Path[0] is its start
+  /// The connections of the walk under construction: PathConnections[i] joins Path[i] and
+  /// Path[i + 1].
+  std::vector<std::int32_t> PathConnections;
   std::uint64_t SolutionCount = 0;  ///< walks reported in the current solve (at most 2^64 - 1)
   std::int32_t RouteLength = 0;     ///< length of the current point walk, wrapping modulo 2^32
   std::int32_t BestLength = 0;      ///< length of the best walk so far; 0 means none yet

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solve_run.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -42,6 +43,7 @@ class TRouteField : public TTextField {
   }
   void ShowWalk(const TWalk& walk) override {
     walk_.assign(walk.PointIndices.begin(), walk.PointIndices.end());
+    connections_.assign(walk.Connections.begin(), walk.Connections.end());
     points_ = &walk.Points;
   }
   std::string Text() const { return points_ ? TWalk{walk_, *points_}.RouteText() : text_; }
@@ -50,10 +52,17 @@ class TRouteField : public TTextField {
     if (points_ == nullptr) return {};
     return walk_;
   }
+  /// The start and connections of the walk shown; no walk while the field shows a plain
+  /// text or was given a walk without its connections.
+  TWalkSteps Steps() const {
+    if (points_ == nullptr || walk_.empty() || connections_.size() + 1 != walk_.size()) return {};
+    return {walk_.front(), connections_};
+  }
 
  private:
   std::string text_;
   std::vector<std::int32_t> walk_;
+  std::vector<std::int32_t> connections_;
   const std::vector<TGraphPoint>* points_ = nullptr;
 };
 

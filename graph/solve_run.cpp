@@ -70,7 +70,9 @@ void RunSolve(TGraphStore& store, TResultView& view) {
 }
 
 void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth, TReportMemo& memo) {
-  const TWalk walk{std::span(store.Path).first(static_cast<std::size_t>(depth)), store.Points};
+  const auto size = static_cast<std::size_t>(depth);
+  const TWalk walk{std::span(store.Path).first(size), store.Points,
+                   std::span(store.PathConnections).first(size - 1), store.Connections};
   view.ListBox3().AppendSolution(store.SolutionCount, walk);
   if (store.RouteLength < store.BestLength || store.BestLength == 0) {
     store.BestLength = store.RouteLength;

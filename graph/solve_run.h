@@ -15,10 +15,16 @@
 
 namespace kantenfuchs {
 
-/// A walk as a search reports it: point indices into the store's points.
+/// A walk as a search reports it: point indices into the store's points and the
+/// connections it takes, indices into the store's connections.
 struct TWalk {
   std::span<const std::int32_t> PointIndices;
   const std::vector<TGraphPoint>& Points;
+  /// Connections[i] joins PointIndices[i] and PointIndices[i + 1]; empty where a caller
+  /// knows only the points.
+  std::span<const std::int32_t> Connections = {};
+  /// The graph's connections, whose ends Connections refers to.
+  std::span<const TConnection> GraphConnections = {};
 
   /// "Start" then "=>" and the name of each point on the walk: Start=>0=>1=>2.
   std::string RouteText() const;

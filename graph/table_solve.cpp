@@ -18,7 +18,7 @@ void ShowShortest(TGraphStore& store, TResultView& view, const TWalkTable& table
   TTableWalk walk;
   table.Walk(line, walk);
   store.BestLength = length;
-  view.Edit9().ShowWalk(TWalk{walk.Points, store.Points});
+  view.Edit9().ShowWalk(TWalk{walk.Points, store.Points, walk.Connections, store.Connections});
   view.Edit8().SetText(std::to_string(length));
 }
 
@@ -48,8 +48,10 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
   TTextList& list = view.ListBox3();
   try {
     table.ForEachWalk(
-        [&](std::span<const std::int32_t> points, std::int32_t length) {
-          list.AppendSolution(store.SolutionCount, TWalk{points, store.Points});
+        [&](std::span<const std::int32_t> points, std::span<const std::int32_t> connections,
+            std::int32_t length) {
+          list.AppendSolution(store.SolutionCount,
+                              TWalk{points, store.Points, connections, store.Connections});
           if (length < best || best == 0) {
             best = length;
             bestLine = store.SolutionCount;

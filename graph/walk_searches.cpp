@@ -131,6 +131,19 @@ class TSearchBase {
 
   void WriteCount() { view_.Edit6().SetText(std::to_string(store_.SolutionCount)); }
 
+  /// Makes room for walks of up to `points` points and their connections.
+  void SizePath(std::size_t points) {
+    store_.Path.resize(points);
+    store_.PathConnections.resize(points - 1);
+  }
+
+  /// Puts step `depth` of the walk: over `connection` to `point`.
+  void PutStep(std::int32_t depth, std::int32_t connection, std::int32_t point) {
+    const auto at = static_cast<std::size_t>(depth);
+    store_.Path[at] = point;
+    store_.PathConnections[at - 1] = connection;
+  }
+
   TGraphStore& store_;
   TResultView& view_;
   const TIncidenceLists incidences_;
@@ -161,7 +174,7 @@ class TEdgeWalk : private TSearchBase {
   }
 
   void WalkAllEdges() {
-    store_.Path.resize(connectionCount_ + 1);
+    SizePath(connectionCount_ + 1);
     {
       const TSearchCleanup cleanup(store_);
       // Degree parity: a walk leaves each point it passes through by another connection
@@ -213,24 +226,21 @@ class TEdgeWalk : private TSearchBase {
       for (std::uint64_t bits = UnusedWord(current, w); bits != 0; bits &= bits - 1) {
         const std::size_t first = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         const std::int32_t middle = farEnds_[first] ^ current;
-        const std::int32_t last = LastStepFrom(middle, first);
+        const std::int32_t last = LastConnectionAt(middle, first);
         if (last < 0) continue;
-        store_.Path[static_cast<std::size_t>(depth)] = middle;
-        store_.Path[static_cast<std::size_t>(depth) + 1] = last;
+        PutStep(depth, static_cast<std::int32_t>(first), middle);
+        PutStep(depth + 1, last, farEnds_[static_cast<std::size_t>(last)] ^ middle);
         CountReportedWalk(depth + 2);
       }
     }
   }
 
-  /// Where the one unused connection other than `taken` leads from `point`, or -1 when it
-  /// does not touch `point`.
-  std::int32_t LastStepFrom(std::int32_t point, std::size_t taken) const {
+  /// The one unused connection other than `taken`, or -1 when it does not touch `point`.
+  std::int32_t LastConnectionAt(std::int32_t point, std::size_t taken) const {
     for (std::size_t w = 0; w < words_; ++w) {
       std::uint64_t bits = UnusedWord(point, w);
       if (w == taken / 64) bits &= ~(std::uint64_t{1} << (taken % 64));
-      if (bits != 0) {
-        return farEnds_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] ^ point;
-      }
+      if (bits != 0) return static_cast<std::int32_t>(w * 64 + std::countr_zero(bits));
     }
     return -1;
   }
@@ -241,7 +251,7 @@ class TEdgeWalk : private TSearchBase {
     if (usedCount_ + 1 == connectionCount_) {
       // The last unused connection completes a walk: report it here rather than in a
       // call of its own, which would only find every connection used.
-      store_.Path[static_cast<std::size_t>(depth)] = other;
+      PutStep(depth, index, other);
       CountReportedWalk(depth + 1);
       return;
     }
@@ -253,7 +263,7 @@ class TEdgeWalk : private TSearchBase {
     // connection must be reachable from there; when one is not, this branch holds no
     // walk. (Parity needs no test here: it was settled at the start.)
     if (StillConnected(current, other)) {
-      store_.Path[static_cast<std::size_t>(depth)] = other;
+      PutStep(depth, index, other);
       EdgeStep(other, depth + 1);
     }
     --usedCount_;
@@ -350,8 +360,7 @@ class TPointWalk : private TSearchBase {
         neighbours_(pruned_ ? NeighbourSets(store) : std::vector<TPointSet>()),
         unvisited_(pruned_ ? AllPoints(pointCount_) : 0) {
     if (pruned_) {
-      // The lengths of the connections between each ordered pair of points, in ascending
-      // connection index.
+      // The connections between each ordered pair of points, in ascending index.
       const auto n = static_cast<std::size_t>(pointCount_);
       firstBetween_.assign(n * n + 1, 0);
       for (std::int32_t p = 0; p < pointCount_; ++p) {
@@ -362,20 +371,19 @@ class TPointWalk : private TSearchBase {
       }
       for (std::size_t i = 1; i < firstBetween_.size(); ++i)
         firstBetween_[i] += firstBetween_[i - 1];
-      lengthsBetween_.resize(firstBetween_.back());
+      between_.resize(firstBetween_.back());
       std::vector<std::size_t> next(firstBetween_.begin(), firstBetween_.end() - 1);
       for (std::int32_t p = 0; p < pointCount_; ++p) {
         for (const TIncidence& step : incidences_.At(p)) {
-          lengthsBetween_[next[static_cast<std::size_t>(p) * n +
-                               static_cast<std::size_t>(step.Other)]++] =
-              store.Connections[static_cast<std::size_t>(step.Connection)].Length;
+          between_[next[static_cast<std::size_t>(p) * n + static_cast<std::size_t>(step.Other)]++] =
+              step;
         }
       }
     }
   }
 
   void WalkAllPoints() {
-    store_.Path.resize(static_cast<std::size_t>(pointCount_) + 1);
+    SizePath(static_cast<std::size_t>(pointCount_) + 1);
     store_.RouteLength = 0;
     {
       const TSearchCleanup cleanup(store_);
@@ -411,7 +419,7 @@ class TPointWalk : private TSearchBase {
       // unvisited point must be reachable from there through unvisited points; when
       // one is not, this branch holds no walk.
       if (UnvisitedReachableFrom(step.Other)) {
-        store_.Path[static_cast<std::size_t>(depth)] = step.Other;
+        PutStep(depth, step.Connection, step.Other);
         store_.RouteLength = WrapAdd(store_.RouteLength, length);
         PointStep(step.Other, depth + 1);
         store_.RouteLength = WrapSub(store_.RouteLength, length);
@@ -433,7 +441,7 @@ class TPointWalk : private TSearchBase {
       if (IsVisited(step.Other)) continue;
       const std::int32_t length =
           store_.Connections[static_cast<std::size_t>(step.Connection)].Length;
-      store_.Path[static_cast<std::size_t>(depth)] = step.Other;
+      PutStep(depth, step.Connection, step.Other);
       store_.RouteLength = WrapAdd(store_.RouteLength, length);
       ReportStepsTo(std::countr_zero(unvisited_ & ~Bit(step.Other)), step.Other, depth + 1);
       store_.RouteLength = WrapSub(store_.RouteLength, length);
@@ -443,14 +451,17 @@ class TPointWalk : private TSearchBase {
   /// Reports, in ascending index, the walks that end with a connection from `from` to
   /// `last`, the one point left.
   void ReportStepsTo(std::int32_t last, std::int32_t from, std::int32_t depth) {
-    store_.Path[static_cast<std::size_t>(depth)] = last;
     const std::size_t pair =
         static_cast<std::size_t>(from) * static_cast<std::size_t>(pointCount_) +
         static_cast<std::size_t>(last);
     for (std::size_t i = firstBetween_[pair]; i < firstBetween_[pair + 1]; ++i) {
-      store_.RouteLength = WrapAdd(store_.RouteLength, lengthsBetween_[i]);
+      const TIncidence& step = between_[i];
+      const std::int32_t length =
+          store_.Connections[static_cast<std::size_t>(step.Connection)].Length;
+      PutStep(depth, step.Connection, last);
+      store_.RouteLength = WrapAdd(store_.RouteLength, length);
       CountReportedWalk(depth + 1);
-      store_.RouteLength = WrapSub(store_.RouteLength, lengthsBetween_[i]);
+      store_.RouteLength = WrapSub(store_.RouteLength, length);
     }
   }
 
@@ -472,9 +483,9 @@ class TPointWalk : private TSearchBase {
     return (unvisited_ & ~Reach(neighbours_, point, unvisited_, unvisited_)) == 0;
   }
 
-  std::vector<TPointSet> neighbours_;         ///< the points joined to p by any connection
-  std::vector<std::size_t> firstBetween_;     ///< where pair p*n+q starts in lengthsBetween_
-  std::vector<std::int32_t> lengthsBetween_;  ///< lengths of the connections of each pair
+  std::vector<TPointSet> neighbours_;      ///< the points joined to p by any connection
+  std::vector<std::size_t> firstBetween_;  ///< where pair p*n+q starts in between_
+  std::vector<TIncidence> between_;        ///< the connections of each pair, seen from p
   TPointSet unvisited_ = 0;
   std::int32_t visitedCount_ = 0;
 };
@@ -488,7 +499,7 @@ class TRouteWalk : private TSearchBase {
         unvisited_(pruned_ ? AllPoints(pointCount_) : 0) {}
 
   void WalkRoutes(std::int32_t from, std::int32_t to) {
-    store_.Path.resize(static_cast<std::size_t>(pointCount_) + 1);
+    SizePath(static_cast<std::size_t>(pointCount_) + 1);
     store_.RouteLength = 0;
     to_ = to;
     {
@@ -516,7 +527,7 @@ class TRouteWalk : private TSearchBase {
       // The rest of a route runs from `step.Other` through unvisited points to b; when b
       // cannot be reached that way, this branch holds no route.
       if (step.Other == to_ || EndReachableFrom(step.Other)) {
-        store_.Path[static_cast<std::size_t>(depth)] = step.Other;
+        PutStep(depth, step.Connection, step.Other);
         store_.RouteLength = WrapAdd(store_.RouteLength, length);
         RouteStep(step.Other, depth + 1);
         store_.RouteLength = WrapSub(store_.RouteLength, length);

@@ -39,9 +39,11 @@ struct TTableShortest {
 /// Called now and then during long work on a table; may throw to stop it.
 using THeartbeat = std::function<void()>;
 
-/// Receives each walk in search order: its points and its length (wrapping). May throw
-/// to stop the iteration.
-using TWalkVisitor = std::function<void(std::span<const std::int32_t> points, std::int32_t length)>;
+/// Receives each walk in search order: its points, its connections (connections[i] joins
+/// points[i] and points[i + 1]) and its length (wrapping). May throw to stop the iteration.
+using TWalkVisitor =
+    std::function<void(std::span<const std::int32_t> points,
+                       std::span<const std::int32_t> connections, std::int32_t length)>;
 
 class TWalkTable {
  public:

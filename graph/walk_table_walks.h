@@ -138,16 +138,31 @@ class TWalkLister {
     walker_.ForEachStart([&](const typename W::TNode& start) {
       if (Passed(walker_.Cell(start))) return true;
       depth_ = 0;
-      Push(walker_.Point(start));
+      PushStart(walker_.Point(start));
       Descend(start, Wrapped(walker_.StartLength()));
       return true;
     });
   }
 
  private:
-  void Push(std::int32_t point) {
-    if (depth_ == points_.size()) points_.resize(2 * depth_ + 16);
+  void PushStart(std::int32_t point) {
+    if (points_.empty()) Grow(16);
     points_[depth_++] = point;
+  }
+  /// Puts the step over `connection` to `point` on the walk so far.
+  void Push(std::int32_t connection, std::int32_t point) {
+    if (depth_ == points_.size()) Grow(2 * depth_);
+    connections_[depth_ - 1] = connection;
+    points_[depth_++] = point;
+  }
+  void Grow(std::size_t size) {
+    points_.resize(size);
+    connections_.resize(size);
+  }
+  /// The walk so far, `size` points long, for the visitor.
+  void Visit(std::size_t size, std::int32_t length) {
+    visit_(std::span<const std::int32_t>(points_.data(), size),
+           std::span<const std::int32_t>(connections_.data(), size - 1), length);
   }
 
   /// Whether the walks of a state are passed over: it holds none, or all of them come
@@ -162,21 +177,22 @@ class TWalkLister {
   void Descend(const typename W::TNode& node, std::int32_t length) {
     if (walker_.Complete(node)) {
       skipping_ = false;  // a walk is entered only with nothing left to pass over
-      visit_(std::span<const std::int32_t>(points_.data(), depth_), length);
+      Visit(depth_, length);
       return;
     }
     if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
     if (PlayedBack(node, length)) return;
-    walker_.ForEachStep(node, [&](const typename W::TNode& child, std::int32_t, std::int32_t step) {
-      if (Passed(walker_.Cell(child))) return true;
-      Push(walker_.Point(child));
-      Descend(child, WrapAdd(length, step));
-      --depth_;
-      return true;
-    });
+    walker_.ForEachStep(
+        node, [&](const typename W::TNode& child, std::int32_t connection, std::int32_t step) {
+          if (Passed(walker_.Cell(child))) return true;
+          Push(connection, walker_.Point(child));
+          Descend(child, WrapAdd(length, step));
+          --depth_;
+          return true;
+        });
   }
 
-  /// Points are copied from tails_ in blocks of this many.
+  /// Points and connections are copied from tails_ in blocks of this many.
   static constexpr std::size_t CopyBlock = 8;
 
   /// Visits the walks below `node`, a state with few, from those kept for its key: kept
@@ -199,7 +215,8 @@ class TWalkLister {
       kept_.emplace(key, at);
     }
     // Kept: the number of walks, then per walk the number of points after the node's, the
-    // length they add and those points; then CopyBlock numbers of room.
+    // length they add, those points and the connections that lead to them; then CopyBlock
+    // numbers of room.
     const std::size_t base = depth_;
     const std::int32_t walks = tails_[at];
     std::size_t next = at + 1;
@@ -209,17 +226,19 @@ class TWalkLister {
       next += 2;
       if (skipping_ && skip_ != 0) {
         --skip_;
-        next += size;
+        next += 2 * size;
         continue;
       }
       skipping_ = false;
-      if (points_.size() < base + size + CopyBlock) points_.resize(base + size + CopyBlock);
+      if (points_.size() < base + size + CopyBlock) Grow(base + size + CopyBlock);
       for (std::size_t i = 0; i < size; i += CopyBlock) {
         __builtin_memcpy(&points_[base + i], &tails_[next + i], CopyBlock * sizeof(std::int32_t));
+        __builtin_memcpy(&connections_[base - 1 + i], &tails_[next + size + i],
+                         CopyBlock * sizeof(std::int32_t));
       }
-      next += size;
+      next += 2 * size;
       if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
-      visit_(std::span<const std::int32_t>(points_.data(), base + size), WrapAdd(length, added));
+      Visit(base + size, WrapAdd(length, added));
     }
     return true;
   }
@@ -233,22 +252,26 @@ class TWalkLister {
       tails_.push_back(added);
       tails_.insert(tails_.end(), points_.begin() + static_cast<std::ptrdiff_t>(base),
                     points_.begin() + static_cast<std::ptrdiff_t>(depth_));
+      tails_.insert(tails_.end(), connections_.begin() + static_cast<std::ptrdiff_t>(base - 1),
+                    connections_.begin() + static_cast<std::ptrdiff_t>(depth_ - 1));
       return;
     }
-    walker_.ForEachStep(node, [&](const typename W::TNode& child, std::int32_t, std::int32_t step) {
-      if (cells_.Zero(walker_.Cell(child))) return true;
-      Push(walker_.Point(child));
-      Keep(child, WrapAdd(added, step), base, at);
-      --depth_;
-      return true;
-    });
+    walker_.ForEachStep(
+        node, [&](const typename W::TNode& child, std::int32_t connection, std::int32_t step) {
+          if (cells_.Zero(walker_.Cell(child))) return true;
+          Push(connection, walker_.Point(child));
+          Keep(child, WrapAdd(added, step), base, at);
+          --depth_;
+          return true;
+        });
   }
 
   W& walker_;
   const TCountCells& cells_;
   const TWalkVisitor& visit_;
   const THeartbeat& heartbeat_;
-  std::vector<std::int32_t> points_;  ///< the walk so far: its first depth_ numbers
+  std::vector<std::int32_t> points_;       ///< the walk so far: its first depth_ numbers
+  std::vector<std::int32_t> connections_;  ///< and its first depth_ - 1 connections
   std::size_t depth_ = 0;
   std::uint32_t steps_ = 0;
   TWalkCount skip_;  ///< walks still to pass over before the first to visit

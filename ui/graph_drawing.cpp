@@ -172,41 +172,29 @@ std::optional<std::size_t> TGraphDrawing::PointAt(QPointF at) const {
   return std::nullopt;
 }
 
-std::optional<std::vector<std::int32_t>> TGraphDrawing::ConnectionsOf(
-    std::span<const std::int32_t> walk) const {
-  if (walk.empty()) return std::nullopt;
-  for (const std::int32_t point : walk) {
-    if (point < 0 || static_cast<std::size_t>(point) >= points_.size()) return std::nullopt;
+std::optional<std::vector<std::int32_t>> TGraphDrawing::PointsOf(
+    std::int32_t start, std::span<const std::int32_t> connections) const {
+  if (start < 0 || static_cast<std::size_t>(start) >= points_.size()) return std::nullopt;
+  std::vector<std::int32_t> points{start};
+  points.reserve(connections.size() + 1);
+  for (const std::int32_t connection : connections) {
+    if (connection < 0 || static_cast<std::size_t>(connection) >= lines_.size())
+      return std::nullopt;
+    const TLine& line = lines_[static_cast<std::size_t>(connection)];
+    const std::int32_t at = points.back();
+    if (!line.Drawn || (line.From != at && line.To != at)) return std::nullopt;
+    points.push_back(line.From == at ? line.To : line.From);
   }
-  // A walk through every connection uses each exactly once; parallel connections between
-  // the same two points are interchangeable, so taking the lowest unused one is as good
-  // as any. A walk through the points uses each pair of points once at most.
-  const bool everyConnection = walk.size() == lines_.size() + 1;
-  std::vector<bool> used(lines_.size(), false);
-  std::vector<std::int32_t> connections;
-  connections.reserve(walk.size() - 1);
-  for (std::size_t step = 1; step < walk.size(); ++step) {
-    const auto ends = Ends(walk[step - 1], walk[step]);
-    std::size_t found = lines_.size();
-    for (std::size_t i = 0; i < lines_.size() && found == lines_.size(); ++i) {
-      const TLine& line = lines_[i];
-      if (line.Drawn && Ends(line.From, line.To) == ends && !(everyConnection && used[i]))
-        found = i;
-    }
-    if (found == lines_.size()) return std::nullopt;
-    used[found] = true;
-    connections.push_back(static_cast<std::int32_t>(found));
-  }
-  return connections;
+  return points;
 }
 
-void TGraphDrawing::TraceWalk(std::span<const std::int32_t> walk) {
+void TGraphDrawing::TraceWalk(std::int32_t start, std::span<const std::int32_t> connections) {
   StopPlaying();
   tracedPoints_.clear();
   traced_.clear();
-  if (const auto connections = ConnectionsOf(walk)) {
-    tracedPoints_.assign(walk.begin(), walk.end());
-    traced_ = *connections;
+  if (auto points = PointsOf(start, connections)) {
+    tracedPoints_ = std::move(*points);
+    traced_.assign(connections.begin(), connections.end());
   }
   shownStrokes_ = static_cast<int>(traced_.size());
   play_->setEnabled(!traced_.empty());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graph_store.h"
+#include "walk_steps.h"
 
 class QToolButton;
 
@@ -52,11 +53,11 @@ class TGraphDrawing : public QFrame {
   void MovePoint(std::size_t point, QPointF at);
   /// The point whose mark is at `at` in the widget, the topmost one, or nothing.
   std::optional<std::size_t> PointAt(QPointF at) const;
-  /// Traces the walk through the points `walk` on the graph shown. A walk through every
-  /// connection (one point more than there are connections) takes, for each step, the
-  /// lowest-numbered connection between its two points that it has not used yet; any
-  /// other walk the lowest-numbered one. A walk that does not fit the graph traces nothing.
-  void TraceWalk(std::span<const std::int32_t> walk);
+  /// Traces the walk that starts at point `start` and takes `connections` in order, each
+  /// from the point the one before led to. A walk that does not fit the graph shown (a
+  /// connection out of range, not drawn or not touching that point) traces nothing.
+  void TraceWalk(std::int32_t start, std::span<const std::int32_t> connections);
+  void TraceSteps(const TWalkSteps& steps) { TraceWalk(steps.Start, steps.Connections); }
   /// Draws the traced walk again from its start, one stroke every StrokeIntervalMs.
   void Play();
   /// Marks points `from` and `to` as a and b of the route search; -1 marks none.
@@ -93,8 +94,10 @@ class TGraphDrawing : public QFrame {
     QPainterPath Path;  ///< from the lower-numbered end to the other
   };
 
-  /// The connections `walk` uses, or nothing when it does not fit the graph shown.
-  std::optional<std::vector<std::int32_t>> ConnectionsOf(std::span<const std::int32_t> walk) const;
+  /// The points of the walk from `start` over `connections`, or nothing when it does not
+  /// fit the graph shown.
+  std::optional<std::vector<std::int32_t>> PointsOf(
+      std::int32_t start, std::span<const std::int32_t> connections) const;
   /// Places points, names and lines in the widget's current size.
   void Arrange();
   void StopPlaying();

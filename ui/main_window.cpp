@@ -64,8 +64,8 @@ class TDeferredRouteEdit : public TTextField {
     if (pending_) edit_.SetText(route_.Text());
     pending_ = false;
   }
-  /// The point indices of the walk kept last; empty when the field was given a text.
-  std::span<const std::int32_t> Walk() const { return route_.Walk(); }
+  /// The start and connections of the walk kept last; none when the field was given a text.
+  TWalkSteps Steps() const { return route_.Steps(); }
 
  private:
   TEdit& edit_;
@@ -115,8 +115,8 @@ class TWindowResultView : public TResultView {
     form_.TraceShownWalk();
   }
 
-  /// The point indices of the shortest walk Edit9 shows.
-  std::span<const std::int32_t> ShortestWalk() const { return edit9_.Walk(); }
+  /// The start and connections of the shortest walk Edit9 shows.
+  TWalkSteps ShortestWalk() const { return edit9_.Steps(); }
 
   /// Runs one solve, with `progress` polled from the search's heartbeat.
   void Solve(TSolveProgress& progress) {
@@ -442,9 +442,9 @@ void TForm1::BindEvents() {
 
 void TForm1::TraceShownWalk() {
   if (const std::optional<TWalkCount>& line = ListBox3->SelectedLine()) {
-    GraphDrawing->TraceWalk(solutionLines_->LineWalkAt(*line));
+    GraphDrawing->TraceSteps(solutionLines_->LineConnectionsAt(*line));
   } else {
-    GraphDrawing->TraceWalk(resultView_->ShortestWalk());
+    GraphDrawing->TraceSteps(resultView_->ShortestWalk());
   }
 }
 

@@ -11,6 +11,27 @@
 #include "text.h"
 
 namespace kantenfuchs {
+namespace {
+
+/// The smallest width, in bytes, that holds every index below `count`.
+std::size_t WidthFor(std::size_t count) {
+  return count <= 0x100 ? 1 : count <= 0x10000 ? 2 : 4;
+}
+
+/// Writes `index` little-endian in `width` bytes at `out`; returns where the next goes.
+std::uint8_t* PutIndex(std::uint8_t* out, std::int32_t index, std::size_t width) {
+  const auto value = static_cast<std::uint32_t>(index);
+  if (width == 1) {
+    *out++ = static_cast<std::uint8_t>(value);
+    return out;
+  }
+  for (std::size_t byte = 0; byte < width; ++byte) {
+    *out++ = static_cast<std::uint8_t>(value >> (8 * byte));
+  }
+  return out;
+}
+
+}  // namespace
 
 void TByteBuffer::Append(const std::uint8_t* bytes, std::size_t count) {
   // The blocks come first, so that running out of memory leaves the buffer as it was.
@@ -71,8 +92,10 @@ void TSolutionListModel::Forget() {
   indexBytes_.Release();
   std::vector<std::string>().swap(texts_);
   points_.clear();
+  ends_.clear();
   pointsCaptured_ = false;
   indexWidth_ = 0;
+  connectionWidth_ = 0;
   usedBytes_ = 0;
   shownRows_ = 0;
 }
@@ -107,7 +130,7 @@ void TSolutionListModel::LeaveUniform() {
 TSolutionListModel::TLine TSolutionListModel::LineAt(std::size_t line) const {
   if (!uniform_) return lines_.at(line);
   if (line >= uniformLines_) throw std::out_of_range("no such line in the solution list");
-  return {line * uniformSize_ * indexWidth_, static_cast<std::int32_t>(line),
+  return {line * WalkBytes(uniformSize_), static_cast<std::int32_t>(line),
           static_cast<std::uint32_t>(uniformSize_)};
 }
 
@@ -125,46 +148,54 @@ void TSolutionListModel::Append(std::string_view line) {
   }
 }
 
-void TSolutionListModel::CapturePoints(const std::vector<TGraphPoint>& points) {
-  points_ = points;
-  indexWidth_ = points_.size() <= 0x100 ? 1 : points_.size() <= 0x10000 ? 2 : 4;
+void TSolutionListModel::CaptureGraph(const TWalk& walk) {
+  points_ = walk.Points;
+  ends_.clear();
+  ends_.reserve(walk.GraphConnections.size());
+  for (const TConnection& c : walk.GraphConnections) ends_.emplace_back(c.FromPoint, c.ToPoint);
+  indexWidth_ = WidthFor(points_.size());
+  connectionWidth_ = WidthFor(ends_.size());
   pointsCaptured_ = true;
 }
 
 void TSolutionListModel::AppendSolution(std::uint64_t number, const TWalk& walk) {
-  if (!pointsCaptured_) CapturePoints(walk.Points);
   const std::size_t size = walk.PointIndices.size();
+  if (size == 0 || walk.Connections.size() + 1 != size) {
+    throw std::invalid_argument("walk without its connections");
+  }
+  if (!pointsCaptured_) CaptureGraph(walk);
   const bool staysUniform = uniform_ && (uniformLines_ == 0 || size == uniformSize_) &&
                             static_cast<std::size_t>(number) == uniformLines_;
-  const std::size_t indexBytes = size * indexWidth_;
-  Admit(staysUniform ? indexBytes : indexBytes + LineRecordBytes + RecordsOwed());
+  const std::size_t walkBytes = WalkBytes(size);
+  Admit(staysUniform ? walkBytes : walkBytes + LineRecordBytes + RecordsOwed());
   const std::size_t offset = indexBytes_.size();
   try {
-    walkBytes_.resize(indexBytes);
-    std::uint8_t* out = walkBytes_.data();
-    for (const std::int32_t index : walk.PointIndices) {
-      if (index < 0 || static_cast<std::size_t>(index) >= points_.size()) {
-        throw std::invalid_argument("walk through a point the solution list does not know");
-      }
-      // Little-endian, narrowed to the width that holds every point's index.
-      const auto value = static_cast<std::uint32_t>(index);
-      if (indexWidth_ == 1) {
-        *out++ = static_cast<std::uint8_t>(value);
-        continue;
-      }
-      for (std::size_t byte = 0; byte < indexWidth_; ++byte) {
-        *out++ = static_cast<std::uint8_t>(value >> (8 * byte));
-      }
+    walkBytes_.resize(walkBytes);
+    std::int32_t at = walk.PointIndices[0];
+    if (at < 0 || static_cast<std::size_t>(at) >= points_.size()) {
+      throw std::invalid_argument("walk through a point the solution list does not know");
     }
-    indexBytes_.Append(walkBytes_.data(), indexBytes);
+    std::uint8_t* out = PutIndex(walkBytes_.data(), at, indexWidth_);
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+      const std::int32_t connection = walk.Connections[i];
+      const std::int32_t next = walk.PointIndices[i + 1];
+      const bool known = connection >= 0 && static_cast<std::size_t>(connection) < ends_.size();
+      if (!known || (ends_[static_cast<std::size_t>(connection)] != std::pair(at, next) &&
+                     ends_[static_cast<std::size_t>(connection)] != std::pair(next, at))) {
+        throw std::invalid_argument("walk over a connection the solution list does not know");
+      }
+      out = PutIndex(out, connection, connectionWidth_);
+      at = next;
+    }
+    indexBytes_.Append(walkBytes_.data(), walkBytes);
     if (staysUniform) {
       uniformSize_ = size;
       ++uniformLines_;
-      LineAdded(indexBytes);
+      LineAdded(walkBytes);
     } else {
       LeaveUniform();
       KeepLine({offset, static_cast<std::int32_t>(number), static_cast<std::uint32_t>(size)},
-               indexBytes + LineRecordBytes);
+               walkBytes + LineRecordBytes);
     }
   } catch (const std::bad_alloc&) {
     indexBytes_.Truncate(offset);
@@ -172,9 +203,9 @@ void TSolutionListModel::AppendSolution(std::uint64_t number, const TWalk& walk)
   }
 }
 
-std::int32_t TSolutionListModel::IndexAt(std::size_t byteOffset) const {
+std::int32_t TSolutionListModel::IndexAt(std::size_t byteOffset, std::size_t width) const {
   std::uint32_t value = 0;
-  for (std::size_t byte = 0; byte < indexWidth_; ++byte) {
+  for (std::size_t byte = 0; byte < width; ++byte) {
     value |= static_cast<std::uint32_t>(indexBytes_[byteOffset + byte]) << (8 * byte);
   }
   return static_cast<std::int32_t>(value);
@@ -203,6 +234,13 @@ std::vector<std::int32_t> TSolutionListModel::LineWalkAt(const TWalkCount& line)
   return LineWalk(line.get_ui());
 }
 
+TWalkSteps TSolutionListModel::LineConnectionsAt(const TWalkCount& line) const {
+  if (table_) return table_->Steps(line);
+  if (line < 0 || !line.fits_ulong_p())
+    throw std::out_of_range("no such line in the solution list");
+  return LineConnections(line.get_ui());
+}
+
 std::optional<std::string> TSolutionListModel::ExactCount() const {
   if (!table_) return std::nullopt;
   return CountText(table_->Count());
@@ -210,13 +248,28 @@ std::optional<std::string> TSolutionListModel::ExactCount() const {
 
 std::vector<std::int32_t> TSolutionListModel::LineWalk(std::size_t line) const {
   if (table_) return table_->Walk(CountOf(line));
+  const TWalkSteps steps = LineConnections(line);
+  if (steps.Start < 0) return {};
+  std::vector<std::int32_t> points{steps.Start};
+  points.reserve(steps.Connections.size() + 1);
+  for (const std::int32_t connection : steps.Connections) {
+    const auto [from, to] = ends_[static_cast<std::size_t>(connection)];
+    points.push_back(points.back() == from ? to : from);
+  }
+  return points;
+}
+
+TWalkSteps TSolutionListModel::LineConnections(std::size_t line) const {
+  if (table_) return table_->Steps(CountOf(line));
   const TLine entry = LineAt(line);
   if ((entry.Size & TextLineFlag) != 0) return {};
-  std::vector<std::int32_t> indices(entry.Size);
-  for (std::size_t i = 0; i < indices.size(); ++i) {
-    indices[i] = IndexAt(entry.Offset + i * indexWidth_);
+  TWalkSteps steps{IndexAt(entry.Offset, indexWidth_), {}};
+  steps.Connections.resize(entry.Size - 1);
+  for (std::size_t i = 0; i < steps.Connections.size(); ++i) {
+    steps.Connections[i] =
+        IndexAt(entry.Offset + indexWidth_ + i * connectionWidth_, connectionWidth_);
   }
-  return indices;
+  return steps;
 }
 
 std::string TSolutionListModel::LineText(std::size_t line) const {

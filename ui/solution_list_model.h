@@ -12,12 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "graph_store.h"
 #include "line_source.h"
 #include "solve_run.h"
 #include "table_lines.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -52,16 +54,20 @@ class TByteBuffer {
   std::size_t size_ = 0;
 };
 
-/// Storage: the point indices of all walks follow each other in one flat byte buffer, each
-/// index in the smallest width that holds every point of the graph (1 byte up to 256
-/// points, 2 up to 65536, else 4). While every line is a walk of the same number of points
-/// numbered by its row, as in every solve, a line is its indices and nothing more: where
-/// it starts and its number follow from its row. The first line that breaks that (free
-/// text, a walk of another length or number) gives every line a 16-byte record of its own:
-/// where its indices start, its solution number and how many points it has. A line's
-/// text is made only when the view asks for it. The points' names are copied at the first
-/// walk after Clear, so a point renamed later does not change the lines of a finished
-/// solve.
+/// Storage: each walk is kept as its start point and the connections it takes, so that it
+/// is known exactly also where parallel connections join two points; its points follow
+/// from them (each connection's other end). The walks follow each other in one flat byte
+/// buffer, the start in the smallest width that holds every point of the graph and each
+/// connection in the smallest width that holds every connection (1 byte up to 256, 2 up
+/// to 65536, else 4): a walk of k points takes k bytes on graphs of up to 256 points and
+/// connections. While every line is a walk of the same number of points numbered by its
+/// row, as in every solve, a line is its indices and nothing more: where it starts and its
+/// number follow from its row. The first line that breaks that (free text, a walk of
+/// another length or number) gives every line a 16-byte record of its own: where its
+/// indices start, its solution number and how many points it has. A line's text is made
+/// only when the view asks for it. The points' names and the connections' ends are copied
+/// at the first walk after Clear, so a point renamed later does not change the lines of a
+/// finished solve.
 ///
 /// Capacity: a budget in bytes for the walk data, counting the indices and any records
 /// (1 GiB unless set otherwise). A line that does not fit is refused with
@@ -75,7 +81,7 @@ class TByteBuffer {
 /// list then keeps the table instead of walks and makes each line from it when asked, so
 /// it needs no memory per line and refuses none; it takes no further lines until Clear.
 /// Its lines may outnumber an int: the Qt rows are the first INT_MAX of them, and
-/// LineTotal, LineTextAt and LineWalkAt reach every one.
+/// LineTotal, LineTextAt, LineWalkAt and LineConnectionsAt reach every one.
 class TSolutionListModel : public QAbstractListModel, public TTextList, public TLineSource {
  public:
   static constexpr std::size_t DefaultCapacityBytes = std::size_t{1} << 30;
@@ -87,6 +93,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   void Clear() override;
   /// A line of free text (no solve writes one; kept so that the list is a full text list).
   void Append(std::string_view line) override;
+  /// Keeps a walk with its connections; one without them (or through points and connections
+  /// other than those of the first walk after Clear) is refused with std::invalid_argument.
   void AppendSolution(std::uint64_t number, const TWalk& walk) override;
   std::int32_t IndexOfIgnoringCase(std::string_view text) const override;
   bool ShowTable(std::shared_ptr<const TWalkTable> table,
@@ -98,6 +106,9 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   QString LineTextAt(const TWalkCount& line) const override;
   /// The point indices of the walk on line `line` (below LineTotal); empty for free text.
   std::vector<std::int32_t> LineWalkAt(const TWalkCount& line) const;
+  /// The start and connections of the walk on line `line` (below LineTotal); no walk for
+  /// free text.
+  TWalkSteps LineConnectionsAt(const TWalkCount& line) const;
   /// The exact count of walks when the list shows a table, which holds every walk.
   std::optional<std::string> ExactCount() const;
   /// The memory a walk table behind the list may take; with 0 every solve enumerates.
@@ -116,14 +127,18 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   void SetAutoFlush(bool on) { autoFlush_ = on; }
   /// Bytes of the budget taken by the lines kept now.
   std::size_t UsedBytes() const { return usedBytes_; }
-  /// Bytes per point index of the kept walks; 0 before the first walk after Clear.
+  /// Bytes per start point of the kept walks; 0 before the first walk after Clear.
   std::size_t IndexWidth() const { return indexWidth_; }
+  /// Bytes per connection of the kept walks; 0 before the first walk after Clear.
+  std::size_t ConnectionWidth() const { return connectionWidth_; }
   /// Lines kept, including those not yet shown; for a table its lines, at most SIZE_MAX.
   std::size_t LineCount() const;
   /// The text of kept line `line` (shown or pending).
   std::string LineText(std::size_t line) const;
   /// The point indices of the walk on kept line `line`; empty for a line of free text.
   std::vector<std::int32_t> LineWalk(std::size_t line) const;
+  /// The start and connections of the walk on kept line `line`; no walk for free text.
+  TWalkSteps LineConnections(std::size_t line) const;
   /// The solution number of kept line `line`; -1 for a line of free text.
   std::int64_t LineNumber(std::size_t line) const;
   /// The points as they were when the walks were kept, whose names the lines show.
@@ -133,8 +148,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  /// One line: a walk (Size points from byte Offset) or, with TextLineFlag, free text
-  /// number Offset.
+  /// One line: a walk of Size points (its start and Size - 1 connections from byte Offset)
+  /// or, with TextLineFlag, free text number Offset.
   struct TLine {
     std::uint64_t Offset;
     std::int32_t Number;
@@ -143,7 +158,11 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   static constexpr std::uint32_t TextLineFlag = 0x8000'0000u;
   static_assert(sizeof(TLine) == LineRecordBytes);
 
-  void CapturePoints(const std::vector<TGraphPoint>& points);
+  void CaptureGraph(const TWalk& walk);
+  /// Bytes a walk of `points` points takes.
+  std::size_t WalkBytes(std::size_t points) const {
+    return indexWidth_ + (points - 1) * connectionWidth_;
+  }
   /// Forgets every line and the table, without telling the view.
   void Forget();
   /// Throws TListRefusedError when a line of `bytes` more does not fit.
@@ -157,7 +176,7 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   void LeaveUniform();
   /// The record of `line`, made up from its row while the lines need none.
   TLine LineAt(std::size_t line) const;
-  std::int32_t IndexAt(std::size_t byteOffset) const;
+  std::int32_t IndexAt(std::size_t byteOffset, std::size_t width) const;
 
   std::vector<TLine> lines_;  ///< one per line, once lines need records
   bool uniform_ = true;       ///< every line a walk of uniformSize_ points, numbered by its row
@@ -167,8 +186,10 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   std::vector<std::uint8_t> walkBytes_;  ///< one walk's indices on their way into indexBytes_
   std::vector<std::string> texts_;
   std::vector<TGraphPoint> points_;  ///< as they were at the first walk after Clear
+  std::vector<std::pair<std::int32_t, std::int32_t>> ends_;  ///< per connection, likewise
   bool pointsCaptured_ = false;
   std::size_t indexWidth_ = 0;
+  std::size_t connectionWidth_ = 0;
   std::size_t usedBytes_ = 0;
   std::size_t capacityBytes_ = DefaultCapacityBytes;
   std::optional<TTableLines> table_;

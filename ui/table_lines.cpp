@@ -16,6 +16,11 @@ std::vector<std::int32_t> TTableLines::Walk(const TWalkCount& line) const {
   return walk_.Points;
 }
 
+TWalkSteps TTableLines::Steps(const TWalkCount& line) const {
+  const std::vector<std::int32_t> points = Walk(line);
+  return {points.front(), walk_.Connections};
+}
+
 std::string TTableLines::Text(const TWalkCount& line) const {
   const std::vector<std::int32_t> walk = Walk(line);
   return SolutionLine(CountText(line), TWalk{walk, points_});

@@ -9,6 +9,7 @@
 
 #include "graph_store.h"
 #include "walk_count.h"
+#include "walk_steps.h"
 #include "walk_table.h"
 
 namespace kantenfuchs {
@@ -21,6 +22,8 @@ class TTableLines {
   const TWalkCount& Count() const { return table_->Count(); }
   /// The point indices of the walk on line `line`, which must be below Count().
   std::vector<std::int32_t> Walk(const TWalkCount& line) const;
+  /// The start and connections of the walk on line `line`, which must be below Count().
+  TWalkSteps Steps(const TWalkCount& line) const;
   /// "<line>: Start=>…", the solution line of walk `line`.
   std::string Text(const TWalkCount& line) const;
   const std::vector<TGraphPoint>& Points() const { return points_; }

@@ -28,12 +28,13 @@ std::vector<std::vector<std::int32_t>> WalksFrom(const TWalkTable& table, const 
   std::vector<std::vector<std::int32_t>> walks;
   struct TEnough {};
   try {
-    table.ForEachWalkFrom(first,
-                          [&](std::span<const std::int32_t> points, std::int32_t) {
-                            walks.emplace_back(points.begin(), points.end());
-                            if (walks.size() == most) throw TEnough{};
-                          },
-                          {});
+    table.ForEachWalkFrom(
+        first,
+        [&](std::span<const std::int32_t> points, std::span<const std::int32_t>, std::int32_t) {
+          walks.emplace_back(points.begin(), points.end());
+          if (walks.size() == most) throw TEnough{};
+        },
+        {});
   } catch (const TEnough&) {
   }
   return walks;

@@ -7,6 +7,7 @@
 
 #include "memory_outputs.h"
 #include "solve_run.h"
+#include "walk_steps.h"
 #include "walk_table.h"
 
 namespace kantenfuchs::testing {
@@ -24,11 +25,17 @@ class TLimitedList : public TMemoryList {
  public:
   void Clear() override {
     TMemoryList::Clear();
+    Steps.clear();
     Table.reset();
   }
   void Append(std::string_view line) override {
     if (Lines.size() >= Capacity) throw TListRefusedError();
     TMemoryList::Append(line);
+  }
+  /// Keeps the walk's start and connections beside its line.
+  void AppendSolution(std::uint64_t number, const TWalk& walk) override {
+    TMemoryList::AppendSolution(number, walk);
+    Steps.push_back({walk.PointIndices[0], {walk.Connections.begin(), walk.Connections.end()}});
   }
   bool ShowTable(std::shared_ptr<const TWalkTable> table,
                  const std::vector<TGraphPoint>& points) override {
@@ -51,6 +58,19 @@ class TLimitedList : public TMemoryList {
     return lines;
   }
 
+  /// The start and connections of every walk: those appended, or those of the table shown.
+  std::vector<TWalkSteps> AllSteps() const {
+    if (!Table) return Steps;
+    std::vector<TWalkSteps> steps;
+    TTableWalk walk;
+    for (TWalkCount k = 0; k < Table->Count(); ++k) {
+      Table->Walk(k, walk);
+      steps.push_back({walk.Points[0], walk.Connections});
+    }
+    return steps;
+  }
+
+  std::vector<TWalkSteps> Steps;  ///< of the walks appended
   std::size_t Capacity = static_cast<std::size_t>(-1);
   bool TakesTables = false;
   std::shared_ptr<const TWalkTable> Table;
@@ -82,7 +102,7 @@ class TRecordingView : public TResultView {
   TSolveMethod Method;
   TAnswerMode Mode;
   std::size_t TableBytes = DefaultWalkTableBytes;  ///< the limit for a walk table
-  TRouteEnds Ends;  ///< a and b of the route search
+  TRouteEnds Ends;                                 ///< a and b of the route search
   TLimitedList Solutions;
   TMemoryList StartPoints;
   TMemoryField Count{"0"};

@@ -17,6 +17,7 @@ class TReference {
   bool Run(TSolveMethod method, TRouteEnds ends) {
     if (method == TSolveMethod::ShortestRoute) {
       path_ = {ends.From};
+      steps_.clear();
       visited_[ends.From] = true;
       Route(ends.From, ends.To);
       visited_[ends.From] = false;
@@ -24,6 +25,7 @@ class TReference {
     }
     for (std::int32_t s = 0; s < static_cast<std::int32_t>(graph_.Points.size()); ++s) {
       path_ = {s};
+      steps_.clear();
       if (method == TSolveMethod::AllEdges) {
         Edges(s);
       } else {
@@ -49,13 +51,15 @@ class TReference {
     if (!Step()) return;
     bool all = true;
     for (const bool u : used_) all = all && u;
-    if (all) report_(path_, 0);
+    if (all) report_(path_, steps_, 0);
     for (std::size_t i = 0; i < graph_.Connections.size(); ++i) {
       const std::int32_t next = Far(graph_.Connections[i], at);
       if (next < 0 || used_[i]) continue;
       used_[i] = true;
       path_.push_back(next);
+      steps_.push_back(static_cast<std::int32_t>(i));
       Edges(next);
+      steps_.pop_back();
       path_.pop_back();
       used_[i] = false;
     }
@@ -65,15 +69,18 @@ class TReference {
     if (!Step()) return;
     bool all = true;
     for (const bool v : visited_) all = all && v;
-    if (all) report_(path_, length_);
-    for (const TConnection& c : graph_.Connections) {
+    if (all) report_(path_, steps_, length_);
+    for (std::size_t i = 0; i < graph_.Connections.size(); ++i) {
+      const TConnection& c = graph_.Connections[i];
       const std::int32_t next = Far(c, at);
       if (next < 0 || visited_[next]) continue;
       visited_[next] = true;
       path_.push_back(next);
+      steps_.push_back(static_cast<std::int32_t>(i));
       length_ += c.Length;
       Points(next);
       length_ -= c.Length;
+      steps_.pop_back();
       path_.pop_back();
       visited_[next] = false;
     }
@@ -82,17 +89,20 @@ class TReference {
   void Route(std::int32_t at, std::int32_t to) {
     if (!Step()) return;
     if (at == to) {
-      report_(path_, length_);
+      report_(path_, steps_, length_);
       return;
     }
-    for (const TConnection& c : graph_.Connections) {
+    for (std::size_t i = 0; i < graph_.Connections.size(); ++i) {
+      const TConnection& c = graph_.Connections[i];
       const std::int32_t next = Far(c, at);
       if (next < 0 || visited_[next]) continue;
       visited_[next] = true;
       path_.push_back(next);
+      steps_.push_back(static_cast<std::int32_t>(i));
       length_ += c.Length;
       Route(next, to);
       length_ -= c.Length;
+      steps_.pop_back();
       path_.pop_back();
       visited_[next] = false;
     }
@@ -103,7 +113,8 @@ class TReference {
   std::vector<bool> used_;
   std::vector<bool> visited_;
   std::vector<std::int32_t> path_;
-  std::int64_t length_ = 0;  // exact sum
+  std::vector<std::int32_t> steps_;  // the connections between the points of path_
+  std::int64_t length_ = 0;          // exact sum
   std::int64_t stepsLeft_;
 };
 
@@ -163,7 +174,8 @@ std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMeth
   if (method == TSolveMethod::ShortestRoute && !routeChosen) return out;
 
   std::int32_t bestLength = 0;  // 0 means none yet
-  const auto report = [&](std::span<const std::int32_t> walk, std::int64_t length) {
+  const auto report = [&](std::span<const std::int32_t> walk, std::span<const std::int32_t>,
+                          std::int64_t length) {
     std::string route = "Start";
     for (const std::int32_t p : walk) route += "=>" + graph.Points[p].Name;
     out.solutions.push_back(std::to_string(out.solutions.size()) + ": " + route);

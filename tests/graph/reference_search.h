@@ -15,9 +15,11 @@
 
 namespace kantenfuchs::testing {
 
-/// Receives each walk found: its points and its exact (unwrapped) length.
+/// Receives each walk found: its points, its connections (connections[i] joins walk[i] and
+/// walk[i + 1]) and its exact (unwrapped) length.
 using TReferenceReport =
-    std::function<void(std::span<const std::int32_t> walk, std::int64_t length)>;
+    std::function<void(std::span<const std::int32_t> walk,
+                       std::span<const std::int32_t> connections, std::int64_t length)>;
 
 /// Tries every start point and every connection at every step, as the rules say, and
 /// reports each complete walk in order; for routes, from `ends.From` only, ending at

@@ -155,7 +155,7 @@ TEST(WalkTable, SampledLinesMatchTheReferenceOnLargerGraphs) {
       std::vector<std::vector<std::int32_t>> walks;
       if (!testing::ReferenceSearch(
               store, method,
-              [&](std::span<const std::int32_t> walk, std::int64_t) {
+              [&](std::span<const std::int32_t> walk, std::span<const std::int32_t>, std::int64_t) {
                 walks.emplace_back(walk.begin(), walk.end());
               },
               200'000)) {

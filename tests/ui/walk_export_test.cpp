@@ -173,9 +173,12 @@ void WalkExportTest::walksThatDoNotFitTheGraphAreRefused() {
   // Walks through three points, and a graph of two.
   TGraphStore three;
   ResetGraph(three, 3, 2);
+  UpdateConnection(three, 0, 0, 1, 1);
+  UpdateConnection(three, 1, 1, 2, 1);
   TSolutionListModel lines;
   const std::vector<std::int32_t> walk{0, 1, 2};
-  lines.AppendSolution(0, TWalk{walk, three.Points});
+  const std::vector<std::int32_t> steps{0, 1};
+  lines.AppendSolution(0, TWalk{walk, three.Points, steps, three.Connections});
   TGraphStore two;
   ResetGraph(two, 2, 1);
   UpdateConnection(two, 0, 0, 1, 3);

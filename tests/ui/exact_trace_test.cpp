@@ -24,20 +24,8 @@ using testing::TypeText;
 
 namespace {
 
-using TEnds = QList<QPair<int, int>>;
-
-/// "Create" with `pointCount` points, then each connection saved with its ends.
-void BuildGraph(const TShownWindow& window, int pointCount, const TEnds& ends) {
-  SetCount(window.Find<QScrollBar>("ScrollBar1"), pointCount);
-  SetCount(window.Find<QScrollBar>("ScrollBar2"), static_cast<int>(ends.size()));
-  Click(window.Find<QPushButton>("Button1"));
-  for (int i = 0; i < ends.size(); ++i) {
-    ClickLine(window.Find<QListView>("ListBox2"), i);
-    TypeText(window.Find<QLineEdit>("Edit3"), QString::number(ends[i].first));
-    TypeText(window.Find<QLineEdit>("Edit4"), QString::number(ends[i].second));
-    Click(window.Find<QPushButton>("Button2"));
-  }
-}
+using testing::BuildGraph;
+using testing::TEnds;
 
 /// Chooses entry `row` of a route end by keyboard.
 void Choose(QComboBox* choice, int row) {

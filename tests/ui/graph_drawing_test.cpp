@@ -24,7 +24,8 @@ using testing::TypeText;
 
 namespace {
 
-using TEnds = QList<QPair<int, int>>;
+using testing::BuildGraph;
+using testing::TEnds;
 
 /// The graph the preset makes, with its connections in another order and some turned round.
 const TEnds HouseRebuilt = {{4, 3}, {1, 0}, {2, 4}, {3, 1}, {2, 0}, {3, 2}, {2, 1}, {3, 0}};
@@ -41,19 +42,6 @@ QString Description(const TShownWindow& window) {
 QList<int> Traced(const TShownWindow& window) {
   const std::vector<std::int32_t> connections = Drawing(window)->TracedConnections();
   return {connections.begin(), connections.end()};
-}
-
-/// "Create" with `pointCount` points, then each connection saved with its ends.
-void BuildGraph(const TShownWindow& window, int pointCount, const TEnds& ends) {
-  SetCount(window.Find<QScrollBar>("ScrollBar1"), pointCount);
-  SetCount(window.Find<QScrollBar>("ScrollBar2"), static_cast<int>(ends.size()));
-  Click(window.Find<QPushButton>("Button1"));
-  for (int i = 0; i < ends.size(); ++i) {
-    ClickLine(window.Find<QListView>("ListBox2"), i);
-    TypeText(window.Find<QLineEdit>("Edit3"), QString::number(ends[i].first));
-    TypeText(window.Find<QLineEdit>("Edit4"), QString::number(ends[i].second));
-    Click(window.Find<QPushButton>("Button2"));
-  }
 }
 
 void RenamePoint(const TShownWindow& window, int point, const QString& name) {

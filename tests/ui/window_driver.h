@@ -214,4 +214,20 @@ inline void PressOnBoxes(TModalBoxCloser& boxes, const QString& caption) {
   });
 }
 
+/// The ends of each connection, in index order.
+using TEnds = QList<QPair<int, int>>;
+
+/// "Create" with `pointCount` points, then each connection saved with its ends.
+inline void BuildGraph(const TShownWindow& window, int pointCount, const TEnds& ends) {
+  SetCount(window.Find<QScrollBar>("ScrollBar1"), pointCount);
+  SetCount(window.Find<QScrollBar>("ScrollBar2"), static_cast<int>(ends.size()));
+  Click(window.Find<QPushButton>("Button1"));
+  for (int i = 0; i < ends.size(); ++i) {
+    ClickLine(window.Find<QListView>("ListBox2"), i);
+    TypeText(window.Find<QLineEdit>("Edit3"), QString::number(ends[i].first));
+    TypeText(window.Find<QLineEdit>("Edit4"), QString::number(ends[i].second));
+    Click(window.Find<QPushButton>("Button2"));
+  }
+}
+
 }  // namespace kantenfuchs::testing

@@ -1,7 +1,7 @@
 #include "graph_drawing.h"
 
 #include <QEvent>
-#include <QPainter>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QStyle>
 #include <QToolButton>
@@ -12,23 +12,11 @@
 #include <numbers>
 #include <utility>
 
+#include "graph_drawing_sizes.h"
 #include "solve_run.h"
 
 namespace kantenfuchs {
 namespace {
-
-// Sizes in pixels.
-constexpr qreal PointRadius = 5;
-constexpr qreal StartRingRadius = 9;  ///< the ring that marks the start point
-constexpr qreal NameGap = 3;          ///< between a point and its name
-constexpr qreal Padding = 3;          ///< kept free inside the frame
-constexpr int PlaySize = 22;
-constexpr qreal ArrowLength = 8;
-
-const QColor LineColour(160, 160, 160);
-const QColor TraceColour(214, 96, 0);
-const QColor StartColour(30, 140, 70);
-const QColor RouteEndColour(40, 90, 200);  ///< the tags "a" and "b" of the route search
 
 /// The house as the preset joins it: the square 0-1-3-2 stands on 0 and 1, its top
 /// corners 2 and 3 carry the roof whose tip is 4. Unit coordinates, y downwards.
@@ -60,11 +48,6 @@ QString Counted(std::size_t count, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
 }
 
-QPointF Normalised(QPointF v) {
-  const qreal length = std::hypot(v.x(), v.y());
-  return length > 0 ? v / length : QPointF(0, -1);
-}
-
 /// Something drawn at a unit place times the scale, with a box of fixed pixel size around it.
 struct TFitItem {
   QPointF Unit;
@@ -91,21 +74,34 @@ qreal LargestFittingScale(const std::vector<TFitItem>& items, QSizeF size) {
 
 }  // namespace
 
-TGraphDrawing::TGraphDrawing(QWidget* parent) : QFrame(parent) {
+TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role_(role) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
-  setAccessibleName(QStringLiteral("Graph"));
+  setAccessibleName(role == TRole::Small ? QStringLiteral("Graph") : QStringLiteral("Bild"));
 
-  play_ = new QToolButton(this);
-  play_->setObjectName(QStringLiteral("GraphPlay"));
-  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-  play_->setAccessibleName(QStringLiteral("Abspielen"));
-  play_->setAccessibleDescription(QStringLiteral("Zeichnet den Weg Strich für Strich"));
-  play_->setToolTip(QStringLiteral("Den Weg Strich für Strich zeichnen"));
-  play_->setFocusPolicy(Qt::TabFocus);
-  play_->setEnabled(false);
-  connect(play_, &QToolButton::clicked, this, &TGraphDrawing::Play);
+  if (role == TRole::Small) {
+    play_ = new QToolButton(this);
+    play_->setObjectName(QStringLiteral("GraphPlay"));
+    play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    play_->setAccessibleName(QStringLiteral("Abspielen"));
+    play_->setAccessibleDescription(QStringLiteral("Zeichnet den Weg Strich für Strich"));
+    play_->setToolTip(QStringLiteral("Den Weg Strich für Strich zeichnen"));
+    play_->setFocusPolicy(Qt::TabFocus);
+    play_->setEnabled(false);
+    connect(play_, &QToolButton::clicked, this, &TGraphDrawing::Play);
+
+    picture_ = new QToolButton(this);
+    picture_->setObjectName(QStringLiteral("GraphPicture"));
+    picture_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    picture_->setAccessibleName(QStringLiteral("Bild"));
+    picture_->setAccessibleDescription(
+        QStringLiteral("Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg"));
+    picture_->setToolTip(QStringLiteral("Bild öffnen (groß, Schritt für Schritt)"));
+    picture_->setFocusPolicy(Qt::TabFocus);
+    picture_->setEnabled(false);  // until there is a graph to show
+    connect(picture_, &QToolButton::clicked, this, &TGraphDrawing::PictureRequested);
+  }
 
   strokeTimer_.setInterval(StrokeIntervalMs);
   connect(&strokeTimer_, &QTimer::timeout, this, &TGraphDrawing::ShowNextStroke);
@@ -124,6 +120,7 @@ void TGraphDrawing::ShowGraph(const TGraphStore& store) {
     const TConnection& connection = store.Connections[i];
     lines_[i].From = connection.FromPoint;
     lines_[i].To = connection.ToPoint;
+    lines_[i].Length = connection.Length;
     lines_[i].Drawn = isPoint(connection.FromPoint) && isPoint(connection.ToPoint);
     if (!lines_[i].Drawn) ++openConnections_;
   }
@@ -131,10 +128,15 @@ void TGraphDrawing::ShowGraph(const TGraphStore& store) {
   tracedPoints_.clear();
   traced_.clear();
   shownStrokes_ = 0;
-  play_->setEnabled(false);
+  if (play_ != nullptr) {
+    play_->setEnabled(false);
+    picture_->setEnabled(!points_.empty());
+  }
   Arrange();
   UpdateDescription();
   update();
+  emit ContentChanged();
+  emit StrokesChanged();
 }
 
 void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
@@ -146,6 +148,7 @@ void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
   placed_ = std::move(places);
   Arrange();
   update();
+  emit ContentChanged();
 }
 
 void TGraphDrawing::MovePoint(std::size_t point, QPointF at) {
@@ -167,7 +170,7 @@ std::optional<std::size_t> TGraphDrawing::PointAt(QPointF at) const {
   // The last point is painted last, on top of the others.
   for (std::size_t i = places_.size(); i-- > 0;) {
     const QPointF apart = at - places_[i];
-    if (std::hypot(apart.x(), apart.y()) <= PointRadius + 2) return i;
+    if (std::hypot(apart.x(), apart.y()) <= Scaled(PointRadius + 2)) return i;
   }
   return std::nullopt;
 }
@@ -197,27 +200,115 @@ void TGraphDrawing::TraceWalk(std::int32_t start, std::span<const std::int32_t> 
     traced_.assign(connections.begin(), connections.end());
   }
   shownStrokes_ = static_cast<int>(traced_.size());
-  play_->setEnabled(!traced_.empty());
+  if (play_ != nullptr) play_->setEnabled(!traced_.empty());
   UpdateDescription();
   update();
+  emit ContentChanged();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
+  const bool sameWalk = traced_ == other.traced_ && tracedPoints_ == other.tracedPoints_;
+  points_ = other.points_;
+  lines_ = other.lines_;
+  openConnections_ = other.openConnections_;
+  house_ = other.house_;
+  placed_ = other.placed_;
+  routeFrom_ = other.routeFrom_;
+  routeTo_ = other.routeTo_;
+  if (!sameWalk) {
+    StopPlaying();
+    tracedPoints_ = other.tracedPoints_;
+    traced_ = other.traced_;
+    shownStrokes_ = StrokeCount();
+  }
+  if (play_ != nullptr) play_->setEnabled(!traced_.empty());
+  Arrange();
+  UpdateDescription();
+  update();
+  emit ContentChanged();
+  if (!sameWalk) emit StrokesChanged();
 }
 
 void TGraphDrawing::Play() {
   if (traced_.empty()) return;
   shownStrokes_ = 0;
   strokeTimer_.start();
+  UpdateDescription();
   update();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::PlayOn() {
+  if (traced_.empty()) return;
+  if (shownStrokes_ >= StrokeCount()) shownStrokes_ = 0;
+  strokeTimer_.start();
+  UpdateDescription();
+  update();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::Pause() {
+  strokeTimer_.stop();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::ShowStrokes(int strokes) {
+  strokeTimer_.stop();
+  shownStrokes_ = std::clamp(strokes, 0, StrokeCount());
+  UpdateDescription();
+  update();
+  emit StrokesChanged();
 }
 
 void TGraphDrawing::ShowNextStroke() {
   ++shownStrokes_;
-  if (shownStrokes_ >= static_cast<int>(traced_.size())) StopPlaying();
+  if (shownStrokes_ >= StrokeCount()) StopPlaying();
+  UpdateDescription();
   update();
+  emit StrokesChanged();
 }
 
 void TGraphDrawing::StopPlaying() {
   strokeTimer_.stop();
-  shownStrokes_ = static_cast<int>(traced_.size());
+  shownStrokes_ = StrokeCount();
+}
+
+void TGraphDrawing::ShowLengths(bool shown) {
+  if (shown == lengthsShown_) return;
+  lengthsShown_ = shown;
+  Arrange();
+  update();
+}
+
+QString TGraphDrawing::StepText() const {
+  if (traced_.empty()) return {};
+  const auto name = [this](std::int32_t point) {
+    return QString::fromStdString(points_[static_cast<std::size_t>(point)].Name);
+  };
+  const QString step = QStringLiteral("Schritt %1 von %2: ").arg(shownStrokes_).arg(StrokeCount());
+  if (shownStrokes_ == 0) return step + QStringLiteral("Start bei ") + name(tracedPoints_.front());
+  const auto k = static_cast<std::size_t>(shownStrokes_);
+  return step + name(tracedPoints_[k - 1]) + QStringLiteral(" => ") + name(tracedPoints_[k]) +
+         QStringLiteral(" über Verbindung ") + QString::number(traced_[k - 1]);
+}
+
+QFont TGraphDrawing::NameFont() const {
+  QFont grown = font();
+  if (grown.pointSizeF() > 0) {
+    grown.setPointSizeF(grown.pointSizeF() * zoom_);
+  } else {
+    grown.setPixelSize(static_cast<int>(std::lround(grown.pixelSize() * zoom_)));
+  }
+  return grown;
+}
+
+void TGraphDrawing::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && role_ == TRole::Small) {
+    emit PictureRequested();
+    return;
+  }
+  QFrame::mouseDoubleClickEvent(event);
 }
 
 std::optional<QPointF> TGraphDrawing::ConnectionMiddle(std::size_t connection) const {
@@ -232,12 +323,14 @@ void TGraphDrawing::MarkRouteEnds(std::int32_t from, std::int32_t to) {
   routeTo_ = to;
   UpdateDescription();
   update();
+  emit ContentChanged();
 }
 
 void TGraphDrawing::UpdateDescription() {
   QString text = Counted(points_.size(), "Punkt", "Punkte") + QStringLiteral(", ") +
                  Counted(lines_.size(), "Verbindung", "Verbindungen");
   if (openConnections_ > 0) text += QStringLiteral(", %1 offen").arg(openConnections_);
+  if (role_ == TRole::Picture && !traced_.empty()) text = StepText() + QStringLiteral(". ") + text;
   if (!tracedPoints_.empty()) {
     text += QStringLiteral(". Weg: ") +
             QString::fromStdString(TWalk{tracedPoints_, points_}.RouteText());
@@ -260,18 +353,26 @@ void TGraphDrawing::UpdateDescription() {
 
 QRectF TGraphDrawing::PictureArea() const {
   const QRectF inside = QRectF(contentsRect()).adjusted(Padding, Padding, -Padding, -Padding);
-  return inside.adjusted(0, 0, 0, -(PlaySize + Padding));
+  // The small drawing keeps a row for its buttons; the picture one for the open count.
+  if (role_ == TRole::Small || openConnections_ > 0) {
+    return inside.adjusted(0, 0, 0, -Scaled(PlaySize + Padding));
+  }
+  return inside;
 }
 
 QRectF TGraphDrawing::PlacingArea() const {
-  return PictureArea().adjusted(PointRadius, PointRadius, -PointRadius, -PointRadius);
+  const qreal r = Scaled(PointRadius);
+  return PictureArea().adjusted(r, r, -r, -r);
 }
 
 void TGraphDrawing::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   const QRect inside = contentsRect();
-  play_->setGeometry(inside.x() + inside.width() - PlaySize - 2,
-                     inside.y() + inside.height() - PlaySize - 2, PlaySize, PlaySize);
+  if (play_ != nullptr) {
+    play_->setGeometry(inside.x() + inside.width() - PlaySize - 2,
+                       inside.y() + inside.height() - PlaySize - 2, PlaySize, PlaySize);
+    picture_->setGeometry(play_->x() - PlaySize - 2, play_->y(), PlaySize, PlaySize);
+  }
   Arrange();
 }
 
@@ -286,6 +387,9 @@ void TGraphDrawing::Arrange() {
   nameBoxes_.assign(count, {});
   shownNames_.assign(count, {});
   for (TLine& line : lines_) line.Path.clear();
+  // Sizes grow with the short side of what is inside the frame.
+  const QRectF inside = contentsRect();
+  zoom_ = std::max<qreal>(1, std::min(inside.width(), inside.height()) / ZoomUnit);
   if (count == 0) return;
   const QRectF area = PictureArea();
 
@@ -318,16 +422,17 @@ void TGraphDrawing::Arrange() {
   }
 
   // Names wider than a third of the picture are shortened; the lists show them whole.
-  const QFontMetricsF metrics(font());
+  const QFontMetricsF metrics(NameFont());
   std::vector<TFitItem> items;
-  const QRectF pointBox(-StartRingRadius, -StartRingRadius, 2 * StartRingRadius,
-                        2 * StartRingRadius);
+  const qreal ring = Scaled(StartRingRadius);
+  const QRectF pointBox(-ring, -ring, 2 * ring, 2 * ring);
   for (std::size_t i = 0; i < count; ++i) {
     shownNames_[i] = metrics.elidedText(QString::fromStdString(points_[i].Name), Qt::ElideRight,
                                         area.width() / 3);
     const QSizeF size(metrics.horizontalAdvance(shownNames_[i]), metrics.height());
-    const QPointF centre(sides[i].x() * (PointRadius + NameGap + size.width() / 2),
-                         sides[i].y() * (PointRadius + NameGap + size.height() / 2));
+    const qreal gap = Scaled(PointRadius + NameGap);
+    const QPointF centre(sides[i].x() * (gap + size.width() / 2),
+                         sides[i].y() * (gap + size.height() / 2));
     nameBoxes_[i] = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
     items.push_back({units[i], pointBox});
     items.push_back({units[i], nameBoxes_[i]});
@@ -342,7 +447,7 @@ void TGraphDrawing::Arrange() {
   std::vector<qreal> bends(lines_.size(), 0);
   std::vector<QPointF> normals(lines_.size());
   const QString widestNumber = QString::number(std::max<std::size_t>(lines_.size(), 1));
-  const qreal numberHalf = (metrics.horizontalAdvance(widestNumber) + 6) / 2;
+  const qreal numberHalf = (metrics.horizontalAdvance(widestNumber) + Scaled(6)) / 2;
   const QRectF numberBox(-numberHalf, -numberHalf, 2 * numberHalf, 2 * numberHalf);
   for (const auto& [ends, group] : parallels) {
     if (ends.first == ends.second) continue;  // loops are drawn inside the picture
@@ -360,6 +465,46 @@ void TGraphDrawing::Arrange() {
     }
   }
 
+  // Lengths are written beside their line, a quarter of the way from its lower-numbered end
+  // (clear of the crossing of lines through the same middle and of the step numbers), on
+  // the side away from the middle of the picture or, for a bent line, the side it bends to.
+  QPointF unitMiddle;
+  for (const QPointF& unit : units) unitMiddle += unit / static_cast<qreal>(count);
+  std::vector<QPointF> lengthSides(lines_.size());
+  std::vector<QSizeF> lengthSizes(lines_.size());
+  const auto lengthOffset = [this](QPointF side, QSizeF size) {
+    return side * (std::abs(side.x()) * size.width() / 2 + std::abs(side.y()) * size.height() / 2 +
+                   Scaled(LengthGap));
+  };
+  for (std::size_t i = 0; lengthsShown_ && i < lines_.size(); ++i) {
+    const TLine& line = lines_[i];
+    if (!line.Drawn) continue;
+    lengthSizes[i] = QSizeF(metrics.horizontalAdvance(QString::number(line.Length)) + Scaled(6),
+                            metrics.height());
+    if (line.From == line.To) {
+      lengthSides[i] = -Normalised(sides[static_cast<std::size_t>(line.From)]);
+      continue;
+    }
+    const auto [low, high] = Ends(line.From, line.To);
+    const QPointF from = units[static_cast<std::size_t>(low)];
+    const QPointF to = units[static_cast<std::size_t>(high)];
+    const QPointF middle = (from + to) / 2 + normals[i] * bends[i];
+    // The curve through `middle` at a quarter of its way from its lower-numbered end.
+    const QPointF control = (from + to) / 2 + normals[i] * (2 * bends[i]);
+    const qreal t = LengthAlong;
+    const QPointF at = from * ((1 - t) * (1 - t)) + control * (2 * (1 - t) * t) + to * (t * t);
+    QPointF side = normals[i];
+    if (bends[i] != 0) {
+      side = bends[i] > 0 ? normals[i] : -normals[i];
+    } else if (QPointF::dotProduct(side, middle - unitMiddle) < 0) {
+      side = -side;
+    }
+    lengthSides[i] = side;
+    const QSizeF& size = lengthSizes[i];
+    const QPointF centre = lengthOffset(side, size);
+    items.push_back({at, QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size)});
+  }
+
   const qreal scale = placed ? 1 : LargestFittingScale(items, area.size());
   QRectF bounds;
   for (const TFitItem& item : items) bounds |= item.Box.translated(item.Unit * scale);
@@ -368,137 +513,37 @@ void TGraphDrawing::Arrange() {
     places_[i] = units[i] * scale + shift;
     nameBoxes_[i].translate(places_[i]);
     // A placed point's name is pushed back into the picture where it would leave it.
-    if (placed) {
-      const QRectF& box = nameBoxes_[i];
-      nameBoxes_[i].translate(std::max<qreal>(0, area.left() - box.left()) -
-                                  std::max<qreal>(0, box.right() - area.right()),
-                              std::max<qreal>(0, area.top() - box.top()) -
-                                  std::max<qreal>(0, box.bottom() - area.bottom()));
-    }
+    if (placed) nameBoxes_[i] = Inside(nameBoxes_[i]);
   }
 
   std::vector<int> loopsAt(count, 0);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     TLine& line = lines_[i];
+    line.LengthBox = QRectF();
     if (!line.Drawn) continue;
     const auto [low, high] = Ends(line.From, line.To);
     const QPointF from = places_[static_cast<std::size_t>(low)];
     const QPointF to = places_[static_cast<std::size_t>(high)];
+    QPointF lengthAt;
     if (low == high) {
       // A connection from a point to itself: a small ring on the inner side, each a size larger.
       const auto point = static_cast<std::size_t>(low);
-      const qreal radius = PointRadius + 3 * ++loopsAt[point];
+      const qreal radius = Scaled(PointRadius + 3 * ++loopsAt[point]);
       const QPointF inwards = -Normalised(sides[point]);
       line.Path.addEllipse(from + inwards * radius, radius, radius);
-      continue;
+      lengthAt = from + inwards * (2 * radius);
+    } else {
+      line.Path.moveTo(from);
+      // A quadratic curve passes halfway to its control point, so the control point sits at
+      // twice the bend.
+      line.Path.quadTo((from + to) / 2 + normals[i] * (2 * bends[i] * scale), to);
+      lengthAt = line.Path.pointAtPercent(LengthAlong);
     }
-    line.Path.moveTo(from);
-    // A quadratic curve passes halfway to its control point, so the control point sits at
-    // twice the bend.
-    line.Path.quadTo((from + to) / 2 + normals[i] * (2 * bends[i] * scale), to);
-  }
-}
-
-void TGraphDrawing::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QColor text = palette().color(QPalette::Text);
-
-  if (points_.empty()) {
-    painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(PictureArea(), Qt::AlignCenter, QStringLiteral("Noch kein Graph"));
-    return;
-  }
-
-  painter.setPen(QPen(LineColour, 1.5));
-  painter.setBrush(Qt::NoBrush);
-  for (const TLine& line : lines_) {
-    if (line.Drawn) painter.drawPath(line.Path);
-  }
-
-  // The strokes drawn so far: the line, an arrow two thirds along it and its number a
-  // little after its start, so that the numbers of crossing lines do not meet.
-  struct TStroke {
-    const QPainterPath* Path;
-    bool Forward;  ///< walked from the path's start to its end
-  };
-  std::vector<TStroke> strokes;
-  for (int k = 0; k < shownStrokes_; ++k) {
-    const TLine& line = lines_[static_cast<std::size_t>(traced_[static_cast<std::size_t>(k)])];
-    const bool forward = tracedPoints_[static_cast<std::size_t>(k)] == std::min(line.From, line.To);
-    strokes.push_back({&line.Path, forward});
-  }
-  const auto along = [](const TStroke& stroke, qreal part) {
-    return stroke.Path->pointAtPercent(stroke.Forward ? part : 1 - part);
-  };
-  painter.setPen(QPen(TraceColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  for (const TStroke& stroke : strokes) painter.drawPath(*stroke.Path);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(TraceColour);
-  for (const TStroke& stroke : strokes) {
-    const QPointF tip = along(stroke, 0.7);
-    const QPointF direction = Normalised(tip - along(stroke, 0.66));
-    const QPointF across(-direction.y(), direction.x());
-    const QPointF back = tip - direction * ArrowLength;
-    painter.drawPolygon(
-        QPolygonF{tip, back + across * (ArrowLength / 2), back - across * (ArrowLength / 2)});
-  }
-  QFont numberFont = font();
-  numberFont.setBold(true);
-  painter.setFont(numberFont);
-  const QFontMetricsF numberMetrics(numberFont);
-  for (std::size_t k = 0; k < strokes.size(); ++k) {
-    const QString number = QString::number(k + 1);
-    const QSizeF size(std::max(numberMetrics.horizontalAdvance(number) + 6, numberMetrics.height()),
-                      numberMetrics.height());
-    const QRectF box(along(strokes[k], 0.4) - QPointF(size.width() / 2, size.height() / 2), size);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(TraceColour);
-    painter.drawRoundedRect(box, size.height() / 2, size.height() / 2);
-    painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, number);
-  }
-
-  painter.setFont(font());
-  for (std::size_t i = 0; i < places_.size(); ++i) {
-    const bool start = static_cast<std::int32_t>(i) == TracedStart();
-    if (start) {
-      painter.setPen(QPen(StartColour, 2));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(places_[i], StartRingRadius - 1, StartRingRadius - 1);
+    if (lengthsShown_) {
+      const QSizeF& size = lengthSizes[i];
+      const QPointF centre = lengthAt + lengthOffset(lengthSides[i], size);
+      line.LengthBox = Inside(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
     }
-    painter.setPen(QPen(text, 1.2));
-    painter.setBrush(start ? StartColour : palette().color(QPalette::Base));
-    painter.drawEllipse(places_[i], PointRadius, PointRadius);
-    painter.setPen(text);
-    painter.drawText(nameBoxes_[i], Qt::AlignCenter, shownNames_[i]);
-  }
-
-  // The tags of a and b, below and right of their points, clear of the names beside them.
-  painter.setFont(numberFont);
-  for (std::size_t i = 0; i < places_.size(); ++i) {
-    const auto point = static_cast<std::int32_t>(i);
-    const QString tag = point == routeFrom_ && point == routeTo_ ? QStringLiteral("a=b")
-                        : point == routeFrom_                    ? QStringLiteral("a")
-                        : point == routeTo_                      ? QStringLiteral("b")
-                                                                 : QString();
-    if (tag.isEmpty()) continue;
-    const QSizeF size(numberMetrics.horizontalAdvance(tag) + 6, numberMetrics.height());
-    const QRectF box(places_[i] + QPointF(PointRadius - 1, PointRadius - 1), size);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(RouteEndColour);
-    painter.drawRoundedRect(box, 3, 3);
-    painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, tag);
-  }
-  painter.setFont(font());
-
-  if (openConnections_ > 0) {
-    const qreal left = contentsRect().x() + Padding + 1;
-    const QRectF row(left, play_->y(), play_->x() - left - Padding, play_->height());
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 offen").arg(openConnections_));
   }
 }
 

@@ -2,6 +2,7 @@
 // traced on it stroke by stroke.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QPainterPath>
 #include <QPointF>
@@ -28,15 +29,25 @@ namespace kantenfuchs {
 ///
 /// A traced walk is kept as the connections it uses, in order; painting reads only these,
 /// however many walks the solution list holds. A play button in the corner draws the walk
-/// again one stroke at a time.
+/// again one stroke at a time; a button beside it, and a double-click, ask for the picture.
+///
+/// Sizes grow with the widget: past ZoomUnit pixels on its short side, line widths, marks
+/// and fonts are drawn that much larger, so that a full-screen picture reads from afar.
 class TGraphDrawing : public QFrame {
   Q_OBJECT
 
  public:
   /// Time between two strokes while the walk is played.
   static constexpr int StrokeIntervalMs = 300;
+  /// The short side of the picture area at which sizes start to grow.
+  static constexpr qreal ZoomUnit = 240;
 
-  explicit TGraphDrawing(QWidget* parent = nullptr);
+  /// Small: the drawing beside the lists, with its buttons. Picture: the drawing of the
+  /// picture window, whose window has the controls; it marks the current stroke and point
+  /// and names the step shown in its description.
+  enum class TRole { Small, Picture };
+
+  explicit TGraphDrawing(QWidget* parent = nullptr, TRole role = TRole::Small);
 
   /// Takes the points and connections of `store` as they are now; drops the traced walk.
   /// Placed points stay placed while the number of points stays the same.
@@ -62,6 +73,29 @@ class TGraphDrawing : public QFrame {
   void Play();
   /// Marks points `from` and `to` as a and b of the route search; -1 marks none.
   void MarkRouteEnds(std::int32_t from, std::int32_t to);
+  /// Takes the graph, places, traced walk and route ends `other` shows. The strokes shown
+  /// and a play under way are kept while the traced walk stays the same.
+  void ShowSame(const TGraphDrawing& other);
+
+  // Stepping through the traced walk.
+  /// Shows the first `strokes` strokes of the traced walk, at most all; stops playing.
+  void ShowStrokes(int strokes);
+  /// Plays on from the strokes shown now, from the start when all are shown.
+  void PlayOn();
+  /// Stops playing and keeps the strokes shown.
+  void Pause();
+  bool IsPlaying() const { return strokeTimer_.isActive(); }
+  void SetStrokeInterval(int milliseconds) { strokeTimer_.setInterval(milliseconds); }
+  int StrokeInterval() const { return strokeTimer_.interval(); }
+  /// The number of strokes of the traced walk, 0 when nothing is traced.
+  int StrokeCount() const { return static_cast<int>(traced_.size()); }
+  /// "Schritt 3 von 8: 2 => 0 über Verbindung 1" for the strokes shown, or an empty text
+  /// when nothing is traced.
+  QString StepText() const;
+
+  /// Writes each connection's length beside it.
+  void ShowLengths(bool shown);
+  bool LengthsShown() const { return lengthsShown_; }
 
   /// The connections of the traced walk in the order used; empty when nothing is traced.
   std::vector<std::int32_t> TracedConnections() const { return traced_; }
@@ -76,22 +110,55 @@ class TGraphDrawing : public QFrame {
   bool DrawnAsHouse() const { return house_ && placed_.empty(); }
   /// Where point `point` sits in the widget.
   QPointF PointPlace(std::size_t point) const { return places_.at(point); }
+  /// Where the name of point `point` is written.
+  QRectF NameBox(std::size_t point) const { return nameBoxes_.at(point); }
+  /// Where the length of connection `connection` is written; empty while lengths are not
+  /// shown or the connection is not drawn.
+  QRectF LengthBox(std::size_t connection) const { return lines_.at(connection).LengthBox; }
+  /// The line of connection `connection`, from its lower-numbered end; empty when not drawn.
+  QPainterPath LinePath(std::size_t connection) const { return lines_.at(connection).Path; }
   /// The middle of connection `connection`'s line, or nothing when it is not drawn.
   std::optional<QPointF> ConnectionMiddle(std::size_t connection) const;
   QToolButton* PlayButton() const { return play_; }
+  QToolButton* PictureButton() const { return picture_; }
+  TRole Role() const { return role_; }
+  /// How many times their small size marks, lines and fonts are drawn now, at least 1.
+  qreal Zoom() const { return zoom_; }
+  /// The font of the names, grown with the picture.
+  QFont NameFont() const;
+  /// Where the picture may paint, inside the frame.
+  QRectF PictureArea() const;
+  /// What the picture paints now: lines, marks, names, numbers and lengths.
+  QRectF DrawnBounds() const;
+
+ signals:
+  /// The graph, places, traced walk or route ends changed.
+  void ContentChanged();
+  /// The strokes shown changed, or playing started or stopped.
+  void StrokesChanged();
+  /// The user asked for the picture window: double-click or the button beside play.
+  void PictureRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   /// One connection as drawn: its ends, and its line once both ends are points.
   struct TLine {
     std::int32_t From = -1;
     std::int32_t To = -1;
+    std::int32_t Length = 0;
     bool Drawn = false;
     QPainterPath Path;  ///< from the lower-numbered end to the other
+    QRectF LengthBox;   ///< where its length is written while lengths are shown
+  };
+  /// One traced stroke as painted: its line and whether it is walked from the line's start.
+  struct TStroke {
+    const QPainterPath* Path;
+    bool Forward;
   };
 
   /// The points of the walk from `start` over `connections`, or nothing when it does not
@@ -103,10 +170,26 @@ class TGraphDrawing : public QFrame {
   void StopPlaying();
   void ShowNextStroke();
   void UpdateDescription();
-  /// Where the drawing may paint: inside the frame, above the play button's row.
-  QRectF PictureArea() const;
   /// Where the middles of placed points may be: the picture area less a point's mark.
   QRectF PlacingArea() const;
+  /// `size` pixels of the small drawing at the current zoom.
+  qreal Scaled(qreal size) const { return size * zoom_; }
+
+  // Painting (graph_drawing_paint.cpp).
+  std::vector<TStroke> ShownStrokesPaths() const;
+  /// `box` moved the least distance that brings it inside the picture area.
+  QRectF Inside(QRectF box) const;
+  QFont NumberFont() const;
+  /// Where the number of the `k`-th stroke (from 0) is written.
+  QRectF NumberBox(const std::vector<TStroke>& strokes, std::size_t k) const;
+  /// The tag "a", "b" or "a=b" of point `point`, or an empty text.
+  QString RouteTag(std::size_t point) const;
+  QRectF RouteTagBox(std::size_t point) const;
+  /// The row below the picture where the open connections are counted.
+  QRectF OpenRow() const;
+  void PaintStrokes(QPainter& painter, const std::vector<TStroke>& strokes) const;
+  void PaintPoints(QPainter& painter) const;
+  void PaintLengths(QPainter& painter) const;
 
   std::vector<TGraphPoint> points_;
   std::vector<TLine> lines_;
@@ -123,8 +206,12 @@ class TGraphDrawing : public QFrame {
   int shownStrokes_ = 0;
   std::int32_t routeFrom_ = -1;  ///< a of the route search
   std::int32_t routeTo_ = -1;    ///< b of the route search
+  bool lengthsShown_ = false;
+  qreal zoom_ = 1;
+  TRole role_;
   QTimer strokeTimer_;
   QToolButton* play_ = nullptr;
+  QToolButton* picture_ = nullptr;
 };
 
 }  // namespace kantenfuchs

@@ -227,6 +227,7 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   BuildDocument();
   setAcceptDrops(true);
   BuildMenu();
+  BuildPicture();
   SetTabOrder();
   BindEvents();
 

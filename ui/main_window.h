@@ -23,6 +23,7 @@ class TFileCommands;
 class TGraphDrawing;
 class TListBox;
 class TLongListBox;
+class TPictureWindow;
 class TPointChoice;
 class TScrollBar;
 class TSolutionListModel;
@@ -76,6 +77,12 @@ class TForm1 : public QMainWindow {
   void ExportWalks1Click();
   void ExportPicture1Click();
 
+  // The picture window (picture_commands.cpp).
+  /// Opens the picture window, or brings it to the front.
+  void Picture1Click();
+  /// The picture window; nothing before it was first opened.
+  TPictureWindow* PictureWindow() const { return picture_; }
+
  protected:
   /// Asks about unsaved changes; the window stays open when the user cancels.
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +100,8 @@ class TForm1 : public QMainWindow {
   void BuildMenu();
   /// The file entries of "Program", the menu "Bearbeiten" and the examples.
   void BuildFileMenus();
+  /// The menu "Ansicht" with "Bild", and the drawing's ways to open the picture.
+  void BuildPicture();
   void SetTabOrder();
   void BindEvents();
   /// Traces on the drawing the walk of the selected solution line or, with none selected,
@@ -175,6 +184,8 @@ class TForm1 : public QMainWindow {
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
   QMenu* Examples1 = nullptr;
+  QMenu* Ansicht1 = nullptr;
+  QAction* Picture1 = nullptr;
   QMenu* About1 = nullptr;
   QAction* Help1 = nullptr;
   QAction* Version1011 = nullptr;
@@ -189,6 +200,7 @@ class TForm1 : public QMainWindow {
   TGraphStore solvedGraph_;
   TUndoHistory* history_ = nullptr;
   TFileCommands* fileCommands_ = nullptr;
+  TPictureWindow* picture_ = nullptr;
 };
 
 }  // namespace kantenfuchs

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
@@ -75,6 +76,25 @@ bool ExportPicture(TGraphDrawing& drawing, const QString& path, QString& error) 
   if (suffix.isEmpty()) return WritePng(drawing, path + QStringLiteral(".png"), error);
   error = path + QStringLiteral(": a picture is written as .png or .svg");
   return false;
+}
+
+bool PrintPicture(TGraphDrawing& drawing, QPrinter& printer, QString& error) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    error = QStringLiteral("Cannot print: the printer could not be started");
+    return false;
+  }
+  // Drawn as a whole, scaled to the page: lines and names stay sharp at any resolution.
+  const QRectF page = painter.viewport();
+  const QSizeF size = drawing.size();
+  const qreal scale = std::min(page.width() / std::max<qreal>(size.width(), 1),
+                               page.height() / std::max<qreal>(size.height(), 1));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);
+  painter.scale(scale, scale);
+  drawing.render(&painter, {}, {}, QWidget::DrawWindowBackground);
+  return painter.end();
 }
 
 }  // namespace kantenfuchs

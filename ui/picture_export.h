@@ -1,8 +1,10 @@
 // "Export picture…": the drawing of the graph, with the walk traced on it, as a PNG or
-// SVG file large enough to read on paper.
+// SVG file large enough to read on paper, or printed.
 #pragma once
 
 #include <QString>
+
+class QPrinter;
 
 namespace kantenfuchs {
 
@@ -15,5 +17,9 @@ inline constexpr int PictureLongSide = 1200;
 /// (".png" is added). The drawing is scaled as a whole, so its names grow with it. False
 /// with `error` set when the extension names neither or the file cannot be written.
 bool ExportPicture(TGraphDrawing& drawing, const QString& path, QString& error);
+
+/// Prints what `drawing` shows on one page of `printer`, as large as the page allows and in
+/// its middle. False with `error` set when the printer cannot be started.
+bool PrintPicture(TGraphDrawing& drawing, QPrinter& printer, QString& error);
 
 }  // namespace kantenfuchs

@@ -393,7 +393,10 @@ void GraphDrawingTest::playDrawsStrokeByStroke() {
   }
   QCOMPARE(seen, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   QCOMPARE(Traced(window), (QList<int>{0, 3, 1, 2, 5, 6, 7, 4}));
+  // After play comes the button that opens the picture, then the window starts over.
   QTest::keyClick(drawing->PlayButton(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), drawing->PictureButton());
+  QTest::keyClick(drawing->PictureButton(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), window.Find<QWidget>("Button1"));
 
   // Selecting another line while it plays shows that walk whole at once.

@@ -321,8 +321,8 @@ void MainWindowTest::menuHasAccessKeys() {
   const auto* bar = window.Find<QMenuBar>("MainMenu1");
   QStringList entries;
   for (const QAction* entry : bar->actions()) entries << entry->text();
-  QCOMPARE(entries,
-           (QStringList{"&Program", "&Bearbeiten", "Bei&spiele", "&About", "&Version: 1.2"}));
+  QCOMPARE(entries, (QStringList{"&Program", "&Bearbeiten", "Bei&spiele", "A&nsicht", "&About",
+                                 "&Version: 1.2"}));
   QCOMPARE(window.Find<QAction>("Version1011")->menu(), nullptr);
 
   const auto items = [&](const char* menu) {
@@ -334,6 +334,7 @@ void MainWindowTest::menuHasAccessKeys() {
   QCOMPARE(items("Program1"), (QStringList{"&Open…", "&Save", "Save &as…", "", "&Export walks…",
                                            "Export &picture…", "", "&Close"}));
   QCOMPARE(items("Bearbeiten1"), (QStringList{"&Rückgängig", "&Wiederherstellen"}));
+  QCOMPARE(items("Ansicht1"), QStringList{"&Bild"});
   QCOMPARE(items("About1"), QStringList{"&Help"});
   // Within the bar and within each menu, every entry has an access key of its own.
   for (const QStringList& texts : {entries, items("Program1"), items("Bearbeiten1")}) {

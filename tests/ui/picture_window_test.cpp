@@ -1,0 +1,597 @@
+// The picture window: opened from the menu, the button beside play and a double-click; it
+// shows what the small drawing shows, steps through the traced walk by its controls and
+// keys for every method, grows with the screen without leaving its frame, writes lengths,
+// moves points in both drawings, saves, prints and names its controls for screen readers.
+#include "picture_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+
+#include "graph_drawing.h"
+#include "window_driver.h"
+
+namespace kantenfuchs::testing {
+namespace {
+
+TGraphDrawing* Small(const TShownWindow& window) {
+  return window.Find<TGraphDrawing>("GraphDrawing");
+}
+
+/// Opens the picture window by its menu entry and waits until it has the keys.
+TPictureWindow* OpenPicture(const TShownWindow& window) {
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  if (picture == nullptr) qFatal("the menu entry opened no picture window");
+  // The offscreen platform leaves the first window active; a window manager would not.
+  QApplication::setActiveWindow(picture);
+  if (!QTest::qWaitForWindowActive(picture)) qWarning("the picture window did not become active");
+  return picture;
+}
+
+/// The preset solved by `method`, line `line` of the solution list selected.
+void SolvePreset(const TShownWindow& window, const char* method, int line) {
+  Click(window.Find<QPushButton>("Button5"));
+  if (QLatin1String(method) == QLatin1String("RadioButton3")) {
+    // Routes from point 0 to point 4; entry 0 of a choice is "none".
+    for (const auto& [name, row] : {std::pair{"ComboBox1", 1}, std::pair{"ComboBox2", 5}}) {
+      auto* choice = window.Find<QComboBox>(name);
+      choice->setFocus();
+      QTest::keyClick(choice, Qt::Key_Home);
+      for (int i = 0; i < row; ++i) QTest::keyClick(choice, Qt::Key_Down);
+    }
+  } else {
+    Click(window.Find<QRadioButton>(method));
+  }
+  Click(window.Find<QPushButton>("Button3"));
+  ClickLine(window.Find<QListView>("ListBox3"), line);
+}
+
+QString Description(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+}
+
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+/// The rows spanned by pixels of `colour` inside `box` of `image`: how tall a text is drawn.
+int InkHeight(const QImage& image, const QRect& box, QColor colour) {
+  int top = -1;
+  int bottom = -1;
+  for (int y = std::max(box.top(), 0); y <= std::min(box.bottom(), image.height() - 1); ++y) {
+    for (int x = std::max(box.left(), 0); x <= std::min(box.right(), image.width() - 1); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+              std::abs(pixel.blue() - colour.blue()) <
+          60) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+    }
+  }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+}  // namespace
+
+class PictureWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensFromTheWindow_data();
+  void opensFromTheWindow();
+  void stepsByKeys_data();
+  void stepsByKeys();
+  void stepsEveryMethod_data();
+  void stepsEveryMethod();
+  void playsToTheEndAndPauses();
+  void followsTheSmallDrawing();
+  void draggedPointMovesInBothDrawings();
+  void growsWithTheWindowInsideItsFrame_data();
+  void growsWithTheWindowInsideItsFrame();
+  void writesLengthsOnTheConnections();
+  void focusedControlsKeepTheirKeys();
+  void fullScreenAndEscape();
+  void savesAtWindowSizeOrLarger();
+  void prints();
+  void controlsHaveAccessibleNames();
+};
+
+void PictureWindowTest::opensFromTheWindow_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("menu shortcut") << "shortcut";
+  QTest::newRow("button beside play") << "button";
+  QTest::newRow("double-click on the drawing") << "double-click";
+}
+
+void PictureWindowTest::opensFromTheWindow() {
+  QFETCH(QString, how);
+  TShownWindow window;
+  QVERIFY(!Small(window)->PictureButton()->isEnabled());  // nothing to show yet
+  SolvePreset(window, "RadioButton1", 5);
+  QCOMPARE(window.Form->PictureWindow(), nullptr);
+
+  TGraphDrawing* small = Small(window);
+  if (how == QLatin1String("shortcut")) {
+    QTest::keyClick(window.Form.get(), Qt::Key_B, Qt::ControlModifier);
+  } else if (how == QLatin1String("button")) {
+    Click(small->PictureButton());
+  } else {
+    QTest::mouseDClick(small, Qt::LeftButton, {}, QPoint(8, 8));
+  }
+  TPictureWindow* picture = window.Form->PictureWindow();
+  QVERIFY(picture != nullptr);
+  QVERIFY(picture->isVisible());
+  QCOMPARE(picture->windowTitle(), QStringLiteral("Bild"));
+  TGraphDrawing* big = picture->Drawing();
+  QCOMPARE(big->TracedConnections(), small->TracedConnections());
+  QCOMPARE(big->TracedStart(), small->TracedStart());
+  QVERIFY(big->DrawnAsHouse());
+  QCOMPARE(big->ShownStrokes(), 8);
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt 8 von 8"));
+
+  // Asked again, the same window comes back.
+  ChooseEntry(window, "Picture1");
+  QCOMPARE(window.Form->PictureWindow(), picture);
+}
+
+void PictureWindowTest::stepsByKeys_data() {
+  QTest::addColumn<QList<int>>("keys");
+  QTest::addColumn<int>("shown");
+  QTest::addColumn<QString>("step");
+  // The first edge walk of the preset, 0 1 2 0 3 2 4 3 1 over the connections
+  // 0 3 1 2 5 6 7 4; a walk is shown whole when selected.
+  QTest::newRow("selected") << QList<int>{} << 8 << "Schritt 8 von 8: 3 => 1 über Verbindung 4";
+  QTest::newRow("Home") << QList<int>{Qt::Key_Home} << 0 << "Schritt 0 von 8: Start bei 0";
+  QTest::newRow("Home, Right three times")
+      << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 3
+      << "Schritt 3 von 8: 2 => 0 über Verbindung 1";
+  QTest::newRow("Left twice") << QList<int>{Qt::Key_Left, Qt::Key_Left} << 6
+                              << "Schritt 6 von 8: 2 => 4 über Verbindung 6";
+  QTest::newRow("Left at the start stays")
+      << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "Schritt 0 von 8: Start bei 0";
+  QTest::newRow("Right at the end stays")
+      << QList<int>{Qt::Key_Right} << 8 << "Schritt 8 von 8: 3 => 1 über Verbindung 4";
+  QTest::newRow("Home, End") << QList<int>{Qt::Key_Home, Qt::Key_End} << 8
+                             << "Schritt 8 von 8: 3 => 1 über Verbindung 4";
+  QTest::newRow("Home, Right, Home") << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Home} << 0
+                                     << "Schritt 0 von 8: Start bei 0";
+}
+
+void PictureWindowTest::stepsByKeys() {
+  QFETCH(QList<int>, keys);
+  QFETCH(int, shown);
+  QFETCH(QString, step);
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  for (const int key : keys) QTest::keyClick(picture, static_cast<Qt::Key>(key));
+
+  TGraphDrawing* big = picture->Drawing();
+  QCOMPARE(big->ShownStrokes(), shown);
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt %1 von 8").arg(shown));
+  QCOMPARE(big->StepText(), step);
+  QVERIFY2(Description(big).startsWith(step + QStringLiteral(". ")), qPrintable(Description(big)));
+  QCOMPARE(picture->PreviousAction()->isEnabled(), shown > 0);
+  QCOMPARE(picture->FirstAction()->isEnabled(), shown > 0);
+  QCOMPARE(picture->NextAction()->isEnabled(), shown < 8);
+  QCOMPARE(picture->LastAction()->isEnabled(), shown < 8);
+  // The small drawing keeps showing the whole walk.
+  QCOMPARE(Small(window)->ShownStrokes(), 8);
+}
+
+void PictureWindowTest::stepsEveryMethod_data() {
+  QTest::addColumn<QString>("method");
+  QTest::addColumn<int>("line");
+  QTest::addColumn<int>("strokes");
+  QTest::newRow("edge walk, last line") << "RadioButton1" << 87 << 8;
+  QTest::newRow("point walk") << "RadioButton2" << 7 << 4;
+  QTest::newRow("route from 0 to 4") << "RadioButton3" << 1 << -1;
+}
+
+void PictureWindowTest::stepsEveryMethod() {
+  QFETCH(QString, method);
+  QFETCH(int, line);
+  QFETCH(int, strokes);
+  TShownWindow window;
+  SolvePreset(window, method.toLatin1().constData(), line);
+  const std::vector<std::int32_t> connections = Small(window)->TracedConnections();
+  QVERIFY(!connections.empty());
+  if (strokes >= 0) QCOMPARE(static_cast<int>(connections.size()), strokes);
+  const auto count = static_cast<int>(connections.size());
+
+  TPictureWindow* picture = OpenPicture(window);
+  TGraphDrawing* big = picture->Drawing();
+  QCOMPARE(big->MarkedRouteEnds(), Small(window)->MarkedRouteEnds());
+  QTest::keyClick(picture, Qt::Key_Home);
+  // Each step adds the walk's next connection, named in the description.
+  for (int k = 1; k <= count; ++k) {
+    QTest::keyClick(picture, Qt::Key_Right);
+    QCOMPARE(big->ShownStrokes(), k);
+    QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt %1 von %2").arg(k).arg(count));
+    QVERIFY2(big->StepText().endsWith(QStringLiteral(" über Verbindung %1")
+                                          .arg(connections[static_cast<std::size_t>(k - 1)])),
+             qPrintable(big->StepText()));
+  }
+  for (int k = count - 1; k >= 0; --k) {
+    QTest::keyClick(picture, Qt::Key_Left);
+    QCOMPARE(big->ShownStrokes(), k);
+  }
+}
+
+void PictureWindowTest::playsToTheEndAndPauses() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  TGraphDrawing* big = picture->Drawing();
+  picture->Speed()->setValue(TPictureWindow::FastestSpeed);
+  QCOMPARE(big->StrokeInterval(), 10000 / TPictureWindow::FastestSpeed);
+
+  // Played from the end, the walk starts over and runs to its end, one stroke at a time.
+  QTest::keyClick(picture, Qt::Key_Space);
+  QVERIFY(big->IsPlaying());
+  QCOMPARE(picture->PlayAction()->text(), QStringLiteral("Anhalten"));
+  QList<int> seen{big->ShownStrokes()};
+  QElapsedTimer clock;
+  clock.start();
+  while (big->IsPlaying() && clock.elapsed() < 20 * big->StrokeInterval()) {
+    QTest::qWait(5);
+    if (big->ShownStrokes() != seen.last()) seen << big->ShownStrokes();
+  }
+  QCOMPARE(seen, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  QVERIFY(!big->IsPlaying());
+  QCOMPARE(picture->PlayAction()->text(), QStringLiteral("Abspielen"));
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt 8 von 8"));
+
+  // Paused, it keeps the strokes it shows; played again, it goes on from there.
+  picture->Speed()->setValue(TPictureWindow::SlowestSpeed);
+  QTest::keyClick(picture, Qt::Key_Home);
+  QTest::keyClick(picture, Qt::Key_Right);
+  QTest::keyClick(picture, Qt::Key_Right);
+  QTest::keyClick(picture, Qt::Key_Space);
+  QVERIFY(big->IsPlaying());
+  QTest::keyClick(picture, Qt::Key_Space);
+  QVERIFY(!big->IsPlaying());
+  QCOMPARE(big->ShownStrokes(), 2);
+  picture->Speed()->setValue(TPictureWindow::FastestSpeed);
+  QTest::keyClick(picture, Qt::Key_Space);
+  QTRY_COMPARE_WITH_TIMEOUT(big->ShownStrokes(), 3, 2000);
+  QTest::keyClick(picture, Qt::Key_Left);  // a step stops the play
+  QVERIFY(!big->IsPlaying());
+  QCOMPARE(big->ShownStrokes(), 2);
+}
+
+void PictureWindowTest::followsTheSmallDrawing() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  TGraphDrawing* big = picture->Drawing();
+  QTest::keyClick(picture, Qt::Key_Home);
+
+  // Another line: the picture shows it whole.
+  ClickLine(window.Find<QListView>("ListBox3"), 87);
+  QCOMPARE(big->TracedConnections(), Small(window)->TracedConnections());
+  QCOMPARE(big->ShownStrokes(), 8);
+  // A renamed point is renamed in the picture, and the steps name it.
+  QTest::keyClick(picture, Qt::Key_Home);
+  window.Form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.Form.get()));
+  ClickLine(window.Find<QListView>("ListBox1"), 1);
+  PasteText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Dach"));
+  Click(window.Find<QPushButton>("Button4"));
+  // Line 87 is 1 3 4 2 3 0 2 1 0, its last step over connection 0.
+  QCOMPARE(big->StepText(), QStringLiteral("Schritt 8 von 8: Dach => 0 über Verbindung 0"));
+  // "Create" leaves nothing to step through.
+  Click(window.Find<QPushButton>("Button1"));
+  QCOMPARE(big->StrokeCount(), 0);
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Kein Weg"));
+  QVERIFY(!picture->PlayAction()->isEnabled());
+  QVERIFY(!picture->NextAction()->isEnabled());
+}
+
+void PictureWindowTest::draggedPointMovesInBothDrawings() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  picture->resize(900, 700);
+  TGraphDrawing* big = picture->Drawing();
+  QTest::keyClick(picture, Qt::Key_Home);
+  QTest::keyClick(picture, Qt::Key_Right);
+
+  const QPoint from = big->PointPlace(4).toPoint();
+  const QPoint to = big->PictureArea().topLeft().toPoint() + QPoint(40, 40);
+  QTest::mousePress(big, Qt::LeftButton, {}, from);
+  QTest::mouseMove(big, (from + to) / 2);
+  QTest::mouseMove(big, to);
+  QTest::mouseRelease(big, Qt::LeftButton, {}, to);
+
+  // Both drawings keep the same places, as fractions of their pictures; the step stays.
+  TGraphDrawing* small = Small(window);
+  QCOMPARE(small->PlacedPoints().size(), std::size_t{5});
+  QCOMPARE(small->PlacedPoints(), big->PlacedPoints());
+  QVERIFY(!small->DrawnAsHouse());
+  QCOMPARE(big->ShownStrokes(), 1);
+  QVERIFY(std::hypot(big->PointPlace(4).x() - to.x(), big->PointPlace(4).y() - to.y()) < 1.5);
+  // The roof's tip went to the top left corner of the small drawing too.
+  const QPointF tip = small->PointPlace(4);
+  for (std::size_t i = 0; i < 4; ++i) {
+    QVERIFY(tip.x() < small->PointPlace(i).x());
+    QVERIFY(tip.y() < small->PointPlace(i).y());
+  }
+
+  // Undone, the move alone is taken back: both are the house again.
+  ChooseEntry(window, "Undo1");
+  QCOMPARE(window.Store.Points.size(), std::size_t{5});
+  QVERIFY(small->DrawnAsHouse());
+  QVERIFY(big->DrawnAsHouse());
+}
+
+void PictureWindowTest::growsWithTheWindowInsideItsFrame_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("large");
+  QTest::newRow("700 x 420") << QSize(700, 420) << false;
+  QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+}
+
+void PictureWindowTest::growsWithTheWindowInsideItsFrame() {
+  QFETCH(QSize, size);
+  QFETCH(bool, large);
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  picture->resize(size);
+  QTRY_COMPARE(picture->size(), size);
+  picture->Lengths()->setChecked(true);
+  QTest::keyClick(picture, Qt::Key_Home);
+  for (int k = 0; k < 4; ++k) QTest::keyClick(picture, Qt::Key_Right);
+
+  TGraphDrawing* small = Small(window);
+  TGraphDrawing* big = picture->Drawing();
+  const int smallFont = QFontInfo(small->NameFont()).pixelSize();
+  const int bigFont = QFontInfo(big->NameFont()).pixelSize();
+  const QImage smallImage = small->grab().toImage();
+  const QImage bigImage = big->grab().toImage();
+  const QColor text = big->palette().color(QPalette::Text);
+  const int smallInk = InkHeight(smallImage, small->NameBox(4).toAlignedRect(), text);
+  const int bigInk = InkHeight(bigImage, big->NameBox(4).toAlignedRect(), text);
+  QVERIFY(smallInk > 0);
+  if (large) {
+    // On a projector's screen the names are drawn several times as large, and so they read.
+    QVERIFY2(big->Zoom() >= 3.5, qPrintable(QString::number(big->Zoom())));
+    QVERIFY2(bigFont >= 3 * smallFont,
+             qPrintable(QStringLiteral("%1 %2").arg(bigFont).arg(smallFont)));
+    QVERIFY2(bigInk >= 3 * smallInk && bigInk >= 24,
+             qPrintable(QStringLiteral("%1 %2").arg(bigInk).arg(smallInk)));
+  }
+  // Names grow with the picture's zoom, which grows with its short side.
+  // (Point sizes are rounded to whole pixels, so within a margin.)
+  QVERIFY2(std::abs(bigFont - smallFont * big->Zoom()) <= 0.15 * smallFont * big->Zoom(),
+           qPrintable(QStringLiteral("%1 %2 %3").arg(bigFont).arg(smallFont).arg(big->Zoom())));
+  QVERIFY(big->Zoom() > 1);
+
+  // The house fills the picture and stays inside it: what lies between the picture and
+  // the frame is left empty.
+  const QRectF area = big->PictureArea();
+  QVERIFY2(area.contains(big->DrawnBounds()),
+           qPrintable(QStringLiteral("%1 %2").arg(area.bottom()).arg(big->DrawnBounds().bottom())));
+  QVERIFY(big->DrawnBounds().height() > 0.85 * area.height() ||
+          big->DrawnBounds().width() > 0.85 * area.width());
+  const QColor empty = big->palette().color(QPalette::Base);
+  const QRect inside = big->contentsRect();
+  int marked = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (area.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5))) continue;
+      if (bigImage.pixelColor(x, y) != empty) ++marked;
+    }
+  }
+  QCOMPARE(marked, 0);
+  for (std::size_t i = 0; i < 8; ++i) QVERIFY(area.contains(big->LengthBox(i)));
+}
+
+void PictureWindowTest::writesLengthsOnTheConnections() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  TGraphDrawing* big = picture->Drawing();
+  QVERIFY(!big->LengthsShown());
+  for (std::size_t i = 0; i < 8; ++i) QVERIFY(big->LengthBox(i).isEmpty());
+
+  QTest::keyClick(picture->Lengths(), Qt::Key_Space);
+  QVERIFY(big->LengthsShown());
+  // Each beside its own connection: nearer its line than any other line.
+  const auto apart = [&](QPointF at, std::size_t line) {
+    qreal nearest = 1e9;
+    const QPainterPath path = big->LinePath(line);
+    for (int k = 0; k <= 200; ++k) {
+      const QPointF on = path.pointAtPercent(k / 200.0);
+      nearest = std::min(nearest, std::hypot(at.x() - on.x(), at.y() - on.y()));
+    }
+    return nearest;
+  };
+  for (std::size_t i = 0; i < 8; ++i) {
+    QVERIFY(!big->LengthBox(i).isEmpty());
+    const QPointF at = big->LengthBox(i).center();
+    for (std::size_t other = 0; other < 8; ++other) {
+      if (other != i) QVERIFY2(apart(at, i) < apart(at, other), qPrintable(QString::number(i)));
+    }
+    // and clear of the other lengths
+    for (std::size_t other = 0; other < i; ++other) {
+      QVERIFY(!big->LengthBox(i).intersects(big->LengthBox(other)));
+    }
+  }
+  // The small drawing writes none.
+  QVERIFY(!Small(window)->LengthsShown());
+  QTest::keyClick(picture->Lengths(), Qt::Key_Space);
+  QVERIFY(big->LengthBox(0).isEmpty());
+}
+
+void PictureWindowTest::focusedControlsKeepTheirKeys() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  TGraphDrawing* big = picture->Drawing();
+  QCOMPARE(QApplication::focusWidget(), big);
+  QTest::keyClick(picture, Qt::Key_Home);
+
+  // A focused slider moves by the arrows; the walk stays at its step.
+  QSlider* speed = picture->Speed();
+  speed->setFocus();
+  const int before = speed->value();
+  QTest::keyClick(speed, Qt::Key_Left);
+  QCOMPARE(speed->value(), before - 1);
+  QTest::keyClick(speed, Qt::Key_End);
+  QCOMPARE(speed->value(), TPictureWindow::FastestSpeed);
+  QCOMPARE(big->ShownStrokes(), 0);
+  // Space presses a focused button instead of playing.
+  auto* next = Control<QToolButton>(*picture, "PictureNextButton");
+  next->setFocus();
+  QTest::keyClick(next, Qt::Key_Space);
+  QCOMPARE(big->ShownStrokes(), 1);
+  QVERIFY(!big->IsPlaying());
+  // On the picture the keys step and play.
+  big->setFocus();
+  QTest::keyClick(big, Qt::Key_Right);
+  QCOMPARE(big->ShownStrokes(), 2);
+  QTest::keyClick(big, Qt::Key_Space);
+  QVERIFY(big->IsPlaying());
+}
+
+void PictureWindowTest::fullScreenAndEscape() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  QTest::keyClick(picture, Qt::Key_F11);
+  QVERIFY(picture->isFullScreen());
+  QVERIFY(picture->FullScreenAction()->isChecked());
+  QTest::keyClick(picture, Qt::Key_Escape);
+  QVERIFY(!picture->isFullScreen());
+  QVERIFY(picture->isVisible());
+  QTest::keyClick(picture, Qt::Key_Escape);
+  QVERIFY(!picture->isVisible());
+  QVERIFY(window.Form->isVisible());
+}
+
+void PictureWindowTest::savesAtWindowSizeOrLarger() {
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  picture->resize(1500, 900);
+  QTRY_COMPARE(picture->size(), QSize(1500, 900));
+  const QSize drawn = picture->Drawing()->size();
+  QTemporaryDir dir;
+  paths.Answer(dir.filePath(QStringLiteral("haus.png")));
+  paths.Answer(dir.filePath(QStringLiteral("haus.svg")));
+  picture->SaveAction()->trigger();
+  picture->SaveAction()->trigger();
+  QCOMPARE(paths.Asked(),
+           (QList<TPathPurpose>{TPathPurpose::ExportPicture, TPathPurpose::ExportPicture}));
+
+  const QImage png(dir.filePath(QStringLiteral("haus.png")));
+  QCOMPARE(png.size(), drawn);
+  // The traced strokes are in it.
+  int traced = 0;
+  for (int y = 0; y < png.height(); y += 2) {
+    for (int x = 0; x < png.width(); x += 2) {
+      if (png.pixelColor(x, y) == QColor(214, 96, 0)) ++traced;
+    }
+  }
+  QVERIFY(traced > 100);
+  const QByteArray svg = ReadFile(dir.filePath(QStringLiteral("haus.svg")));
+  QVERIFY(svg.contains(QByteArray("width=\"") + QByteArray::number(drawn.width())));
+
+  // A small window is saved larger, so that the picture reads on paper.
+  picture->resize(700, 420);
+  QTRY_COMPARE(picture->size(), QSize(700, 420));
+  paths.Answer(dir.filePath(QStringLiteral("klein.png")));
+  picture->SaveAction()->trigger();
+  const QImage small(dir.filePath(QStringLiteral("klein.png")));
+  QVERIFY(small.width() >= picture->Drawing()->width() * 2);
+  QCOMPARE(small.width() * picture->Drawing()->height(),
+           small.height() * picture->Drawing()->width());
+
+  // Cancelled, nothing is written.
+  picture->SaveAction()->trigger();
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+void PictureWindowTest::prints() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  QTemporaryDir dir;
+  QString target;
+  bool accept = true;
+  picture->SetAskPrinter([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    return accept;
+  });
+
+  target = dir.filePath(QStringLiteral("haus.pdf"));
+  picture->PrintAction()->trigger();
+  const QByteArray pdf = ReadFile(target);
+  QVERIFY(pdf.startsWith("%PDF"));
+  QVERIFY(pdf.size() > 2000);
+  QVERIFY(window.Boxes.Shown().isEmpty());
+
+  accept = false;  // the print dialog cancelled
+  target = dir.filePath(QStringLiteral("abgebrochen.pdf"));
+  picture->PrintAction()->trigger();
+  QVERIFY(!QFile::exists(target));
+  QVERIFY(window.Boxes.Shown().isEmpty());
+
+  accept = true;  // a printer that cannot start says so
+  target = dir.filePath(QStringLiteral("kein/ordner/haus.pdf"));
+  picture->PrintAction()->trigger();
+  QCOMPARE(window.Boxes.Shown().size(), 1);
+}
+
+void PictureWindowTest::controlsHaveAccessibleNames() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  const std::pair<const char*, const char*> names[] = {
+      {"PictureFirstButton", "Anfang"},   {"PicturePreviousButton", "Zurück"},
+      {"PicturePlayButton", "Abspielen"}, {"PictureNextButton", "Weiter"},
+      {"PictureLastButton", "Ende"},      {"PictureSpeed", "Tempo"},
+      {"PictureLengths", "Längen"},       {"PictureSaveButton", "Bild speichern"},
+      {"PicturePrintButton", "Drucken"},  {"PictureFullScreenButton", "Vollbild"},
+      {"PictureDrawing", "Bild"},
+  };
+  for (const auto& [object, name] : names) {
+    QCOMPARE(AccessibleName(Control<QWidget>(*picture, object)), QString::fromUtf8(name));
+  }
+  QCOMPARE(AccessibleName(Small(window)->PictureButton()), QStringLiteral("Bild"));
+  // The counter reads the step, and so does the drawing's description.
+  QTest::keyClick(picture, Qt::Key_Home);
+  for (int k = 0; k < 3; ++k) QTest::keyClick(picture, Qt::Key_Right);
+  QCOMPARE(AccessibleName(picture->Counter()), QStringLiteral("Schritt"));
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt 3 von 8"));
+  QVERIFY(Description(picture->Drawing())
+              .startsWith(QStringLiteral("Schritt 3 von 8: 2 => 0 über Verbindung 1. ")));
+  // Playing, the play button is named for what it does now.
+  QTest::keyClick(picture, Qt::Key_Space);
+  QCOMPARE(AccessibleName(Control<QWidget>(*picture, "PicturePlayButton")),
+           QStringLiteral("Anhalten"));
+}
+
+}  // namespace kantenfuchs::testing
+
+QTEST_MAIN(kantenfuchs::testing::PictureWindowTest)
+#include "picture_window_test.moc"

@@ -1,0 +1,40 @@
+// The window's way to the picture: the menu entry "Bild", the button beside the drawing's
+// play button and a double-click on the drawing.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "enter_key.h"
+#include "file_commands.h"
+#include "graph_drawing.h"
+#include "main_window.h"
+#include "picture_window.h"
+
+namespace kantenfuchs {
+
+void TForm1::BuildPicture() {
+  Ansicht1 = new QMenu(QStringLiteral("A&nsicht"), this);
+  Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
+  MainMenu1->insertMenu(About1->menuAction(), Ansicht1);
+  Picture1 = Ansicht1->addAction(QStringLiteral("&Bild"));
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  connect(Picture1, &QAction::triggered, this, Handler(&TForm1::Picture1Click));
+  connect(GraphDrawing, &TGraphDrawing::PictureRequested, this, Handler(&TForm1::Picture1Click));
+  setTabOrder(GraphDrawing->PlayButton(), GraphDrawing->PictureButton());
+  TEnterPressesButton::Install(GraphDrawing->PictureButton());
+}
+
+void TForm1::Picture1Click() {
+  if (picture_ == nullptr) {
+    picture_ = new TPictureWindow(*GraphDrawing, this);
+    picture_->SetAskPath([this] { return fileCommands_->AskPath()(TPathPurpose::ExportPicture); });
+    // A point dragged in the picture is a change of the graph's picture, as in the drawing.
+    connect(picture_, &TPictureWindow::PointMoved, this,
+            Guarded([this] { GraphChanged("Move point"); }));
+  }
+  picture_->ShowInFront();
+}
+
+}  // namespace kantenfuchs

@@ -1,0 +1,94 @@
+// "Bild": the drawing in a window of its own, as large as the screen if need be, for
+// showing a walk to a class one step at a time.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPrinter;
+class QSlider;
+class QToolButton;
+
+namespace kantenfuchs {
+
+class TGraphDrawing;
+
+/// Shows what a small drawing shows, scaled to the window, and follows it: the graph, the
+/// places of the points, the traced walk and the route ends. Its own controls step through
+/// the walk (Left, Right, Home, End, Space to play or pause), set the speed, write the
+/// lengths, save the picture, print it and switch to full screen (F11; Escape leaves it).
+/// Points dragged here move in the small drawing too.
+class TPictureWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  /// Asks where to save the picture; an empty text cancels.
+  using TAskPath = std::function<QString()>;
+  /// Lets the user set up `printer`; false cancels.
+  using TAskPrinter = std::function<bool(QPrinter&)>;
+
+  /// The slowest and fastest speeds, in strokes per ten seconds.
+  static constexpr int SlowestSpeed = 4;
+  static constexpr int FastestSpeed = 40;
+  static constexpr int DefaultSpeed = 10;
+
+  TPictureWindow(TGraphDrawing& source, QWidget* parent);
+
+  TGraphDrawing* Drawing() const { return drawing_; }
+  /// Shows the window in front, or brings it there.
+  void ShowInFront();
+  void SetAskPath(TAskPath ask) { askPath_ = std::move(ask); }
+  void SetAskPrinter(TAskPrinter ask) { askPrinter_ = std::move(ask); }
+
+  // The controls, for keys and tests.
+  QAction* FirstAction() const { return first_; }
+  QAction* PreviousAction() const { return previous_; }
+  QAction* PlayAction() const { return play_; }
+  QAction* NextAction() const { return next_; }
+  QAction* LastAction() const { return last_; }
+  QAction* FullScreenAction() const { return fullScreen_; }
+  QAction* SaveAction() const { return save_; }
+  QAction* PrintAction() const { return print_; }
+  QLabel* Counter() const { return counter_; }
+  QSlider* Speed() const { return speed_; }
+  QCheckBox* Lengths() const { return lengths_; }
+
+ signals:
+  /// A point was dragged in the picture and let go; the source drawing shows it moved.
+  void PointMoved();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QAction* AddAction(const QString& text, const QString& name, QKeySequence key);
+  QToolButton* ButtonFor(QAction* action);
+  /// The counter, the enabled controls and the play icon, after the strokes shown changed.
+  void ShowState();
+  void TogglePlaying();
+  void ToggleFullScreen();
+  void Save();
+  void Print();
+
+  TGraphDrawing& source_;
+  TGraphDrawing* drawing_ = nullptr;
+  QAction* first_ = nullptr;
+  QAction* previous_ = nullptr;
+  QAction* play_ = nullptr;
+  QAction* next_ = nullptr;
+  QAction* last_ = nullptr;
+  QAction* fullScreen_ = nullptr;
+  QAction* save_ = nullptr;
+  QAction* print_ = nullptr;
+  QLabel* counter_ = nullptr;
+  QSlider* speed_ = nullptr;
+  QCheckBox* lengths_ = nullptr;
+  QToolButton* playButton_ = nullptr;
+  TAskPath askPath_;
+  TAskPrinter askPrinter_;
+};
+
+}  // namespace kantenfuchs

@@ -66,38 +66,26 @@ QString ErrorText(const TFileError& error) {
 }  // namespace
 
 TWalkLengths::TWalkLengths(const TGraphStore& store)
-    : pointCount_(store.Points.size()),
-      connectionCount_(store.Connections.size()),
-      pairConnections_(pointCount_ * pointCount_),
-      uses_(pointCount_ * pointCount_, 0) {
-  for (std::size_t i = 0; i < store.Connections.size(); ++i) {
-    const TConnection& c = store.Connections[i];
-    lengths_.push_back(c.Length);
-    const auto n = static_cast<std::int32_t>(pointCount_);
-    if (c.FromPoint < 0 || c.ToPoint < 0 || c.FromPoint >= n || c.ToPoint >= n) continue;
-    const auto low = static_cast<std::size_t>(std::min(c.FromPoint, c.ToPoint));
-    const auto high = static_cast<std::size_t>(std::max(c.FromPoint, c.ToPoint));
-    pairConnections_[low * pointCount_ + high].push_back(static_cast<std::int32_t>(i));
-  }
-}
+    : pointCount_(static_cast<std::int32_t>(store.Points.size())),
+      connections_(store.Connections) {}
 
-std::optional<std::int64_t> TWalkLengths::Length(std::span<const std::int32_t> walk) {
-  for (const std::int32_t point : walk) {
-    if (point < 0 || static_cast<std::size_t>(point) >= pointCount_) return std::nullopt;
+std::optional<TMeasuredWalk> TWalkLengths::Measure(const TWalkSteps& steps) const {
+  if (steps.Start < 0 || steps.Start >= pointCount_) return std::nullopt;
+  TMeasuredWalk walk;
+  walk.Points.reserve(steps.Connections.size() + 1);
+  walk.Points.push_back(steps.Start);
+  for (const std::int32_t index : steps.Connections) {
+    if (index < 0 || static_cast<std::size_t>(index) >= connections_.size()) return std::nullopt;
+    const TConnection& connection = connections_[static_cast<std::size_t>(index)];
+    const std::int32_t at = walk.Points.back();
+    const std::int32_t next = connection.FromPoint == at ? connection.ToPoint
+                              : connection.ToPoint == at ? connection.FromPoint
+                                                         : -1;
+    if (next < 0 || next >= pointCount_) return std::nullopt;
+    walk.Points.push_back(next);
+    walk.Length += connection.Length;
   }
-  const bool everyConnection = walk.size() == connectionCount_ + 1;
-  std::fill(uses_.begin(), uses_.end(), 0u);
-  std::int64_t length = 0;
-  for (std::size_t step = 1; step < walk.size(); ++step) {
-    const auto low = static_cast<std::size_t>(std::min(walk[step - 1], walk[step]));
-    const auto high = static_cast<std::size_t>(std::max(walk[step - 1], walk[step]));
-    const std::size_t pair = low * pointCount_ + high;
-    const std::vector<std::int32_t>& between = pairConnections_[pair];
-    const std::size_t taken = everyConnection ? uses_[pair]++ : 0;
-    if (taken >= between.size()) return std::nullopt;
-    length += lengths_[static_cast<std::size_t>(between[taken])];
-  }
-  return length;
+  return walk;
 }
 
 TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
@@ -117,16 +105,16 @@ TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
       file.Discard();
       return TExportResult::Cancelled;
     }
-    const std::vector<std::int32_t> walk = lines.LineWalk(line);
-    if (walk.empty()) continue;  // a line of free text is no walk
-    const std::optional<std::int64_t> length = lengths.Length(walk);
-    if (!length || static_cast<std::size_t>(walk.front()) >= points.size()) {
+    const TWalkSteps steps = lines.LineConnections(line);
+    if (steps.Start < 0) continue;  // a line of free text is no walk
+    const std::optional<TMeasuredWalk> walk = lengths.Measure(steps);
+    if (!walk || static_cast<std::size_t>(steps.Start) >= points.size()) {
       file.Discard();
       error = QStringLiteral("The walks do not fit the graph any more; solve again first");
       return TExportResult::Failed;
     }
-    if (!writer.WriteRow(lines.LineNumber(line), TWalk{walk, points}.RouteText(), *length,
-                         points[static_cast<std::size_t>(walk.front())].Name)) {
+    if (!writer.WriteRow(lines.LineNumber(line), TWalk{walk->Points, points}.RouteText(),
+                         walk->Length, points[static_cast<std::size_t>(steps.Start)].Name)) {
       break;
     }
   }

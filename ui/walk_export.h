@@ -5,10 +5,10 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "graph_store.h"
+#include "walk_steps.h"
 
 class QWidget;
 
@@ -16,25 +16,26 @@ namespace kantenfuchs {
 
 class TSolutionListModel;
 
-/// The lengths of walks on one graph. A walk takes, for each step, the lowest-numbered
-/// connection between its two points; a walk through every connection (one point more
-/// than there are connections) the lowest-numbered one it has not used yet. This is the
-/// rule the drawing traces walks by, so the length is that of the walk the picture shows.
+/// A walk measured on a graph: the points it passes and the sum of its connections' lengths.
+struct TMeasuredWalk {
+  std::vector<std::int32_t> Points;
+  std::int64_t Length = 0;  ///< not wrapped
+};
+
+/// The lengths of walks on one graph: a walk is its start point and the connections it
+/// takes, so parallel connections of different lengths give each walk its own length.
 class TWalkLengths {
  public:
   explicit TWalkLengths(const TGraphStore& store);
 
-  /// The sum of the lengths of the connections `walk` takes, not wrapped; nothing when a
-  /// step has no connection left between its points.
-  std::optional<std::int64_t> Length(std::span<const std::int32_t> walk);
+  /// The points and length of the walk from `steps.Start` over `steps.Connections`;
+  /// nothing when a point or connection is not in the graph or a connection does not
+  /// leave the point the walk is at.
+  std::optional<TMeasuredWalk> Measure(const TWalkSteps& steps) const;
 
  private:
-  std::size_t pointCount_ = 0;
-  std::size_t connectionCount_ = 0;
-  /// Per pair of points (lower index first, row-major): its connections, lowest first.
-  std::vector<std::vector<std::int32_t>> pairConnections_;
-  std::vector<std::int32_t> lengths_;
-  std::vector<std::uint32_t> uses_;  ///< per pair, taken by the walk so far
+  std::int32_t pointCount_ = 0;
+  std::vector<TConnection> connections_;
 };
 
 enum class TExportResult { Written, Cancelled, Failed };

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "graph_drawing.h"
+#include "graph_drawing_sizes.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {
@@ -103,6 +104,7 @@ class PictureWindowTest : public QObject {
   void draggedPointMovesInBothDrawings();
   void growsWithTheWindowInsideItsFrame_data();
   void growsWithTheWindowInsideItsFrame();
+  void marksTheStartAndTheCurrentStroke();
   void writesLengthsOnTheConnections();
   void focusedControlsKeepTheirKeys();
   void fullScreenAndEscape();
@@ -401,6 +403,33 @@ void PictureWindowTest::growsWithTheWindowInsideItsFrame() {
   }
   QCOMPARE(marked, 0);
   for (std::size_t i = 0; i < 8; ++i) QVERIFY(area.contains(big->LengthBox(i)));
+}
+
+void PictureWindowTest::marksTheStartAndTheCurrentStroke() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  picture->resize(1200, 800);
+  QTRY_COMPARE(picture->size(), QSize(1200, 800));
+  TGraphDrawing* big = picture->Drawing();
+  // The colour a fifth along the line of connection `line`, clear of numbers and arrows.
+  const auto colourOn = [](TGraphDrawing* drawing, int line) {
+    const QPointF at = drawing->LinePath(static_cast<std::size_t>(line)).pointAtPercent(0.2);
+    return drawing->grab().toImage().pixelColor(at.toPoint());
+  };
+  const QList<int> walk{0, 3, 1, 2, 5, 6, 7, 4};
+  for (const int shown : {0, 1, 4, 8}) {
+    picture->Drawing()->ShowStrokes(shown);
+    for (int k = 0; k < walk.size(); ++k) {
+      const QColor expected = k + 1 == shown ? CurrentColour : k < shown ? TraceColour : LineColour;
+      QCOMPARE(colourOn(big, walk[k]), expected);
+    }
+    // The start point is filled green until the walk comes back to it.
+    const QColor start = big->grab().toImage().pixelColor(big->PointPlace(0).toPoint());
+    QCOMPARE(start, shown == 0 ? StartColour : shown == 3 ? CurrentColour : StartColour);
+  }
+  // The small drawing marks no stroke apart.
+  QCOMPARE(colourOn(Small(window), walk.back()), TraceColour);
 }
 
 void PictureWindowTest::writesLengthsOnTheConnections() {

@@ -328,6 +328,13 @@ void PointPlacesTest::fileWithPositionsOpensWithThem_data() {
       << QList<QPointF>{{-40, -100}, {-40, 100}, {60, 0}}
       << QList<QPointF>{{0.25, 0}, {0.25, 1}, {0.75, 0.5}};
   QTest::newRow("no positions") << QList<QPointF>{} << QList<QPointF>{};
+  // Positions that cannot be drawn leave the automatic layout.
+  QTest::newRow("a position that is no number")
+      << QList<QPointF>{{0.25, 0.5}, {qQNaN(), 0.125}, {1, 1}} << QList<QPointF>{};
+  QTest::newRow("an infinite position")
+      << QList<QPointF>{{0.25, 0.5}, {0.75, -qInf()}, {1, 1}} << QList<QPointF>{};
+  QTest::newRow("positions too far apart to scale")
+      << QList<QPointF>{{-1e308, 0}, {1e308, 0}, {0, 1}} << QList<QPointF>{};
 }
 
 void PointPlacesTest::fileWithPositionsOpensWithThem() {

@@ -8,8 +8,10 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <optional>
+#include <span>
 
 #include "graph_file.h"
+#include "reference_search.h"
 #include "solution_list_model.h"
 #include "store_file.h"
 #include "window_driver.h"
@@ -62,8 +64,8 @@ class WalkExportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void lengthTakesTheConnectionsTheDrawingTraces_data();
-  void lengthTakesTheConnectionsTheDrawingTraces();
+  void lengthIsThatOfTheWalksOwnConnections_data();
+  void lengthIsThatOfTheWalksOwnConnections();
   void exportWritesEveryWalk_data();
   void exportWritesEveryWalk();
   void lengthsAreThoseOfTheSolvedGraph();
@@ -75,42 +77,51 @@ class WalkExportTest : public QObject {
   QTemporaryDir dir_;
 };
 
-void WalkExportTest::lengthTakesTheConnectionsTheDrawingTraces_data() {
-  QTest::addColumn<QList<int>>("walk");
-  QTest::addColumn<qint64>("length");  // -1: the walk does not fit the graph
-  // A walk through the points takes the lowest-numbered connection of each pair.
-  QTest::newRow("points 0 1 2") << QList<int>{0, 1, 2} << qint64{4 + 5};
-  QTest::newRow("points 2 0 1") << QList<int>{2, 0, 1} << qint64{6 + 4};
-  // A walk through every connection takes the lowest one it has not used yet.
-  QTest::newRow("edges 0 1 0 2 1") << QList<int>{0, 1, 0, 2, 1} << qint64{4 + 7 + 6 + 5};
-  QTest::newRow("edges 1 0 1 2 0") << QList<int>{1, 0, 1, 2, 0} << qint64{4 + 7 + 5 + 6};
-  QTest::newRow("no connection 1 1") << QList<int>{1, 1} << qint64{-1};
-  QTest::newRow("point out of range") << QList<int>{0, 3} << qint64{-1};
-  QTest::newRow("a single point") << QList<int>{2} << qint64{0};
+void WalkExportTest::lengthIsThatOfTheWalksOwnConnections_data() {
+  QTest::addColumn<int>("start");
+  QTest::addColumn<QList<int>>("connections");
+  QTest::addColumn<QList<int>>("points");  // empty: the walk does not fit the graph
+  QTest::addColumn<qint64>("length");
+  // Connections 0 and 3 both join Anna and Bert, of lengths 4 and 7.
+  QTest::newRow("points 0 1 2") << 0 << QList<int>{0, 1} << QList<int>{0, 1, 2} << qint64{4 + 5};
+  QTest::newRow("points 0 1 2 over the parallel connection")
+      << 0 << QList<int>{3, 1} << QList<int>{0, 1, 2} << qint64{7 + 5};
+  QTest::newRow("points 2 0 1, the other way round")
+      << 2 << QList<int>{2, 3} << QList<int>{2, 0, 1} << qint64{6 + 7};
+  QTest::newRow("every connection")
+      << 1 << QList<int>{3, 2, 1, 0} << QList<int>{1, 0, 2, 1, 0} << qint64{7 + 6 + 5 + 4};
+  QTest::newRow("a single point") << 2 << QList<int>{} << QList<int>{2} << qint64{0};
+  QTest::newRow("a connection away from the point")
+      << 0 << QList<int>{1} << QList<int>{} << qint64{0};
+  QTest::newRow("a connection out of range") << 0 << QList<int>{4} << QList<int>{} << qint64{0};
+  QTest::newRow("a start out of range") << 3 << QList<int>{} << QList<int>{} << qint64{0};
 }
 
-void WalkExportTest::lengthTakesTheConnectionsTheDrawingTraces() {
-  QFETCH(QList<int>, walk);
+void WalkExportTest::lengthIsThatOfTheWalksOwnConnections() {
+  QFETCH(int, start);
+  QFETCH(QList<int>, connections);
+  QFETCH(QList<int>, points);
   QFETCH(qint64, length);
   TGraphFile graph;
   graph.PointNames = {"Anna", "Bert", "Cäsar"};
   graph.Connections = {{0, 1, 4}, {1, 2, 5}, {2, 0, 6}, {0, 1, 7}};
   TGraphStore store;
   BuildStore(graph, store);
-  const std::vector<std::int32_t> points(walk.begin(), walk.end());
-  TWalkLengths lengths(store);
-  const std::optional<std::int64_t> found = lengths.Length(points);
-  QCOMPARE(found.has_value() ? qint64{*found} : qint64{-1}, length);
-  // The lengths of one walk do not depend on the walks before it.
-  QCOMPARE(lengths.Length(points), found);
+  const TWalkLengths lengths(store);
+  const std::optional<TMeasuredWalk> walk =
+      lengths.Measure({start, {connections.begin(), connections.end()}});
+  QCOMPARE(walk.has_value(), !points.isEmpty());
+  if (!walk) return;
+  QCOMPARE(QList<int>(walk->Points.begin(), walk->Points.end()), points);
+  QCOMPARE(qint64{walk->Length}, length);
 }
 
 void WalkExportTest::exportWritesEveryWalk_data() {
   QTest::addColumn<QString>("method");
   QTest::addColumn<int>("rows");
   QTest::addColumn<QByteArray>("firstRow");
-  // The parallel connections make walks of the same points twice; both take the
-  // lowest-numbered connection, as the drawing traces them.
+  // The parallel connections make walks of the same points twice, each with the length of
+  // the connection it takes.
   QTest::newRow("points") << "RadioButton2" << 10
                           << QByteArray("0,Start=>Anna=>Bert=>Cäsar,9,Anna\r\n");
   QTest::newRow("edges") << "RadioButton1" << 12
@@ -138,13 +149,28 @@ void WalkExportTest::exportWritesEveryWalk() {
   QCOMPARE(lines[0], QByteArray("number,walk,length,start point\r"));
   QCOMPARE(lines[1] + '\n', firstRow);
   QVERIFY(lines.back().isEmpty());
-  // Every row: its number, the line's walk, and the start point's name.
+  // Every row: its number, the line's walk, the sum of the lengths of the connections the
+  // plain search takes for the same walk, and the start point's name.
+  std::vector<std::int64_t> expectedLengths;
+  testing::ReferenceSearch(
+      window.Store,
+      method == QLatin1String("RadioButton1") ? TSolveMethod::AllEdges : TSolveMethod::AllPoints,
+      [&](std::span<const std::int32_t>, std::span<const std::int32_t> connections, std::int64_t) {
+        std::int64_t length = 0;
+        for (const std::int32_t c : connections) {
+          length += window.Store.Connections[static_cast<std::size_t>(c)].Length;
+        }
+        expectedLengths.push_back(length);
+      });
+  QCOMPARE(expectedLengths.size(), std::size_t(rows));
   const QStringList shown = Lines(window.Find<QListView>("ListBox3"));
   for (int row = 0; row < rows; ++row) {
     const QString line = QString::fromUtf8(lines[row + 1]);
     QVERIFY2(line.startsWith(QString::number(row) + ','), qPrintable(line));
     const QString walk = shown[row].section(QStringLiteral(": "), 1);
-    QVERIFY2(line.contains(',' + walk + ','), qPrintable(line));
+    QVERIFY2(line.contains(',' + walk + ',' +
+                           QString::number(expectedLengths[static_cast<std::size_t>(row)]) + ','),
+             qPrintable(line));
     QVERIFY2(line.endsWith(',' + walk.section(QStringLiteral("=>"), 1, 1) + '\r'),
              qPrintable(line));
   }

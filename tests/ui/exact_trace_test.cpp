@@ -18,7 +18,6 @@ namespace kantenfuchs {
 
 using testing::Click;
 using testing::ClickLine;
-using testing::SetCount;
 using testing::TShownWindow;
 using testing::TypeText;
 

@@ -423,22 +423,7 @@ void GraphDrawingTest::pictureStaysInsideItsArea() {
   QFETCH(QString, graph);
 
   TShownWindow window;
-  if (graph == QLatin1String("preset")) {
-    Click(window.Find<QPushButton>("Button5"));
-    Solve(window, "RadioButton1");
-    SelectLine(window, 0, false);
-  } else if (graph == QLatin1String("long names")) {
-    BuildGraph(window, 10, {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}});
-    for (int point = 0; point < 10; ++point) RenamePoint(window, point, "WWWWWWWWWW");
-  } else if (graph == QLatin1String("parallel")) {
-    BuildGraph(window, 2, {{0, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 1}, {1, 0}});
-    Solve(window, "RadioButton1");
-    SelectLine(window, 0, false);
-  } else {
-    SetCount(window.Find<QScrollBar>("ScrollBar1"), 6);
-    SetCount(window.Find<QScrollBar>("ScrollBar2"), 40);
-    Click(window.Find<QPushButton>("Button1"));
-  }
+  testing::ShowDrawingTestGraph(window, graph);
 
   TGraphDrawing* drawing = Drawing(window);
   QImage image(drawing->size(), QImage::Format_ARGB32);

@@ -344,65 +344,84 @@ void PictureWindowTest::draggedPointMovesInBothDrawings() {
 
 void PictureWindowTest::growsWithTheWindowInsideItsFrame_data() {
   QTest::addColumn<QSize>("size");
-  QTest::addColumn<bool>("large");
-  QTest::newRow("700 x 420") << QSize(700, 420) << false;
-  QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+  QTest::addColumn<QString>("graph");
+  QTest::newRow("preset at 700 x 420") << QSize(700, 420) << "preset";
+  QTest::newRow("preset at 1920 x 1080") << QSize(1920, 1080) << "preset";
+  QTest::newRow("long names at 1920 x 1080") << QSize(1920, 1080) << "long names";
+  QTest::newRow("parallel connections at 1920 x 1080") << QSize(1920, 1080) << "parallel";
+  QTest::newRow("open connections at 1920 x 1080") << QSize(1920, 1080) << "open";
 }
 
 void PictureWindowTest::growsWithTheWindowInsideItsFrame() {
   QFETCH(QSize, size);
-  QFETCH(bool, large);
+  QFETCH(QString, graph);
+  const bool large = size.width() >= 1920;
   TShownWindow window;
-  SolvePreset(window, "RadioButton1", 0);
+  ShowDrawingTestGraph(window, graph);
   TPictureWindow* picture = OpenPicture(window);
   picture->resize(size);
   QTRY_COMPARE(picture->size(), size);
   picture->Lengths()->setChecked(true);
+  // A walk half stepped, where there is one.
   QTest::keyClick(picture, Qt::Key_Home);
-  for (int k = 0; k < 4; ++k) QTest::keyClick(picture, Qt::Key_Right);
+  for (int k = 0; k < picture->Drawing()->StrokeCount() / 2; ++k) {
+    QTest::keyClick(picture, Qt::Key_Right);
+  }
 
   TGraphDrawing* small = Small(window);
   TGraphDrawing* big = picture->Drawing();
   const int smallFont = QFontInfo(small->NameFont()).pixelSize();
   const int bigFont = QFontInfo(big->NameFont()).pixelSize();
-  const QImage smallImage = small->grab().toImage();
   const QImage bigImage = big->grab().toImage();
-  const QColor text = big->palette().color(QPalette::Text);
-  const int smallInk = InkHeight(smallImage, small->NameBox(4).toAlignedRect(), text);
-  const int bigInk = InkHeight(bigImage, big->NameBox(4).toAlignedRect(), text);
-  QVERIFY(smallInk > 0);
   if (large) {
     // On a projector's screen the names are drawn several times as large, and so they read.
     QVERIFY2(big->Zoom() >= 3.5, qPrintable(QString::number(big->Zoom())));
     QVERIFY2(bigFont >= 3 * smallFont,
              qPrintable(QStringLiteral("%1 %2").arg(bigFont).arg(smallFont)));
-    QVERIFY2(bigInk >= 3 * smallInk && bigInk >= 24,
-             qPrintable(QStringLiteral("%1 %2").arg(bigInk).arg(smallInk)));
   }
   // Names grow with the picture's zoom, which grows with its short side.
   // (Point sizes are rounded to whole pixels, so within a margin.)
   QVERIFY2(std::abs(bigFont - smallFont * big->Zoom()) <= 0.15 * smallFont * big->Zoom(),
            qPrintable(QStringLiteral("%1 %2 %3").arg(bigFont).arg(smallFont).arg(big->Zoom())));
   QVERIFY(big->Zoom() > 1);
+  if (graph == QLatin1String("preset")) {
+    // The roof's name as painted: its ink grows as the font does.
+    const QColor text = big->palette().color(QPalette::Text);
+    const int smallInk =
+        InkHeight(small->grab().toImage(), small->NameBox(4).toAlignedRect(), text);
+    const int bigInk = InkHeight(bigImage, big->NameBox(4).toAlignedRect(), text);
+    QVERIFY(smallInk > 0);
+    if (large) {
+      QVERIFY2(bigInk >= 3 * smallInk && bigInk >= 24,
+               qPrintable(QStringLiteral("%1 %2").arg(bigInk).arg(smallInk)));
+    }
+    // The house fills the picture.
+    QVERIFY(big->DrawnBounds().height() > 0.85 * big->PictureArea().height());
+  }
 
-  // The house fills the picture and stays inside it: what lies between the picture and
-  // the frame is left empty.
+  // Everything stays inside the frame, clear of it: nothing is painted in the two pixels
+  // along it. The picture area holds all but the count of open connections below it.
   const QRectF area = big->PictureArea();
-  QVERIFY2(area.contains(big->DrawnBounds()),
-           qPrintable(QStringLiteral("%1 %2").arg(area.bottom()).arg(big->DrawnBounds().bottom())));
-  QVERIFY(big->DrawnBounds().height() > 0.85 * area.height() ||
-          big->DrawnBounds().width() > 0.85 * area.width());
-  const QColor empty = big->palette().color(QPalette::Base);
   const QRect inside = big->contentsRect();
+  const QRectF clear = QRectF(inside).adjusted(2, 2, -2, -2);
+  QVERIFY(clear.contains(big->DrawnBounds()));
+  if (big->OpenConnections() == 0) {
+    QVERIFY2(
+        area.contains(big->DrawnBounds()),
+        qPrintable(QStringLiteral("%1 %2").arg(area.bottom()).arg(big->DrawnBounds().bottom())));
+  }
+  for (std::size_t i = 0; i < window.Store.Connections.size(); ++i) {
+    if (!big->LengthBox(i).isEmpty()) QVERIFY(area.contains(big->LengthBox(i)));
+  }
+  const QColor empty = big->palette().color(QPalette::Base);
   int marked = 0;
   for (int y = inside.top(); y <= inside.bottom(); ++y) {
     for (int x = inside.left(); x <= inside.right(); ++x) {
-      if (area.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5))) continue;
+      if (clear.contains(QPointF(x + 0.5, y + 0.5))) continue;
       if (bigImage.pixelColor(x, y) != empty) ++marked;
     }
   }
   QCOMPARE(marked, 0);
-  for (std::size_t i = 0; i < 8; ++i) QVERIFY(area.contains(big->LengthBox(i)));
 }
 
 void PictureWindowTest::marksTheStartAndTheCurrentStroke() {

@@ -230,4 +230,34 @@ inline void BuildGraph(const TShownWindow& window, int pointCount, const TEnds& 
   }
 }
 
+/// Shows one of the graphs the drawings are checked on: "preset" and "parallel" (two points
+/// joined six times) solved for edge walks with the first line traced, "long names" (ten
+/// points named WWWWWWWWWW, five connections) and "open" (six points, forty connections
+/// with unset ends).
+inline void ShowDrawingTestGraph(const TShownWindow& window, const QString& graph) {
+  const auto traceFirstEdgeWalk = [&window] {
+    Click(window.Find<QRadioButton>("RadioButton1"));
+    Click(window.Find<QPushButton>("Button3"));
+    ClickLine(window.Find<QListView>("ListBox3"), 0);
+  };
+  if (graph == QLatin1String("preset")) {
+    Click(window.Find<QPushButton>("Button5"));
+    traceFirstEdgeWalk();
+  } else if (graph == QLatin1String("long names")) {
+    BuildGraph(window, 10, {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}});
+    for (int point = 0; point < 10; ++point) {
+      ClickLine(window.Find<QListView>("ListBox1"), point);
+      TypeText(window.Find<QLineEdit>("Edit5"), QStringLiteral("WWWWWWWWWW"));
+      Click(window.Find<QPushButton>("Button4"));
+    }
+  } else if (graph == QLatin1String("parallel")) {
+    BuildGraph(window, 2, {{0, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 1}, {1, 0}});
+    traceFirstEdgeWalk();
+  } else {
+    SetCount(window.Find<QScrollBar>("ScrollBar1"), 6);
+    SetCount(window.Find<QScrollBar>("ScrollBar2"), 40);
+    Click(window.Find<QPushButton>("Button1"));
+  }
+}
+
 }  // namespace kantenfuchs::testing

@@ -64,6 +64,51 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   drawing_->setFocusPolicy(Qt::StrongFocus);
   drawing_->SetStrokeInterval(IntervalAt(DefaultSpeed));
 
+  BuildActions();
+  BuildControls();
+  auto* ownKeys = new TOwnKeys(this);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (control != drawing_) control->installEventFilter(ownKeys);
+  }
+  setFocusProxy(drawing_);
+  drawing_->setFocus();
+
+  connect(first_, &QAction::triggered, this, [this] { drawing_->ShowStrokes(0); });
+  connect(previous_, &QAction::triggered, this,
+          [this] { drawing_->ShowStrokes(drawing_->ShownStrokes() - 1); });
+  connect(play_, &QAction::triggered, this, &TPictureWindow::TogglePlaying);
+  connect(next_, &QAction::triggered, this,
+          [this] { drawing_->ShowStrokes(drawing_->ShownStrokes() + 1); });
+  connect(last_, &QAction::triggered, this,
+          [this] { drawing_->ShowStrokes(drawing_->StrokeCount()); });
+  connect(fullScreen_, &QAction::triggered, this, &TPictureWindow::ToggleFullScreen);
+  connect(save_, &QAction::triggered, this, &TPictureWindow::Save);
+  connect(print_, &QAction::triggered, this, &TPictureWindow::Print);
+  connect(speed_, &QSlider::valueChanged, this,
+          [this](int speed) { drawing_->SetStrokeInterval(IntervalAt(speed)); });
+  connect(lengths_, &QCheckBox::toggled, drawing_, &TGraphDrawing::ShowLengths);
+  connect(drawing_, &TGraphDrawing::StrokesChanged, this, &TPictureWindow::ShowState);
+
+  // The picture follows the small drawing; a point moved here is moved there.
+  connect(&source_, &TGraphDrawing::ContentChanged, drawing_,
+          [this] { drawing_->ShowSame(source_); });
+  connect(TPointDrag::Install(drawing_), &TPointDrag::Dropped, this, [this] {
+    source_.PlacePoints(drawing_->PlacedPoints());
+    emit PointMoved();
+  });
+  drawing_->ShowSame(source_);
+  ShowState();
+
+  askPrinter_ = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(screen->availableSize() * 2 / 3);
+  }
+}
+
+void TPictureWindow::BuildActions() {
   // clang-format off
   first_      = AddAction(QStringLiteral("Anfang"), QStringLiteral("PictureFirst"), QKeySequence(Qt::Key_Home));
   previous_   = AddAction(QStringLiteral("Zurück"), QStringLiteral("PicturePrevious"), QKeySequence(Qt::Key_Left));
@@ -82,7 +127,9 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   fullScreen_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
   save_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   fullScreen_->setCheckable(true);
+}
 
+void TPictureWindow::BuildControls() {
   counter_ = new QLabel(this);
   counter_->setObjectName(QStringLiteral("PictureCounter"));
   counter_->setAccessibleName(QStringLiteral("Schritt"));
@@ -126,47 +173,6 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(drawing_, 1);
   layout->addLayout(controls);
-
-  auto* ownKeys = new TOwnKeys(this);
-  for (QWidget* control : findChildren<QWidget*>()) {
-    if (control != drawing_) control->installEventFilter(ownKeys);
-  }
-  setFocusProxy(drawing_);
-  drawing_->setFocus();
-
-  connect(first_, &QAction::triggered, this, [this] { drawing_->ShowStrokes(0); });
-  connect(previous_, &QAction::triggered, this,
-          [this] { drawing_->ShowStrokes(drawing_->ShownStrokes() - 1); });
-  connect(play_, &QAction::triggered, this, &TPictureWindow::TogglePlaying);
-  connect(next_, &QAction::triggered, this,
-          [this] { drawing_->ShowStrokes(drawing_->ShownStrokes() + 1); });
-  connect(last_, &QAction::triggered, this,
-          [this] { drawing_->ShowStrokes(drawing_->StrokeCount()); });
-  connect(fullScreen_, &QAction::triggered, this, &TPictureWindow::ToggleFullScreen);
-  connect(save_, &QAction::triggered, this, &TPictureWindow::Save);
-  connect(print_, &QAction::triggered, this, &TPictureWindow::Print);
-  connect(speed_, &QSlider::valueChanged, this,
-          [this](int speed) { drawing_->SetStrokeInterval(IntervalAt(speed)); });
-  connect(lengths_, &QCheckBox::toggled, drawing_, &TGraphDrawing::ShowLengths);
-  connect(drawing_, &TGraphDrawing::StrokesChanged, this, &TPictureWindow::ShowState);
-
-  // The picture follows the small drawing; a point moved here is moved there.
-  connect(&source_, &TGraphDrawing::ContentChanged, drawing_,
-          [this] { drawing_->ShowSame(source_); });
-  connect(TPointDrag::Install(drawing_), &TPointDrag::Dropped, this, [this] {
-    source_.PlacePoints(drawing_->PlacedPoints());
-    emit PointMoved();
-  });
-  drawing_->ShowSame(source_);
-  ShowState();
-
-  askPrinter_ = [this](QPrinter& printer) {
-    QPrintDialog dialog(&printer, this);
-    return dialog.exec() == QDialog::Accepted;
-  };
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    resize(screen->availableSize() * 2 / 3);
-  }
 }
 
 QAction* TPictureWindow::AddAction(const QString& text, const QString& name, QKeySequence key) {

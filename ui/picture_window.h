@@ -64,6 +64,10 @@ class TPictureWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  /// The steps, full screen, save and print, with their keys.
+  void BuildActions();
+  /// The picture above a row of buttons, the counter, the speed and the lengths box.
+  void BuildControls();
   QAction* AddAction(const QString& text, const QString& name, QKeySequence key);
   QToolButton* ButtonFor(QAction* action);
   /// The counter, the enabled controls and the play icon, after the strokes shown changed.

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "file_commands.h"
+#include "document/file_commands.h"
 #include "main_window.h"
 
 namespace {

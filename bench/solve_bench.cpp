@@ -13,10 +13,10 @@
 #include <string>
 
 #include "bench_graphs.h"
-#include "list_box.h"
+#include "controls/list_box.h"
+#include "list/solution_list_model.h"
 #include "memory_outputs.h"
 #include "reference_search.h"
-#include "solution_list_model.h"
 
 namespace kantenfuchs::bench {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "edit_field.h"
+#include "controls/edit_field.h"
+#include "controls/scroll_bar.h"
 #include "graph_editing.h"
 #include "main_window.h"
-#include "scroll_bar.h"
 
 namespace kantenfuchs {
 namespace {

@@ -1,12 +1,12 @@
 #include "graph_editing.h"
 
-#include "edit_field.h"
-#include "graph_drawing.h"
-#include "list_box.h"
+#include "controls/edit_field.h"
+#include "controls/list_box.h"
+#include "controls/route_choice.h"
+#include "controls/scroll_bar.h"
+#include "drawing/graph_drawing.h"
+#include "list/text_list_model.h"
 #include "main_window.h"
-#include "route_choice.h"
-#include "scroll_bar.h"
-#include "text_list_model.h"
 
 namespace kantenfuchs {
 namespace {

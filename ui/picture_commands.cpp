@@ -5,11 +5,11 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include "enter_key.h"
-#include "file_commands.h"
-#include "graph_drawing.h"
+#include "controls/enter_key.h"
+#include "document/file_commands.h"
+#include "drawing/graph_drawing.h"
+#include "drawing/picture_window.h"
 #include "main_window.h"
-#include "picture_window.h"
 
 namespace kantenfuchs {
 

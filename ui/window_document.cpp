@@ -2,12 +2,12 @@
 // history and its files, and the dragging of points that changes it.
 #include <vector>
 
-#include "file_commands.h"
-#include "graph_drawing.h"
+#include "document/file_commands.h"
+#include "document/undo_history.h"
+#include "drawing/graph_drawing.h"
+#include "drawing/point_drag.h"
+#include "drawing/point_positions.h"
 #include "main_window.h"
-#include "point_drag.h"
-#include "point_positions.h"
-#include "undo_history.h"
 
 namespace kantenfuchs {
 

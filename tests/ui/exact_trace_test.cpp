@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "graph_drawing.h"
-#include "long_list_box.h"
+#include "drawing/graph_drawing.h"
+#include "list/long_list_box.h"
+#include "list/solution_list_model.h"
 #include "reference_search.h"
-#include "solution_list_model.h"
 #include "walk_steps.h"
 #include "window_driver.h"
 

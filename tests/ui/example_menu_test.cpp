@@ -1,6 +1,6 @@
 // The menu "Beispiele": the graphs that come with the program, listed by their titles and
 // opened like any file, but not as a file to save over.
-#include "example_menu.h"
+#include "document/example_menu.h"
 
 #include <QMenu>
 #include <QTemporaryDir>

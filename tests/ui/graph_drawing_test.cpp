@@ -1,7 +1,7 @@
 // The drawing of the graph in step 3: it follows every change of the graph, draws the
 // preset as a house and other graphs on a circle, traces the selected walk (or the
 // shortest) connection by connection, plays it stroke by stroke and stays inside its area.
-#include "graph_drawing.h"
+#include "drawing/graph_drawing.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "list_box.h"
+#include "controls/list_box.h"
 #include "window_driver.h"
 
 namespace kantenfuchs {

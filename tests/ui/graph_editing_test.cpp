@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "list_box.h"
+#include "controls/list_box.h"
 #include "window_driver.h"
 
 namespace kantenfuchs {

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "graph_drawing.h"
-#include "line_scroll.h"
-#include "long_list_box.h"
-#include "solution_list_model.h"
+#include "drawing/graph_drawing.h"
+#include "list/line_scroll.h"
+#include "list/long_list_box.h"
+#include "list/solution_list_model.h"
 #include "walk_table.h"
 #include "window_driver.h"
 

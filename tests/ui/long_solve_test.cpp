@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "solution_list_model.h"
+#include "list/solution_list_model.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {

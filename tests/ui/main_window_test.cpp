@@ -18,9 +18,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "edit_field.h"
-#include "message_boxes.h"
-#include "solution_list_model.h"
+#include "controls/edit_field.h"
+#include "controls/message_boxes.h"
+#include "list/solution_list_model.h"
 #include "window_driver.h"
 
 namespace kantenfuchs {

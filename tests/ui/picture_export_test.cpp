@@ -1,6 +1,6 @@
 // "Export picture…": the drawing with its traced walk as PNG and SVG, large enough to
 // read on paper.
-#include "picture_export.h"
+#include "drawing/picture_export.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 // shows what the small drawing shows, steps through the traced walk by its controls and
 // keys for every method, grows with the screen without leaving its frame, writes lengths,
 // moves points in both drawings, saves, prints and names its controls for screen readers.
-#include "picture_window.h"
+#include "drawing/picture_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -18,8 +18,8 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "graph_drawing.h"
-#include "graph_drawing_sizes.h"
+#include "drawing/graph_drawing.h"
+#include "drawing/graph_drawing_sizes.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {

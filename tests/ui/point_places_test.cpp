@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "graph_drawing.h"
+#include "drawing/graph_drawing.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {

@@ -2,7 +2,7 @@
 // select, the routes solved and shown, and the lists following every change of the graph.
 #include <QComboBox>
 
-#include "graph_drawing.h"
+#include "drawing/graph_drawing.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {

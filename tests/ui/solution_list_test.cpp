@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graph_store.h"
-#include "solution_list_model.h"
+#include "list/solution_list_model.h"
 #include "solve_run.h"
 #include "walk_table.h"
 

@@ -1,6 +1,6 @@
 // The estimate of a search that lists walk by walk: the share done from the walk under
 // construction, and the text with the time left.
-#include "solve_estimate.h"
+#include "list/solve_estimate.h"
 
 #include <QTest>
 #include <optional>

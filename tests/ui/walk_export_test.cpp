@@ -1,6 +1,6 @@
 // "Export walks…": the solution list as CSV, the length of each walk by the connections
 // the drawing traces, and a long export that can be cancelled without leaving a file.
-#include "walk_export.h"
+#include "document/walk_export.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +11,8 @@
 #include <span>
 
 #include "graph_file.h"
+#include "list/solution_list_model.h"
 #include "reference_search.h"
-#include "solution_list_model.h"
 #include "store_file.h"
 #include "window_driver.h"
 

@@ -22,7 +22,7 @@
 #include <memory>
 #include <utility>
 
-#include "file_commands.h"
+#include "document/file_commands.h"
 #include "graph_store.h"
 #include "main_window.h"
 

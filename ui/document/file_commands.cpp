@@ -1,0 +1,162 @@
+#include "document/file_commands.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUndoStack>
+#include <QWidget>
+#include <filesystem>
+
+#include "controls/message_boxes.h"
+#include "document/undo_history.h"
+#include "graph_file_io.h"
+#include "store_file.h"
+
+namespace kantenfuchs {
+namespace {
+
+std::filesystem::path FileSystemPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// The answers to "Änderungen speichern?", in the order of the box's buttons.
+enum TSaveAnswer { SaveChanges = 0, DiscardChanges = 1, CancelLeaving = 2 };
+
+}  // namespace
+
+QString GraphFileFilters() {
+  return QStringLiteral("Kantenfuchs-Graph (*.kfg);;GraphML (*.graphml)");
+}
+
+TAskPath FileDialogs(QWidget* window) {
+  return [window](TPathPurpose purpose) {
+    switch (purpose) {
+      case TPathPurpose::Open:
+        return QFileDialog::getOpenFileName(
+            window, QStringLiteral("Öffnen"), {},
+            GraphFileFilters() + QStringLiteral(";;Alle Dateien (*)"));
+      case TPathPurpose::Save:
+        return QFileDialog::getSaveFileName(window, QStringLiteral("Speichern unter"), {},
+                                            GraphFileFilters());
+      case TPathPurpose::ExportWalks:
+        return QFileDialog::getSaveFileName(window, QStringLiteral("Wege exportieren"), {},
+                                            QStringLiteral("CSV (*.csv)"));
+      case TPathPurpose::ExportPicture:
+        return QFileDialog::getSaveFileName(window, QStringLiteral("Bild exportieren"), {},
+                                            QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+    }
+    return QString();
+  };
+}
+
+TFileCommands::TFileCommands(QWidget* window, TGraphStore& store, TUndoHistory& history,
+                             std::function<void()> showGraph, TPositionsAccess positions)
+    : QObject(window),
+      window_(window),
+      store_(store),
+      history_(history),
+      showGraph_(std::move(showGraph)),
+      positions_(std::move(positions)),
+      askPath_(FileDialogs(window)) {
+  connect(&history_.Stack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+}
+
+void TFileCommands::Open() {
+  if (!MayDiscardChanges()) return;
+  const QString path = askPath_(TPathPurpose::Open);
+  if (!path.isEmpty()) Load(path, path, QFileInfo(path).fileName());
+}
+
+bool TFileCommands::OpenFile(const QString& path) {
+  if (!MayDiscardChanges()) return false;
+  return Load(path, path, QFileInfo(path).fileName());
+}
+
+bool TFileCommands::OpenUntied(const QString& path, const QString& name) {
+  if (!MayDiscardChanges()) return false;
+  return Load(path, QString(), name);
+}
+
+bool TFileCommands::Load(const QString& path, const QString& savePath, const QString& name) {
+  TFileError error;
+  const auto graph = ReadGraphFile(FileSystemPath(path), WindowLimits, error);
+  if (!graph) {
+    ShowErrorBox(window_, FromUtf8(error.Text()));
+    return false;
+  }
+  BuildStore(*graph, store_);
+  showGraph_();
+  positions_.Set(PicturePositions(graph->Positions));
+  history_.Record(QStringLiteral("Öffnen"));
+  path_ = savePath;
+  name_ = name;
+  history_.Stack().setClean();
+  UpdateTitle();
+  return true;
+}
+
+bool TFileCommands::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  return SaveTo(path_);
+}
+
+bool TFileCommands::SaveAs() {
+  const QString path = askPath_(TPathPurpose::Save);
+  if (path.isEmpty()) return false;
+  return SaveTo(path);
+}
+
+bool TFileCommands::SaveTo(const QString& path) {
+  const std::filesystem::path target = FileSystemPath(path);
+  const TGraphFormat format = FormatOfPath(target).value_or(TGraphFormat::Text);
+  TFileError error;
+  if (!SaveGraphFile(target, GraphFileFromStore(store_, positions_.Get()), format, error)) {
+    // The writer names no file when the graph itself cannot be written in the format.
+    if (error.FileName.empty()) error.FileName = QFileInfo(path).fileName().toStdString();
+    ShowErrorBox(window_, FromUtf8(error.Text()));
+    return false;
+  }
+  path_ = path;
+  name_ = QFileInfo(path).fileName();
+  history_.Stack().setClean();
+  UpdateTitle();
+  return true;
+}
+
+bool TFileCommands::MayDiscardChanges() {
+  if (!HasUnsavedChanges()) return true;
+  const int answer = ShowQuestionBox(
+      window_, QStringLiteral("Änderungen speichern?"),
+      {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")},
+      SaveChanges, CancelLeaving);
+  switch (answer) {
+    case SaveChanges:
+      return Save();
+    case DiscardChanges:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TFileCommands::HasUnsavedChanges() const {
+  return !name_.isEmpty() && !history_.Stack().isClean();
+}
+
+QString TFileCommands::Title() const {
+  QString title = QString::fromUtf8(ProgramTitle);
+  if (name_.isEmpty()) return title;
+  title += QStringLiteral(" – ") + name_;
+  if (HasUnsavedChanges()) title += QStringLiteral(" *");
+  return title;
+}
+
+void TFileCommands::UpdateTitle() {
+  window_->setWindowTitle(Title());
+}
+
+}  // namespace kantenfuchs

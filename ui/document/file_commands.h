@@ -1,0 +1,87 @@
+// Opening and saving the graph: the file the window's graph is tied to, the title that
+// names it and marks unsaved changes, and the question before changes would be lost.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "drawing/point_positions.h"
+#include "graph_file.h"
+#include "graph_store.h"
+
+class QWidget;
+
+namespace kantenfuchs {
+
+class TUndoHistory;
+
+/// What a file dialog is asked for.
+enum class TPathPurpose { Open, Save, ExportWalks, ExportPicture };
+
+/// Asks the user for a path; an empty path means the user cancelled.
+using TAskPath = std::function<QString(TPathPurpose)>;
+
+/// The file filters of graph files, for the dialogs.
+QString GraphFileFilters();
+
+/// Qt's own file dialogs over `window`, with the filters that suit each purpose.
+TAskPath FileDialogs(QWidget* window);
+
+/// The graph's tie to a file. Until a file is used (opened, saved or an example opened)
+/// the title is the program's name and nothing is ever asked. After that the title names
+/// the graph and ends in " *" while the graph differs from what was opened or saved last.
+class TFileCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  /// `showGraph` shows the store's graph after it was replaced, as after "Create";
+  /// `positions` are where the points are drawn, saved as GraphML x and y and replaced by
+  /// those of an opened file (none when it has none).
+  TFileCommands(QWidget* window, TGraphStore& store, TUndoHistory& history,
+                std::function<void()> showGraph, TPositionsAccess positions = {});
+
+  /// Replaces the dialogs (tests answer without a person).
+  void SetAskPath(TAskPath ask) { askPath_ = std::move(ask); }
+  const TAskPath& AskPath() const { return askPath_; }
+
+  /// "Open…": asks about unsaved changes, then for a file, and opens it.
+  void Open();
+  /// Asks about unsaved changes, then opens `path` and ties the graph to it. A file that
+  /// cannot be read is named in the error box and nothing changes. True when opened.
+  bool OpenFile(const QString& path);
+  /// Opens `path` like OpenFile, but as a graph named `name` that has no file to save to:
+  /// "Save" asks where.
+  bool OpenUntied(const QString& path, const QString& name);
+  /// "Save": to the file the graph is tied to, else as "Save as…". True when saved.
+  bool Save();
+  /// "Save as…": asks for a path and saves there, in the format its extension names.
+  bool SaveAs();
+  /// Whether the program may close or the graph be replaced: true at once without unsaved
+  /// changes; else asks "Änderungen speichern?" and saves, discards or (false) cancels.
+  bool MayDiscardChanges();
+
+  /// Tied to a file or named, with the graph changed since.
+  bool HasUnsavedChanges() const;
+  /// The path "Save" writes to; empty while there is none.
+  const QString& Path() const { return path_; }
+  /// "Kantenfuchs", or "Kantenfuchs – NAME" with " *" while there are unsaved changes.
+  QString Title() const;
+
+ private:
+  /// Reads `path` and, when it holds a graph, shows it as `name` tied to `savePath`.
+  bool Load(const QString& path, const QString& savePath, const QString& name);
+  bool SaveTo(const QString& path);
+  void UpdateTitle();
+
+  QWidget* window_;
+  TGraphStore& store_;
+  TUndoHistory& history_;
+  std::function<void()> showGraph_;
+  TPositionsAccess positions_;
+  TAskPath askPath_;
+  QString path_;  ///< where "Save" writes
+  QString name_;  ///< what the title calls the graph; empty until a file is used
+};
+
+}  // namespace kantenfuchs

@@ -1,0 +1,135 @@
+#include "document/walk_export.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QProgressDialog>
+#include <algorithm>
+#include <filesystem>
+
+#include "atomic_file.h"
+#include "controls/message_boxes.h"
+#include "list/solution_list_model.h"
+#include "list/solve_progress.h"
+#include "solve_run.h"
+#include "walks_csv.h"
+
+namespace kantenfuchs {
+namespace {
+
+/// The display of a long export, polled between rows on the window's thread.
+class TExportProgress {
+ public:
+  static constexpr qint64 ShowAfterMs = 500;
+  static constexpr qint64 UpdateEveryMs = 25;
+
+  TExportProgress(QWidget* window, std::size_t total) : window_(window), total_(total) {
+    clock_.start();
+  }
+  TExportProgress(const TExportProgress&) = delete;
+  TExportProgress& operator=(const TExportProgress&) = delete;
+  ~TExportProgress() { delete display_.data(); }
+
+  /// Shows how many of the rows are written and lets the user cancel; true once cancelled.
+  bool Cancelled(std::size_t written) {
+    if (cancelled_) return true;
+    const qint64 elapsedMs = clock_.elapsed();
+    if (elapsedMs < ShowAfterMs || elapsedMs - lastUpdateMs_ < UpdateEveryMs) return false;
+    lastUpdateMs_ = elapsedMs;
+    if (display_.isNull()) Show();
+    display_->setValue(static_cast<int>(written * 1000 / std::max<std::size_t>(total_, 1)));
+    display_->setLabelText(QStringLiteral("Exportierte Wege: %1 von %2").arg(written).arg(total_));
+    // The display is modal: nothing but its button can be reached while the rows go out.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return cancelled_;
+  }
+
+ private:
+  void Show() {
+    display_ = NewCancellableDisplay(window_, QStringLiteral("ExportProgress"), 1000, &cancelled_);
+    display_->show();
+  }
+
+  QWidget* window_;
+  std::size_t total_;
+  QElapsedTimer clock_;
+  qint64 lastUpdateMs_ = 0;
+  QPointer<QProgressDialog> display_;
+  bool cancelled_ = false;
+};
+
+QString ErrorText(const TFileError& error) {
+  return QString::fromStdString(error.Text());
+}
+
+}  // namespace
+
+TWalkLengths::TWalkLengths(const TGraphStore& store)
+    : pointCount_(static_cast<std::int32_t>(store.Points.size())),
+      connections_(store.Connections) {}
+
+std::optional<TMeasuredWalk> TWalkLengths::Measure(const TWalkSteps& steps) const {
+  if (steps.Start < 0 || steps.Start >= pointCount_) return std::nullopt;
+  TMeasuredWalk walk;
+  walk.Points.reserve(steps.Connections.size() + 1);
+  walk.Points.push_back(steps.Start);
+  for (const std::int32_t index : steps.Connections) {
+    if (index < 0 || static_cast<std::size_t>(index) >= connections_.size()) return std::nullopt;
+    const TConnection& connection = connections_[static_cast<std::size_t>(index)];
+    const std::int32_t at = walk.Points.back();
+    const std::int32_t next = connection.FromPoint == at ? connection.ToPoint
+                              : connection.ToPoint == at ? connection.FromPoint
+                                                         : -1;
+    if (next < 0 || next >= pointCount_) return std::nullopt;
+    walk.Points.push_back(next);
+    walk.Length += connection.Length;
+  }
+  return walk;
+}
+
+TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
+                          const TGraphStore& store, const QString& path, QString& error) {
+  TAtomicFile file;
+  TFileError fileError;
+  if (!file.Open(std::filesystem::path(QFile::encodeName(path).toStdString()), fileError)) {
+    error = ErrorText(fileError);
+    return TExportResult::Failed;
+  }
+  TWalksCsvWriter writer(file.Stream());
+  TWalkLengths lengths(store);
+  TExportProgress progress(window, lines.LineCount());
+  const std::vector<TGraphPoint>& points = lines.LinePoints();
+  for (std::size_t line = 0; line < lines.LineCount(); ++line) {
+    if (line % ExportPollRows == 0 && progress.Cancelled(line)) {
+      file.Discard();
+      return TExportResult::Cancelled;
+    }
+    const TWalkSteps steps = lines.LineConnections(line);
+    if (steps.Start < 0) continue;  // a line of free text is no walk
+    const std::optional<TMeasuredWalk> walk = lengths.Measure(steps);
+    if (!walk || static_cast<std::size_t>(steps.Start) >= points.size()) {
+      file.Discard();
+      error = QStringLiteral("The walks do not fit the graph any more; solve again first");
+      return TExportResult::Failed;
+    }
+    if (!writer.WriteRow(lines.LineNumber(line), TWalk{walk->Points, points}.RouteText(),
+                         walk->Length, points[static_cast<std::size_t>(steps.Start)].Name)) {
+      break;
+    }
+  }
+  if (!writer.Ok()) {
+    file.Discard();
+    fileError.FileName = QFile::encodeName(path).toStdString();
+    fileError.Message = "cannot write file";
+    error = ErrorText(fileError);
+    return TExportResult::Failed;
+  }
+  if (!file.Commit(fileError)) {
+    error = ErrorText(fileError);
+    return TExportResult::Failed;
+  }
+  return TExportResult::Written;
+}
+
+}  // namespace kantenfuchs

@@ -1,0 +1,550 @@
+#include "drawing/graph_drawing.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <utility>
+
+#include "drawing/graph_drawing_sizes.h"
+#include "solve_run.h"
+
+namespace kantenfuchs {
+namespace {
+
+/// The house as the preset joins it: the square 0-1-3-2 stands on 0 and 1, its top
+/// corners 2 and 3 carry the roof whose tip is 4. Unit coordinates, y downwards.
+constexpr std::array<QPointF, 5> HousePlaces{{{0, 1.6}, {1, 1.6}, {0, 0.6}, {1, 0.6}, {0.5, 0}}};
+/// Which side of each house point its name is written on.
+constexpr std::array<QPointF, 5> HouseNameSides{{{-1, 0}, {1, 0}, {-1, 0}, {1, 0}, {0, -1}}};
+
+std::pair<std::int32_t, std::int32_t> Ends(std::int32_t a, std::int32_t b) {
+  return {std::min(a, b), std::max(a, b)};
+}
+
+/// True when the graph has five points joined as the preset joins them, in any order of
+/// connections and either direction of each.
+bool IsHouse(const TGraphStore& store) {
+  TGraphStore house;
+  LoadHousePreset(house);
+  if (store.Points.size() != house.Points.size()) return false;
+  if (store.Connections.size() != house.Connections.size()) return false;
+  const auto sortedEnds = [](const TGraphStore& graph) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> ends;
+    for (const TConnection& c : graph.Connections) ends.push_back(Ends(c.FromPoint, c.ToPoint));
+    std::sort(ends.begin(), ends.end());
+    return ends;
+  };
+  return sortedEnds(store) == sortedEnds(house);
+}
+
+QString Counted(std::size_t count, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
+}
+
+/// Something drawn at a unit place times the scale, with a box of fixed pixel size around it.
+struct TFitItem {
+  QPointF Unit;
+  QRectF Box;  ///< relative to the scaled place
+};
+
+/// The largest scale at which all items fit into `size`, found by bisection: the extent
+/// of the items grows with the scale, so the fitting scales form one interval from 0.
+qreal LargestFittingScale(const std::vector<TFitItem>& items, QSizeF size) {
+  const auto fits = [&](qreal scale) {
+    QRectF bounds;
+    for (const TFitItem& item : items) bounds |= item.Box.translated(item.Unit * scale);
+    return bounds.width() <= size.width() && bounds.height() <= size.height();
+  };
+  qreal low = 0;
+  qreal high = 4 * std::max(size.width(), size.height());
+  if (fits(high)) return high;
+  for (int step = 0; step < 40; ++step) {
+    const qreal middle = (low + high) / 2;
+    (fits(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+}  // namespace
+
+TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role_(role) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setAccessibleName(role == TRole::Small ? QStringLiteral("Graph") : QStringLiteral("Bild"));
+
+  if (role == TRole::Small) {
+    play_ = new QToolButton(this);
+    play_->setObjectName(QStringLiteral("GraphPlay"));
+    play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    play_->setAccessibleName(QStringLiteral("Abspielen"));
+    play_->setAccessibleDescription(QStringLiteral("Zeichnet den Weg Strich für Strich"));
+    play_->setToolTip(QStringLiteral("Den Weg Strich für Strich zeichnen"));
+    play_->setFocusPolicy(Qt::TabFocus);
+    play_->setEnabled(false);
+    connect(play_, &QToolButton::clicked, this, &TGraphDrawing::Play);
+
+    picture_ = new QToolButton(this);
+    picture_->setObjectName(QStringLiteral("GraphPicture"));
+    picture_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    picture_->setAccessibleName(QStringLiteral("Bild"));
+    picture_->setAccessibleDescription(
+        QStringLiteral("Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg"));
+    picture_->setToolTip(QStringLiteral("Bild öffnen (groß, Schritt für Schritt)"));
+    picture_->setFocusPolicy(Qt::TabFocus);
+    picture_->setEnabled(false);  // until there is a graph to show
+    connect(picture_, &QToolButton::clicked, this, &TGraphDrawing::PictureRequested);
+  }
+
+  strokeTimer_.setInterval(StrokeIntervalMs);
+  connect(&strokeTimer_, &QTimer::timeout, this, &TGraphDrawing::ShowNextStroke);
+  UpdateDescription();
+}
+
+void TGraphDrawing::ShowGraph(const TGraphStore& store) {
+  StopPlaying();
+  points_ = store.Points;
+  if (placed_.size() != points_.size()) placed_.clear();
+  const auto pointCount = static_cast<std::int32_t>(points_.size());
+  const auto isPoint = [&](std::int32_t index) { return index >= 0 && index < pointCount; };
+  lines_.assign(store.Connections.size(), {});
+  openConnections_ = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const TConnection& connection = store.Connections[i];
+    lines_[i].From = connection.FromPoint;
+    lines_[i].To = connection.ToPoint;
+    lines_[i].Length = connection.Length;
+    lines_[i].Drawn = isPoint(connection.FromPoint) && isPoint(connection.ToPoint);
+    if (!lines_[i].Drawn) ++openConnections_;
+  }
+  house_ = IsHouse(store);
+  tracedPoints_.clear();
+  traced_.clear();
+  shownStrokes_ = 0;
+  if (play_ != nullptr) {
+    play_->setEnabled(false);
+    picture_->setEnabled(!points_.empty());
+  }
+  Arrange();
+  UpdateDescription();
+  update();
+  emit ContentChanged();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
+  const auto finite = [](QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+  if (places.size() != points_.size() || !std::all_of(places.begin(), places.end(), finite)) {
+    places.clear();
+  }
+  for (QPointF& p : places) p = {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
+  placed_ = std::move(places);
+  Arrange();
+  update();
+  emit ContentChanged();
+}
+
+void TGraphDrawing::MovePoint(std::size_t point, QPointF at) {
+  if (point >= points_.size()) return;
+  const QRectF area = PlacingArea();
+  const auto fraction = [&area](QPointF p) {
+    return QPointF(area.width() > 0 ? (p.x() - area.left()) / area.width() : 0.5,
+                   area.height() > 0 ? (p.y() - area.top()) / area.height() : 0.5);
+  };
+  std::vector<QPointF> places = placed_;
+  if (places.empty()) {
+    for (const QPointF& place : places_) places.push_back(fraction(place));
+  }
+  places[point] = fraction(at);
+  PlacePoints(std::move(places));
+}
+
+std::optional<std::size_t> TGraphDrawing::PointAt(QPointF at) const {
+  // The last point is painted last, on top of the others.
+  for (std::size_t i = places_.size(); i-- > 0;) {
+    const QPointF apart = at - places_[i];
+    if (std::hypot(apart.x(), apart.y()) <= Scaled(PointRadius + 2)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::int32_t>> TGraphDrawing::PointsOf(
+    std::int32_t start, std::span<const std::int32_t> connections) const {
+  if (start < 0 || static_cast<std::size_t>(start) >= points_.size()) return std::nullopt;
+  std::vector<std::int32_t> points{start};
+  points.reserve(connections.size() + 1);
+  for (const std::int32_t connection : connections) {
+    if (connection < 0 || static_cast<std::size_t>(connection) >= lines_.size())
+      return std::nullopt;
+    const TLine& line = lines_[static_cast<std::size_t>(connection)];
+    const std::int32_t at = points.back();
+    if (!line.Drawn || (line.From != at && line.To != at)) return std::nullopt;
+    points.push_back(line.From == at ? line.To : line.From);
+  }
+  return points;
+}
+
+void TGraphDrawing::TraceWalk(std::int32_t start, std::span<const std::int32_t> connections) {
+  StopPlaying();
+  tracedPoints_.clear();
+  traced_.clear();
+  if (auto points = PointsOf(start, connections)) {
+    tracedPoints_ = std::move(*points);
+    traced_.assign(connections.begin(), connections.end());
+  }
+  shownStrokes_ = static_cast<int>(traced_.size());
+  if (play_ != nullptr) play_->setEnabled(!traced_.empty());
+  UpdateDescription();
+  update();
+  emit ContentChanged();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
+  const bool sameWalk = traced_ == other.traced_ && tracedPoints_ == other.tracedPoints_;
+  points_ = other.points_;
+  lines_ = other.lines_;
+  openConnections_ = other.openConnections_;
+  house_ = other.house_;
+  placed_ = other.placed_;
+  routeFrom_ = other.routeFrom_;
+  routeTo_ = other.routeTo_;
+  if (!sameWalk) {
+    StopPlaying();
+    tracedPoints_ = other.tracedPoints_;
+    traced_ = other.traced_;
+    shownStrokes_ = StrokeCount();
+  }
+  if (play_ != nullptr) play_->setEnabled(!traced_.empty());
+  Arrange();
+  UpdateDescription();
+  update();
+  emit ContentChanged();
+  if (!sameWalk) emit StrokesChanged();
+}
+
+void TGraphDrawing::Play() {
+  if (traced_.empty()) return;
+  shownStrokes_ = 0;
+  strokeTimer_.start();
+  UpdateDescription();
+  update();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::PlayOn() {
+  if (traced_.empty()) return;
+  if (shownStrokes_ >= StrokeCount()) shownStrokes_ = 0;
+  strokeTimer_.start();
+  UpdateDescription();
+  update();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::Pause() {
+  strokeTimer_.stop();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::ShowStrokes(int strokes) {
+  strokeTimer_.stop();
+  shownStrokes_ = std::clamp(strokes, 0, StrokeCount());
+  UpdateDescription();
+  update();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::ShowNextStroke() {
+  ++shownStrokes_;
+  if (shownStrokes_ >= StrokeCount()) StopPlaying();
+  UpdateDescription();
+  update();
+  emit StrokesChanged();
+}
+
+void TGraphDrawing::StopPlaying() {
+  strokeTimer_.stop();
+  shownStrokes_ = StrokeCount();
+}
+
+void TGraphDrawing::ShowLengths(bool shown) {
+  if (shown == lengthsShown_) return;
+  lengthsShown_ = shown;
+  Arrange();
+  update();
+}
+
+QString TGraphDrawing::StepText() const {
+  if (traced_.empty()) return {};
+  const auto name = [this](std::int32_t point) {
+    return QString::fromStdString(points_[static_cast<std::size_t>(point)].Name);
+  };
+  const QString step = QStringLiteral("Schritt %1 von %2: ").arg(shownStrokes_).arg(StrokeCount());
+  if (shownStrokes_ == 0) return step + QStringLiteral("Start bei ") + name(tracedPoints_.front());
+  const auto k = static_cast<std::size_t>(shownStrokes_);
+  return step + name(tracedPoints_[k - 1]) + QStringLiteral(" => ") + name(tracedPoints_[k]) +
+         QStringLiteral(" über Verbindung ") + QString::number(traced_[k - 1]);
+}
+
+QFont TGraphDrawing::NameFont() const {
+  QFont grown = font();
+  if (grown.pointSizeF() > 0) {
+    grown.setPointSizeF(grown.pointSizeF() * zoom_);
+  } else {
+    grown.setPixelSize(static_cast<int>(std::lround(grown.pixelSize() * zoom_)));
+  }
+  return grown;
+}
+
+void TGraphDrawing::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && role_ == TRole::Small) {
+    emit PictureRequested();
+    return;
+  }
+  QFrame::mouseDoubleClickEvent(event);
+}
+
+std::optional<QPointF> TGraphDrawing::ConnectionMiddle(std::size_t connection) const {
+  const TLine& line = lines_.at(connection);
+  if (!line.Drawn || line.Path.isEmpty()) return std::nullopt;
+  return line.Path.pointAtPercent(0.5);
+}
+
+void TGraphDrawing::MarkRouteEnds(std::int32_t from, std::int32_t to) {
+  if (from == routeFrom_ && to == routeTo_) return;
+  routeFrom_ = from;
+  routeTo_ = to;
+  UpdateDescription();
+  update();
+  emit ContentChanged();
+}
+
+void TGraphDrawing::UpdateDescription() {
+  QString text = Counted(points_.size(), "Punkt", "Punkte") + QStringLiteral(", ") +
+                 Counted(lines_.size(), "Verbindung", "Verbindungen");
+  if (openConnections_ > 0) text += QStringLiteral(", %1 offen").arg(openConnections_);
+  if (role_ == TRole::Picture && !traced_.empty()) text = StepText() + QStringLiteral(". ") + text;
+  if (!tracedPoints_.empty()) {
+    text += QStringLiteral(". Weg: ") +
+            QString::fromStdString(TWalk{tracedPoints_, points_}.RouteText());
+    if (!traced_.empty()) {
+      QStringList numbers;
+      for (const std::int32_t connection : traced_) numbers << QString::number(connection);
+      text += QStringLiteral(" über die Verbindungen ") + numbers.join(QStringLiteral(", "));
+    }
+  }
+  const auto name = [this](std::int32_t point) {
+    return QString::fromStdString(points_[static_cast<std::size_t>(point)].Name);
+  };
+  const auto isPoint = [this](std::int32_t point) {
+    return point >= 0 && static_cast<std::size_t>(point) < points_.size();
+  };
+  if (isPoint(routeFrom_)) text += QStringLiteral(". Von a: ") + name(routeFrom_);
+  if (isPoint(routeTo_)) text += QStringLiteral(". Nach b: ") + name(routeTo_);
+  setAccessibleDescription(text);
+}
+
+QRectF TGraphDrawing::PictureArea() const {
+  const QRectF inside = QRectF(contentsRect()).adjusted(Padding, Padding, -Padding, -Padding);
+  // The small drawing keeps a row for its buttons; the picture one for the open count.
+  if (role_ == TRole::Small || openConnections_ > 0) {
+    return inside.adjusted(0, 0, 0, -Scaled(PlaySize + Padding));
+  }
+  return inside;
+}
+
+QRectF TGraphDrawing::PlacingArea() const {
+  const qreal r = Scaled(PointRadius);
+  return PictureArea().adjusted(r, r, -r, -r);
+}
+
+void TGraphDrawing::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const QRect inside = contentsRect();
+  if (play_ != nullptr) {
+    play_->setGeometry(inside.x() + inside.width() - PlaySize - 2,
+                       inside.y() + inside.height() - PlaySize - 2, PlaySize, PlaySize);
+    picture_->setGeometry(play_->x() - PlaySize - 2, play_->y(), PlaySize, PlaySize);
+  }
+  Arrange();
+}
+
+void TGraphDrawing::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::FontChange) Arrange();
+}
+
+void TGraphDrawing::Arrange() {
+  const std::size_t count = points_.size();
+  places_.assign(count, {});
+  nameBoxes_.assign(count, {});
+  shownNames_.assign(count, {});
+  for (TLine& line : lines_) line.Path.clear();
+  // Sizes grow with the short side of what is inside the frame.
+  const QRectF inside = contentsRect();
+  zoom_ = std::max<qreal>(1, std::min(inside.width(), inside.height()) / ZoomUnit);
+  if (count == 0) return;
+  const QRectF area = PictureArea();
+
+  // Unit places, and for each point the side its name goes on: away from the picture.
+  // Placed points are at their places in pixels already, at the scale 1.
+  const bool placed = !placed_.empty();
+  std::vector<QPointF> units(count);
+  std::vector<QPointF> sides(count);
+  QPointF placedMiddle;
+  for (std::size_t i = 0; placed && i < count; ++i) {
+    const QRectF placing = PlacingArea();
+    units[i] = placing.topLeft() +
+               QPointF(placed_[i].x() * placing.width(), placed_[i].y() * placing.height());
+    placedMiddle += units[i] / static_cast<qreal>(count);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (placed) {
+      sides[i] = Normalised(units[i] - placedMiddle);
+    } else if (house_) {
+      units[i] = HousePlaces[i];
+      sides[i] = HouseNameSides[i];
+    } else {
+      // Evenly on a circle, the first at the top, going clockwise; a lone point in the middle.
+      const qreal angle = -std::numbers::pi / 2 +
+                          2 * std::numbers::pi * static_cast<qreal>(i) / static_cast<qreal>(count);
+      const QPointF onCircle(std::cos(angle), std::sin(angle));
+      units[i] = count == 1 ? QPointF() : onCircle;
+      sides[i] = onCircle;
+    }
+  }
+
+  // Names wider than a third of the picture are shortened; the lists show them whole.
+  const QFontMetricsF metrics(NameFont());
+  std::vector<TFitItem> items;
+  const qreal ring = Scaled(StartRingRadius);
+  const QRectF pointBox(-ring, -ring, 2 * ring, 2 * ring);
+  for (std::size_t i = 0; i < count; ++i) {
+    shownNames_[i] = metrics.elidedText(QString::fromStdString(points_[i].Name), Qt::ElideRight,
+                                        area.width() / 3);
+    const QSizeF size(metrics.horizontalAdvance(shownNames_[i]), metrics.height());
+    const qreal gap = Scaled(PointRadius + NameGap);
+    const QPointF centre(sides[i].x() * (gap + size.width() / 2),
+                         sides[i].y() * (gap + size.height() / 2));
+    nameBoxes_[i] = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    items.push_back({units[i], pointBox});
+    items.push_back({units[i], nameBoxes_[i]});
+  }
+
+  // Parallel connections bend apart, each by its share of the distance between its ends.
+  // The bends are in unit lengths so that the middles of the lines scale with the picture.
+  std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>> parallels;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].Drawn) parallels[Ends(lines_[i].From, lines_[i].To)].push_back(i);
+  }
+  std::vector<qreal> bends(lines_.size(), 0);
+  std::vector<QPointF> normals(lines_.size());
+  const QString widestNumber = QString::number(std::max<std::size_t>(lines_.size(), 1));
+  const qreal numberHalf = (metrics.horizontalAdvance(widestNumber) + Scaled(6)) / 2;
+  const QRectF numberBox(-numberHalf, -numberHalf, 2 * numberHalf, 2 * numberHalf);
+  for (const auto& [ends, group] : parallels) {
+    if (ends.first == ends.second) continue;  // loops are drawn inside the picture
+    const QPointF from = units[static_cast<std::size_t>(ends.first)];
+    const QPointF to = units[static_cast<std::size_t>(ends.second)];
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    const QPointF normal = Normalised(QPointF(-along.y(), along.x()));
+    const qreal step = length * std::min(0.22, 0.7 / static_cast<qreal>(group.size()));
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      const std::size_t line = group[k];
+      bends[line] = (static_cast<qreal>(k) - static_cast<qreal>(group.size() - 1) / 2) * step;
+      normals[line] = normal;
+      items.push_back({(from + to) / 2 + normal * bends[line], numberBox});
+    }
+  }
+
+  // Lengths are written beside their line, a quarter of the way from its lower-numbered end
+  // (clear of the crossing of lines through the same middle and of the step numbers), on
+  // the side away from the middle of the picture or, for a bent line, the side it bends to.
+  QPointF unitMiddle;
+  for (const QPointF& unit : units) unitMiddle += unit / static_cast<qreal>(count);
+  std::vector<QPointF> lengthSides(lines_.size());
+  std::vector<QSizeF> lengthSizes(lines_.size());
+  const auto lengthOffset = [this](QPointF side, QSizeF size) {
+    return side * (std::abs(side.x()) * size.width() / 2 + std::abs(side.y()) * size.height() / 2 +
+                   Scaled(LengthGap));
+  };
+  for (std::size_t i = 0; lengthsShown_ && i < lines_.size(); ++i) {
+    const TLine& line = lines_[i];
+    if (!line.Drawn) continue;
+    lengthSizes[i] = QSizeF(metrics.horizontalAdvance(QString::number(line.Length)) + Scaled(6),
+                            metrics.height());
+    if (line.From == line.To) {
+      lengthSides[i] = -Normalised(sides[static_cast<std::size_t>(line.From)]);
+      continue;
+    }
+    const auto [low, high] = Ends(line.From, line.To);
+    const QPointF from = units[static_cast<std::size_t>(low)];
+    const QPointF to = units[static_cast<std::size_t>(high)];
+    const QPointF middle = (from + to) / 2 + normals[i] * bends[i];
+    // The curve through `middle` at a quarter of its way from its lower-numbered end.
+    const QPointF control = (from + to) / 2 + normals[i] * (2 * bends[i]);
+    const qreal t = LengthAlong;
+    const QPointF at = from * ((1 - t) * (1 - t)) + control * (2 * (1 - t) * t) + to * (t * t);
+    QPointF side = normals[i];
+    if (bends[i] != 0) {
+      side = bends[i] > 0 ? normals[i] : -normals[i];
+    } else if (QPointF::dotProduct(side, middle - unitMiddle) < 0) {
+      side = -side;
+    }
+    lengthSides[i] = side;
+    const QSizeF& size = lengthSizes[i];
+    const QPointF centre = lengthOffset(side, size);
+    items.push_back({at, QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size)});
+  }
+
+  const qreal scale = placed ? 1 : LargestFittingScale(items, area.size());
+  QRectF bounds;
+  for (const TFitItem& item : items) bounds |= item.Box.translated(item.Unit * scale);
+  const QPointF shift = placed ? QPointF() : area.center() - bounds.center();
+  for (std::size_t i = 0; i < count; ++i) {
+    places_[i] = units[i] * scale + shift;
+    nameBoxes_[i].translate(places_[i]);
+    // A placed point's name is pushed back into the picture where it would leave it.
+    if (placed) nameBoxes_[i] = Inside(nameBoxes_[i]);
+  }
+
+  std::vector<int> loopsAt(count, 0);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    TLine& line = lines_[i];
+    line.LengthBox = QRectF();
+    if (!line.Drawn) continue;
+    const auto [low, high] = Ends(line.From, line.To);
+    const QPointF from = places_[static_cast<std::size_t>(low)];
+    const QPointF to = places_[static_cast<std::size_t>(high)];
+    QPointF lengthAt;
+    if (low == high) {
+      // A connection from a point to itself: a small ring on the inner side, each a size larger.
+      const auto point = static_cast<std::size_t>(low);
+      const qreal radius = Scaled(PointRadius + 3 * ++loopsAt[point]);
+      const QPointF inwards = -Normalised(sides[point]);
+      line.Path.addEllipse(from + inwards * radius, radius, radius);
+      lengthAt = from + inwards * (2 * radius);
+    } else {
+      line.Path.moveTo(from);
+      // A quadratic curve passes halfway to its control point, so the control point sits at
+      // twice the bend.
+      line.Path.quadTo((from + to) / 2 + normals[i] * (2 * bends[i] * scale), to);
+      lengthAt = line.Path.pointAtPercent(LengthAlong);
+    }
+    if (lengthsShown_) {
+      const QSizeF& size = lengthSizes[i];
+      const QPointF centre = lengthAt + lengthOffset(lengthSides[i], size);
+      line.LengthBox = Inside(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+    }
+  }
+}
+
+}  // namespace kantenfuchs

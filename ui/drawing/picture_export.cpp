@@ -1,0 +1,100 @@
+#include "drawing/picture_export.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "drawing/graph_drawing.h"
+
+namespace kantenfuchs {
+namespace {
+
+/// The scale that brings the long side of `size` to at least PictureLongSide.
+int ScaleFor(QSize size) {
+  const int longSide = std::max({size.width(), size.height(), 1});
+  return (PictureLongSide + longSide - 1) / longSide;
+}
+
+/// Paints `drawing` into `painter`, `scale` times as large; the play button is left out.
+void Paint(TGraphDrawing& drawing, QPainter& painter, int scale) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(scale, scale);
+  drawing.render(&painter, {}, {}, QWidget::DrawWindowBackground);
+}
+
+bool WritePng(TGraphDrawing& drawing, const QString& path, QString& error) {
+  const int scale = ScaleFor(drawing.size());
+  QImage image(drawing.size() * scale, QImage::Format_ARGB32_Premultiplied);
+  image.fill(drawing.palette().color(QPalette::Window));
+  {
+    QPainter painter(&image);
+    Paint(drawing, painter, scale);
+  }
+  // Written whole or not at all, as the other files.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    error = path + QStringLiteral(": cannot write file: ") + file.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool WriteSvg(TGraphDrawing& drawing, const QString& path, QString& error) {
+  const int scale = ScaleFor(drawing.size());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error = path + QStringLiteral(": cannot write file: ") + file.errorString();
+    return false;
+  }
+  QSvgGenerator svg;
+  svg.setOutputDevice(&file);
+  svg.setSize(drawing.size() * scale);
+  svg.setViewBox(QRect(QPoint(0, 0), drawing.size() * scale));
+  svg.setTitle(QStringLiteral("Kantenfuchs"));
+  {
+    QPainter painter(&svg);
+    Paint(drawing, painter, scale);
+  }
+  if (!file.commit()) {
+    error = path + QStringLiteral(": cannot write file: ") + file.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ExportPicture(TGraphDrawing& drawing, const QString& path, QString& error) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QStringLiteral("svg")) return WriteSvg(drawing, path, error);
+  if (suffix == QStringLiteral("png")) return WritePng(drawing, path, error);
+  if (suffix.isEmpty()) return WritePng(drawing, path + QStringLiteral(".png"), error);
+  error = path + QStringLiteral(": a picture is written as .png or .svg");
+  return false;
+}
+
+bool PrintPicture(TGraphDrawing& drawing, QPrinter& printer, QString& error) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    error = QStringLiteral("Cannot print: the printer could not be started");
+    return false;
+  }
+  // Drawn as a whole, scaled to the page: lines and names stay sharp at any resolution.
+  const QRectF page = painter.viewport();
+  const QSizeF size = drawing.size();
+  const qreal scale = std::min(page.width() / std::max<qreal>(size.width(), 1),
+                               page.height() / std::max<qreal>(size.height(), 1));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);
+  painter.scale(scale, scale);
+  drawing.render(&painter, {}, {}, QWidget::DrawWindowBackground);
+  return painter.end();
+}
+
+}  // namespace kantenfuchs

@@ -1,0 +1,264 @@
+#include "drawing/picture_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "controls/message_boxes.h"
+#include "drawing/graph_drawing.h"
+#include "drawing/picture_export.h"
+#include "drawing/point_drag.h"
+
+namespace kantenfuchs {
+namespace {
+
+/// Milliseconds between two strokes at `speed` strokes per ten seconds.
+int IntervalAt(int speed) {
+  return 10000 / std::max(speed, 1);
+}
+
+/// Lets a focused control keep the keys it uses itself, which are also the window's keys
+/// for stepping: Space presses a focused button or ticks a box, the arrows, Home and End
+/// move a focused slider. Elsewhere, as on the picture, they step through the walk.
+class TOwnKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* keys = static_cast<QKeyEvent*>(event);
+    if (keys->modifiers() != Qt::NoModifier) return false;
+    const int key = keys->key();
+    const bool own = qobject_cast<QSlider*>(watched) != nullptr
+                         ? key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
+                               key == Qt::Key_End
+                         : key == Qt::Key_Space;
+    if (own) event->accept();
+    return false;
+  }
+};
+
+}  // namespace
+
+TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
+    : QWidget(parent, Qt::Window), source_(source) {
+  setObjectName(QStringLiteral("PictureWindow"));
+  setWindowTitle(QStringLiteral("Bild"));
+  setAccessibleName(QStringLiteral("Bild"));
+
+  drawing_ = new TGraphDrawing(this, TGraphDrawing::TRole::Picture);
+  drawing_->setObjectName(QStringLiteral("PictureDrawing"));
+  drawing_->setMinimumSize(240, 180);
+  // The picture takes the keys first: its description names the step shown.
+  drawing_->setFocusPolicy(Qt::StrongFocus);
+  drawing_->SetStrokeInterval(IntervalAt(DefaultSpeed));
+
+  BuildActions();
+  BuildControls();
+  auto* ownKeys = new TOwnKeys(this);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (control != drawing_) control->installEventFilter(ownKeys);
+  }
+  setFocusProxy(drawing_);
+  drawing_->setFocus();
+
+  connect(first_, &QAction::triggered, this, [this] { drawing_->ShowStrokes(0); });
+  connect(previous_, &QAction::triggered, this,
+          [this] { drawing_->ShowStrokes(drawing_->ShownStrokes() - 1); });
+  connect(play_, &QAction::triggered, this, &TPictureWindow::TogglePlaying);
+  connect(next_, &QAction::triggered, this,
+          [this] { drawing_->ShowStrokes(drawing_->ShownStrokes() + 1); });
+  connect(last_, &QAction::triggered, this,
+          [this] { drawing_->ShowStrokes(drawing_->StrokeCount()); });
+  connect(fullScreen_, &QAction::triggered, this, &TPictureWindow::ToggleFullScreen);
+  connect(save_, &QAction::triggered, this, &TPictureWindow::Save);
+  connect(print_, &QAction::triggered, this, &TPictureWindow::Print);
+  connect(speed_, &QSlider::valueChanged, this,
+          [this](int speed) { drawing_->SetStrokeInterval(IntervalAt(speed)); });
+  connect(lengths_, &QCheckBox::toggled, drawing_, &TGraphDrawing::ShowLengths);
+  connect(drawing_, &TGraphDrawing::StrokesChanged, this, &TPictureWindow::ShowState);
+
+  // The picture follows the small drawing; a point moved here is moved there.
+  connect(&source_, &TGraphDrawing::ContentChanged, drawing_,
+          [this] { drawing_->ShowSame(source_); });
+  connect(TPointDrag::Install(drawing_), &TPointDrag::Dropped, this, [this] {
+    source_.PlacePoints(drawing_->PlacedPoints());
+    emit PointMoved();
+  });
+  drawing_->ShowSame(source_);
+  ShowState();
+
+  askPrinter_ = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(screen->availableSize() * 2 / 3);
+  }
+}
+
+void TPictureWindow::BuildActions() {
+  // clang-format off
+  first_      = AddAction(QStringLiteral("Anfang"), QStringLiteral("PictureFirst"), QKeySequence(Qt::Key_Home));
+  previous_   = AddAction(QStringLiteral("Zurück"), QStringLiteral("PicturePrevious"), QKeySequence(Qt::Key_Left));
+  play_       = AddAction(QStringLiteral("Abspielen"), QStringLiteral("PicturePlay"), QKeySequence(Qt::Key_Space));
+  next_       = AddAction(QStringLiteral("Weiter"), QStringLiteral("PictureNext"), QKeySequence(Qt::Key_Right));
+  last_       = AddAction(QStringLiteral("Ende"), QStringLiteral("PictureLast"), QKeySequence(Qt::Key_End));
+  fullScreen_ = AddAction(QStringLiteral("Vollbild"), QStringLiteral("PictureFullScreen"), QKeySequence(Qt::Key_F11));
+  save_       = AddAction(QStringLiteral("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  print_      = AddAction(QStringLiteral("Drucken…"), QStringLiteral("PicturePrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  // clang-format on
+  first_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  previous_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
+  next_->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+  last_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
+  fullScreen_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+  save_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  fullScreen_->setCheckable(true);
+}
+
+void TPictureWindow::BuildControls() {
+  counter_ = new QLabel(this);
+  counter_->setObjectName(QStringLiteral("PictureCounter"));
+  counter_->setAccessibleName(QStringLiteral("Schritt"));
+  // The step is read from the back of the room too.
+  QFont counterFont = counter_->font();
+  counterFont.setBold(true);
+  counterFont.setPointSizeF(counterFont.pointSizeF() * 1.4);
+  counter_->setFont(counterFont);
+  counter_->setMinimumWidth(
+      counter_->fontMetrics().horizontalAdvance(QStringLiteral("Schritt 100 von 100")));
+
+  auto* speedLabel = new QLabel(QStringLiteral("&Tempo"), this);
+  speed_ = new QSlider(Qt::Horizontal, this);
+  speed_->setObjectName(QStringLiteral("PictureSpeed"));
+  speed_->setAccessibleName(QStringLiteral("Tempo"));
+  speed_->setAccessibleDescription(QStringLiteral("Striche je zehn Sekunden beim Abspielen"));
+  speed_->setRange(SlowestSpeed, FastestSpeed);
+  speed_->setValue(DefaultSpeed);
+  speed_->setMaximumWidth(160);
+  speedLabel->setBuddy(speed_);
+
+  lengths_ = new QCheckBox(QStringLiteral("&Längen"), this);
+  lengths_->setObjectName(QStringLiteral("PictureLengths"));
+  lengths_->setAccessibleName(QStringLiteral("Längen"));
+  lengths_->setAccessibleDescription(QStringLiteral("Schreibt die Länge jeder Verbindung an sie"));
+
+  auto* controls = new QHBoxLayout;
+  for (QAction* action : {first_, previous_, play_, next_, last_}) {
+    QToolButton* button = ButtonFor(action);
+    if (action == play_) playButton_ = button;
+    controls->addWidget(button);
+  }
+  controls->addWidget(counter_);
+  controls->addSpacing(12);
+  controls->addWidget(speedLabel);
+  controls->addWidget(speed_);
+  controls->addSpacing(12);
+  controls->addWidget(lengths_);
+  controls->addStretch(1);
+  for (QAction* action : {save_, print_, fullScreen_}) controls->addWidget(ButtonFor(action));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(drawing_, 1);
+  layout->addLayout(controls);
+}
+
+QAction* TPictureWindow::AddAction(const QString& text, const QString& name, QKeySequence key) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(name);
+  action->setShortcut(key);
+  action->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+  addAction(action);
+  return action;
+}
+
+QToolButton* TPictureWindow::ButtonFor(QAction* action) {
+  auto* button = new QToolButton(this);
+  button->setDefaultAction(action);
+  button->setObjectName(action->objectName() + QStringLiteral("Button"));
+  // Buttons with a plain picture show only that, so that the row fits a half screen.
+  button->setToolButtonStyle(action->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                     : Qt::ToolButtonIconOnly);
+  button->setAccessibleName(action->text().remove(QChar(u'…')));
+  return button;
+}
+
+void TPictureWindow::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TPictureWindow::ShowState() {
+  const int strokes = drawing_->StrokeCount();
+  const int shown = drawing_->ShownStrokes();
+  counter_->setText(strokes == 0 ? QStringLiteral("Kein Weg")
+                                 : QStringLiteral("Schritt %1 von %2").arg(shown).arg(strokes));
+  first_->setEnabled(shown > 0);
+  previous_->setEnabled(shown > 0);
+  next_->setEnabled(shown < strokes);
+  last_->setEnabled(shown < strokes);
+  play_->setEnabled(strokes > 0);
+  const bool playing = drawing_->IsPlaying();
+  play_->setText(playing ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen"));
+  playButton_->setAccessibleName(play_->text());
+  play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+}
+
+void TPictureWindow::TogglePlaying() {
+  if (drawing_->IsPlaying()) {
+    drawing_->Pause();
+  } else {
+    drawing_->PlayOn();
+  }
+}
+
+void TPictureWindow::ToggleFullScreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
+  fullScreen_->setChecked(isFullScreen());
+}
+
+void TPictureWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (isFullScreen()) {
+      ToggleFullScreen();
+    } else {
+      close();
+    }
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TPictureWindow::Save() {
+  const QString path = askPath_ ? askPath_() : QString();
+  if (path.isEmpty()) return;
+  QString error;
+  if (!ExportPicture(*drawing_, path, error)) ShowErrorBox(this, error);
+}
+
+void TPictureWindow::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Kantenfuchs – Bild"));
+  if (!askPrinter_(printer)) return;
+  QString error;
+  if (!PrintPicture(*drawing_, printer, error)) ShowErrorBox(this, error);
+}
+
+}  // namespace kantenfuchs

@@ -1,0 +1,74 @@
+#include "list/solve_progress.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+#include "controls/message_boxes.h"
+#include "list/solve_estimate.h"
+
+namespace kantenfuchs {
+
+QProgressDialog* NewCancellableDisplay(QWidget* window, const QString& objectName, int maximum,
+                                       bool* cancelled) {
+  auto* display = new QProgressDialog(window);
+  display->setObjectName(objectName);
+  display->setWindowTitle(QString::fromUtf8(ProgramTitle));
+  display->setWindowModality(Qt::ApplicationModal);
+  display->setCancelButtonText(QStringLiteral("Abbrechen"));
+  display->setRange(0, maximum);
+  display->setAutoClose(false);
+  display->setAutoReset(false);
+  display->setMinimumDuration(0);
+  display->setMinimumWidth(320);
+  QObject::connect(display, &QProgressDialog::canceled, [cancelled] { *cancelled = true; });
+  QObject::connect(display, &QDialog::rejected, [cancelled] { *cancelled = true; });
+  return display;
+}
+
+TSolveProgress::TSolveProgress(QWidget* window, const TGraphStore& store,
+                               std::function<void()> beforeUpdate)
+    : window_(window), store_(store), beforeUpdate_(std::move(beforeUpdate)) {
+  clock_.start();
+}
+
+TSolveProgress::~TSolveProgress() {
+  delete display_.data();
+}
+
+void TSolveProgress::Poll(const TResultView& view) {
+  if (cancelled_) throw TSolveCancelled();
+  const qint64 elapsedMs = clock_.elapsed();
+  if (elapsedMs < ShowAfterMs || elapsedMs - lastUpdateMs_ < UpdateEveryMs) return;
+  lastUpdateMs_ = elapsedMs;
+  Update(elapsedMs, view);
+  // The display is modal: while the events run, the user can reach nothing but its
+  // button, so nothing can change the graph or start another solve.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (cancelled_) throw TSolveCancelled();
+}
+
+void TSolveProgress::Update(qint64 elapsedMs, const TResultView& view) {
+  if (display_.isNull()) {
+    display_ = NewCancellableDisplay(window_, QStringLiteral("SolveProgress"), 0, &cancelled_);
+    display_->show();
+  }
+  if (beforeUpdate_) beforeUpdate_();
+  const std::size_t start = store_.Path.empty() ? 0 : static_cast<std::size_t>(store_.Path[0]);
+  const QString startName =
+      start < store_.Points.size() ? QString::fromStdString(store_.Points[start].Name) : QString();
+  QString text = QStringLiteral("Gefundene Wege: %1\nStartpunkt: %2\nZeit: %3 s")
+                     .arg(store_.SolutionCount)
+                     .arg(startName)
+                     .arg(static_cast<double>(elapsedMs) / 1000.0, 0, 'f', 1);
+  TSolveMethod method = TSolveMethod::AllEdges;
+  for (const TSolveMethod m :
+       {TSolveMethod::AllEdges, TSolveMethod::AllPoints, TSolveMethod::ShortestRoute}) {
+    if (view.MethodSelected(m)) method = m;
+  }
+  const std::optional<double> share = SearchShareDone(store_, method, view.RouteEnds());
+  const QString estimate = share ? EstimateText(*share, elapsedMs) : QString();
+  if (!estimate.isEmpty()) text += QStringLiteral("\nFortschritt: ") + estimate;
+  display_->setLabelText(text);
+}
+
+}  // namespace kantenfuchs

@@ -84,6 +84,8 @@ class FileCommandsTest : public QObject {
   void leavingAsksAboutChanges_data();
   void leavingAsksAboutChanges();
   void openingAnotherFileAsksFirst();
+  void undoingAnOpenGivesBackTheFile();
+  void changedBackIsUnchanged();
   void droppedFileIsOpened();
 
  private:
@@ -351,6 +353,78 @@ void FileCommandsTest::openingAnotherFileAsksFirst() {
   QCOMPARE(Lines(window.Find<QListView>("ListBox1")).front(), QStringLiteral("0: Anna"));
   QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – anderes.kfg"));
   QVERIFY(!ReadFile(mine).contains("point X"));
+}
+
+void FileCommandsTest::undoingAnOpenGivesBackTheFile() {
+  const QString first = Path("zurueck-a.kfg");
+  const QString second = Path("zurueck-b.kfg");
+  const QString house = Path("zurueck-haus.kfg");
+  WriteFile(first, TriangleText);
+  WriteFile(second, "point X\npoint Y\nconnection 0 1 9\n");
+  const QByteArray firstContent = ReadFile(first);
+  const QByteArray secondContent = ReadFile(second);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  const auto press = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window.Form.get(), key, modifiers);
+  };
+  paths.Answer(first);
+  ChooseEntry(window, "Open1");
+  paths.Answer(second);
+  ChooseEntry(window, "Open1");
+
+  // Undoing the second open gives the first file back: graph, title and where Save writes.
+  press(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Lines(window.Find<QListView>("ListBox1")).front(), QStringLiteral("0: Anna"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – zurueck-a.kfg"));
+  QCOMPARE(window.Form->FileCommands().Path(), first);
+  press(Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(paths.Asked().size(), 2);
+  QCOMPARE(ReadFile(second), secondContent);
+
+  // Redo takes the second file again.
+  press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – zurueck-b.kfg"));
+  QCOMPARE(window.Form->FileCommands().Path(), second);
+
+  // Undoing both opens leaves no file at all: Save asks where, and cancelling writes nothing.
+  press(Qt::Key_Z, Qt::ControlModifier);
+  press(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(Lines(window.Find<QListView>("ListBox1")).isEmpty());
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
+  QVERIFY(window.Form->FileCommands().Path().isEmpty());
+  press(Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(paths.Asked().last(), TPathPurpose::Save);
+  QCOMPARE(ReadFile(first), firstContent);
+  QCOMPARE(ReadFile(second), secondContent);
+
+  // A graph changed after the open was undone is saved where the user says.
+  Click(window.Find<QPushButton>("Button5"));
+  paths.Answer(house);
+  press(Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – zurueck-haus.kfg"));
+  QVERIFY(ReadFile(house).contains("point 4"));
+  QCOMPARE(ReadFile(first), firstContent);
+}
+
+void FileCommandsTest::changedBackIsUnchanged() {
+  // The mark of unsaved changes compares the graph with the file: undoing to what was saved
+  // or renaming back clears it.
+  const QString path = Path("zurueck-gleich.kfg");
+  WriteFile(path, TriangleText);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  paths.Answer(path);
+  ChooseEntry(window, "Open1");
+  RenamePoint(window, 0, QStringLiteral("Berta"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – zurueck-gleich.kfg *"));
+  RenamePoint(window, 0, QStringLiteral("Anna"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – zurueck-gleich.kfg"));
+  QVERIFY(!window.Form->FileCommands().HasUnsavedChanges());
+  RenamePoint(window, 1, QStringLiteral("Bernd"));
+  QVERIFY(window.Form->FileCommands().HasUnsavedChanges());
+  QTest::keyClick(window.Form.get(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – zurueck-gleich.kfg"));
 }
 
 void FileCommandsTest::droppedFileIsOpened() {

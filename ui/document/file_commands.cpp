@@ -62,7 +62,7 @@ TFileCommands::TFileCommands(QWidget* window, TGraphStore& store, TUndoHistory& 
       showGraph_(std::move(showGraph)),
       positions_(std::move(positions)),
       askPath_(FileDialogs(window)) {
-  connect(&history_.Stack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] { UpdateTitle(); });
 }
 
 void TFileCommands::Open() {
@@ -91,17 +91,17 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   BuildStore(*graph, store_);
   showGraph_();
   positions_.Set(PicturePositions(graph->Positions));
-  history_.Record(QStringLiteral("Öffnen"));
-  path_ = savePath;
-  name_ = name;
-  history_.Stack().setClean();
-  UpdateTitle();
+  const TFileTie before = tie_;
+  const TFileTie after{savePath, name, Shown()};
+  history_.Record(QStringLiteral("Öffnen"),
+                  {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
+  Tie(after);
   return true;
 }
 
 bool TFileCommands::Save() {
-  if (path_.isEmpty()) return SaveAs();
-  return SaveTo(path_);
+  if (tie_.Path.isEmpty()) return SaveAs();
+  return SaveTo(tie_.Path);
 }
 
 bool TFileCommands::SaveAs() {
@@ -114,16 +114,14 @@ bool TFileCommands::SaveTo(const QString& path) {
   const std::filesystem::path target = FileSystemPath(path);
   const TGraphFormat format = FormatOfPath(target).value_or(TGraphFormat::Text);
   TFileError error;
-  if (!SaveGraphFile(target, GraphFileFromStore(store_, positions_.Get()), format, error)) {
+  TGraphFile graph = Shown();
+  if (!SaveGraphFile(target, graph, format, error)) {
     // The writer names no file when the graph itself cannot be written in the format.
     if (error.FileName.empty()) error.FileName = QFileInfo(path).fileName().toStdString();
     ShowErrorBox(window_, FromUtf8(error.Text()));
     return false;
   }
-  path_ = path;
-  name_ = QFileInfo(path).fileName();
-  history_.Stack().setClean();
-  UpdateTitle();
+  Tie({path, QFileInfo(path).fileName(), std::move(graph)});
   return true;
 }
 
@@ -144,13 +142,22 @@ bool TFileCommands::MayDiscardChanges() {
 }
 
 bool TFileCommands::HasUnsavedChanges() const {
-  return !name_.isEmpty() && !history_.Stack().isClean();
+  return !tie_.Name.isEmpty() && Shown() != tie_.Saved;
+}
+
+TGraphFile TFileCommands::Shown() const {
+  return GraphFileFromStore(store_, positions_.Get());
+}
+
+void TFileCommands::Tie(TFileTie tie) {
+  tie_ = std::move(tie);
+  UpdateTitle();
 }
 
 QString TFileCommands::Title() const {
   QString title = QString::fromUtf8(ProgramTitle);
-  if (name_.isEmpty()) return title;
-  title += QStringLiteral(" – ") + name_;
+  if (tie_.Name.isEmpty()) return title;
+  title += QStringLiteral(" – ") + tie_.Name;
   if (HasUnsavedChanges()) title += QStringLiteral(" *");
   return title;
 }

@@ -61,17 +61,29 @@ class TFileCommands : public QObject {
   /// changes; else asks "Änderungen speichern?" and saves, discards or (false) cancels.
   bool MayDiscardChanges();
 
-  /// Tied to a file or named, with the graph changed since.
+  /// Tied to a file or named, with the graph other than that file holds.
   bool HasUnsavedChanges() const;
   /// The path "Save" writes to; empty while there is none.
-  const QString& Path() const { return path_; }
+  const QString& Path() const { return tie_.Path; }
   /// "Kantenfuchs", or "Kantenfuchs – NAME" with " *" while there are unsaved changes.
   QString Title() const;
 
  private:
-  /// Reads `path` and, when it holds a graph, shows it as `name` tied to `savePath`.
+  /// The file a graph is tied to: where "Save" writes, what the title calls the graph and
+  /// the graph as that file holds it.
+  struct TFileTie {
+    QString Path;  ///< where "Save" writes; empty while there is none
+    QString Name;  ///< what the title calls the graph; empty until a file is used
+    TGraphFile Saved;
+  };
+
+  /// Reads `path` and, when it holds a graph, shows it as `name` tied to `savePath`. The
+  /// tie is part of the step "Öffnen": undoing it gives back the tie before.
   bool Load(const QString& path, const QString& savePath, const QString& name);
   bool SaveTo(const QString& path);
+  /// The graph as it is now, as a file would hold it.
+  TGraphFile Shown() const;
+  void Tie(TFileTie tie);
   void UpdateTitle();
 
   QWidget* window_;
@@ -80,8 +92,7 @@ class TFileCommands : public QObject {
   std::function<void()> showGraph_;
   TPositionsAccess positions_;
   TAskPath askPath_;
-  QString path_;  ///< where "Save" writes
-  QString name_;  ///< what the title calls the graph; empty until a file is used
+  TFileTie tie_;
 };
 
 }  // namespace kantenfuchs

@@ -13,6 +13,13 @@
 
 namespace kantenfuchs {
 
+/// What a step changes besides the graph, such as the file the graph is tied to: `Undo`
+/// runs after the graph before the step is back, `Redo` after the graph after it is back.
+struct TStepAlongside {
+  std::function<void()> Undo;
+  std::function<void()> Redo;
+};
+
 /// The graph's history. Record() after every change of the graph; Undo and Redo put the
 /// graph back through the window's own operations, then run `restored` and give the
 /// positions of the points back. Only the graph (names, connection ends and lengths) and
@@ -26,9 +33,10 @@ class TUndoHistory : public QObject {
   TUndoHistory(TGraphStore& store, std::function<void()> restored, TPositionsAccess positions = {},
                QObject* parent = nullptr);
 
-  /// Takes the graph as it is now as a step that can be undone, named `text`; nothing
-  /// happens when the graph is as it was after the last step.
-  void Record(const QString& text);
+  /// Takes the graph as it is now as a step that can be undone, named `text`, with what
+  /// changed `alongside` it; nothing happens when the graph is as it was after the last
+  /// step.
+  void Record(const QString& text, TStepAlongside alongside = {});
   /// The stack: its undo and redo, and its clean state (the graph as last saved or opened).
   QUndoStack& Stack() { return stack_; }
 

@@ -496,6 +496,9 @@ void TForm1::ShowStoreGraph() {
   ScrollBar1->setValue(static_cast<int>(store_.Points.size()));
   ScrollBar2->setValue(static_cast<int>(store_.Connections.size()));
   RefreshLists();
+  // The lists lost their selection, and what the edit fields hold may belong to a graph
+  // that is gone: a "SAVE" must not bring it back.
+  for (TEdit* edit : {Edit5, Edit3, Edit4, Edit7}) edit->SetText(std::string());
 }
 
 void TForm1::GraphChanged(const char* what) {

@@ -70,7 +70,8 @@ class TForm1 : public QMainWindow {
   /// Opening and saving the graph, and the title.
   TFileCommands& FileCommands() { return *fileCommands_; }
   /// Shows the store's graph after it was replaced as a whole (opened, undone): the count
-  /// selectors take its counts, and the lists and the drawing follow as after "Create".
+  /// selectors take its counts, the lists and the drawing follow as after "Create", and
+  /// the edit fields of step 2 are emptied.
   void ShowStoreGraph();
   /// Records a change of the graph, named `what`, for undo and the unsaved-changes mark.
   void GraphChanged(const char* what);

@@ -64,6 +64,8 @@ class UndoHistoryTest : public QObject {
   void undoLeavesTheResults();
   void undoToTheSavedGraphClearsTheMark();
   void newEditDropsTheRedo();
+  void editFieldsHoldNothingUndone_data();
+  void editFieldsHoldNothingUndone();
 };
 
 void UndoHistoryTest::everyEditComesBackInOrder_data() {
@@ -186,6 +188,39 @@ void UndoHistoryTest::newEditDropsTheRedo() {
   QVERIFY(!window.Find<QAction>("Redo1")->isEnabled());
   window.Find<QAction>("Undo1")->trigger();
   QCOMPARE(Lines(window.Find<QListView>("ListBox1")).mid(0, 2), (QStringList{"0: 0", "1: 1"}));
+}
+
+void UndoHistoryTest::editFieldsHoldNothingUndone_data() {
+  QTest::addColumn<bool>("redoToo");
+  QTest::newRow("undo") << false;
+  QTest::newRow("undo, then redo") << true;
+}
+
+void UndoHistoryTest::editFieldsHoldNothingUndone() {
+  QFETCH(bool, redoToo);
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  RenamePoint(window, 4, QStringLiteral("Dach"));
+  SetConnection(window, 0, "0", "4", "9");
+  window.Find<QAction>("Undo1")->trigger();
+  if (redoToo) window.Find<QAction>("Redo1")->trigger();
+
+  // Fields that still held "Dach", 0, 4 and 9 would bring a change back that was undone,
+  // or show one that is not there; they are empty instead.
+  for (const char* name : {"Edit5", "Edit3", "Edit4", "Edit7"}) {
+    QVERIFY2(window.Find<QLineEdit>(name)->text().isEmpty(), name);
+  }
+  const TGraphStore shown = window.Store;
+  Click(window.Find<QPushButton>("Button2"));
+  Click(window.Find<QPushButton>("Button4"));
+  QCOMPARE(window.Store.Connections[0].ToPoint, shown.Connections[0].ToPoint);
+  QCOMPARE(window.Store.Connections[0].Length, redoToo ? 9 : 1);
+  // A line clicked again shows the store as it is.
+  ClickLine(window.Find<QListView>("ListBox2"), 0);
+  QCOMPARE(window.Find<QLineEdit>("Edit4")->text(),
+           redoToo ? QStringLiteral("4") : QStringLiteral("1"));
+  QCOMPARE(window.Find<QLineEdit>("Edit7")->text(),
+           redoToo ? QStringLiteral("9") : QStringLiteral("1"));
 }
 
 }  // namespace kantenfuchs::testing

@@ -1,5 +1,6 @@
-// A file that appears whole or not at all: written to a temporary file in the same folder,
-// then renamed over the target, so a failure or a cancel leaves no half-written file.
+// A file that appears whole or not at all: written to a file without a name in the target's
+// folder, which gets a name only when it is complete and then replaces the target, so that
+// neither a failure, a cancel nor a killed program leaves a half-written file behind.
 #pragma once
 
 #include <cstdio>
@@ -13,30 +14,46 @@ namespace kantenfuchs {
 
 class TAtomicFile {
  public:
-  TAtomicFile() = default;
+  /// `allowAnonymous` false always names the new content at once, as on a file system
+  /// without files without names (O_TMPFILE), where a killed program leaves it behind.
+  explicit TAtomicFile(bool allowAnonymous = true);
   TAtomicFile(const TAtomicFile&) = delete;
   TAtomicFile& operator=(const TAtomicFile&) = delete;
-  /// Removes the temporary file unless Commit succeeded.
+  /// Drops the new content unless Commit succeeded.
   ~TAtomicFile();
 
-  /// Creates the temporary file beside `target`; false with `error` set when it cannot.
+  /// Prepares to replace `target`. A symbolic link is followed to the file it names,
+  /// which is the one replaced; the new file takes over that file's permissions and, where
+  /// the system allows, its owner. False with `error` set when the target cannot be
+  /// replaced whole: no folder to write in, a target that is no regular file, that may not
+  /// be written or that has other names (hard links) that a replacement would part from it.
   bool Open(const std::filesystem::path& target, TFileError& error);
   /// Where to write, between Open and Commit.
   std::FILE* Stream() const { return stream_; }
-  /// Flushes, syncs and renames the temporary file to the target; on failure the target
-  /// is untouched and `error` says why.
+  /// Flushes and syncs the new content and puts it in the target's place; on failure the
+  /// target is untouched and `error` says why.
   bool Commit(TFileError& error);
   /// Drops what was written; the target is untouched.
   void Discard();
 
  private:
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
+  bool Link(TFileError& error);
+
+  std::filesystem::path target_;    ///< as the caller named it, for messages
+  std::filesystem::path resolved_;  ///< the file replaced: the target, links followed
+  std::filesystem::path named_;     ///< the new content's temporary name, while it has one
   std::FILE* stream_ = nullptr;
+  bool allowAnonymous_ = true;
+  bool anonymous_ = false;  ///< the new content has no name yet (O_TMPFILE)
 };
 
 /// Writes `content` to `path` through a TAtomicFile.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          TFileError& error);
+
+/// The name of a temporary file beside `fileName` in a folder whose names hold at most
+/// `nameMax` bytes: "." + `fileName`, cut on a character boundary where needed, + "." +
+/// `suffix`.
+std::string TemporaryName(std::string_view fileName, std::string_view suffix, std::size_t nameMax);
 
 }  // namespace kantenfuchs

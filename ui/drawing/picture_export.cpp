@@ -1,13 +1,15 @@
 #include "drawing/picture_export.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "atomic_file.h"
 #include "drawing/graph_drawing.h"
 
 namespace kantenfuchs {
@@ -27,6 +29,19 @@ void Paint(TGraphDrawing& drawing, QPainter& painter, int scale) {
   drawing.render(&painter, {}, {}, QWidget::DrawWindowBackground);
 }
 
+/// Writes `content` to `path` whole or not at all, as every file of the program.
+bool WriteWhole(const QString& path, const QByteArray& content, QString& error) {
+  TFileError fileError;
+  if (!WriteFileAtomically(
+          QFile::encodeName(path).toStdString(),
+          std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+          fileError)) {
+    error = QString::fromStdString(fileError.Text());
+    return false;
+  }
+  return true;
+}
+
 bool WritePng(TGraphDrawing& drawing, const QString& path, QString& error) {
   const int scale = ScaleFor(drawing.size());
   QImage image(drawing.size() * scale, QImage::Format_ARGB32_Premultiplied);
@@ -35,36 +50,31 @@ bool WritePng(TGraphDrawing& drawing, const QString& path, QString& error) {
     QPainter painter(&image);
     Paint(drawing, painter, scale);
   }
-  // Written whole or not at all, as the other files.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-    error = path + QStringLiteral(": cannot write file: ") + file.errorString();
+  QByteArray content;
+  QBuffer buffer(&content);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) {
+    error = path + QStringLiteral(": cannot write file: the picture could not be made");
     return false;
   }
-  return true;
+  return WriteWhole(path, content, error);
 }
 
 bool WriteSvg(TGraphDrawing& drawing, const QString& path, QString& error) {
   const int scale = ScaleFor(drawing.size());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = path + QStringLiteral(": cannot write file: ") + file.errorString();
-    return false;
-  }
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setSize(drawing.size() * scale);
-  svg.setViewBox(QRect(QPoint(0, 0), drawing.size() * scale));
-  svg.setTitle(QStringLiteral("Kantenfuchs"));
+  QByteArray content;
+  QBuffer buffer(&content);
+  buffer.open(QIODevice::WriteOnly);
   {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(drawing.size() * scale);
+    svg.setViewBox(QRect(QPoint(0, 0), drawing.size() * scale));
+    svg.setTitle(QStringLiteral("Kantenfuchs"));
     QPainter painter(&svg);
     Paint(drawing, painter, scale);
   }
-  if (!file.commit()) {
-    error = path + QStringLiteral(": cannot write file: ") + file.errorString();
-    return false;
-  }
-  return true;
+  return WriteWhole(path, content, error);
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ class MainWindowTest : public QObject {
   void resultFieldsShowTheirWholeText();
   void errorBoxText_data();
   void errorBoxText();
+  void breakableText_data();
+  void breakableText();
   void refusedLineShowsErrorBox();
   void boxesTakeTheWindowsFont_data();
   void boxesTakeTheWindowsFont();
@@ -841,6 +843,31 @@ void MainWindowTest::errorBoxText() {
   QFETCH(QString, text);
   QFETCH(QString, shown);
   QCOMPARE(ErrorBoxText(text), shown);
+}
+
+void MainWindowTest::breakableText_data() {
+  // "|" marks where a break opportunity goes; runs here are at most 4 characters long.
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("short words") << "ab cd"
+                               << "ab cd";
+  QTest::newRow("after each slash") << "/a/b"
+                                    << "/|a/|b";
+  QTest::newRow("long run") << "abcdefghij"
+                            << "abcd|efgh|ij";
+  QTest::newRow("a blank starts a new run") << "abc defg hi"
+                                            << "abc defg hi";
+  QTest::newRow("slash ends a run") << "abc/defgh"
+                                    << "abc/|defg|h";
+  QTest::newRow("never inside a character beyond 65536")
+      << QString("abc") + QString::fromUcs4(U"\U0001F98A") + "d"
+      << QString("abc") + QString::fromUcs4(U"\U0001F98A") + "|d";
+}
+
+void MainWindowTest::breakableText() {
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  QCOMPARE(Breakable(text, 4), shown.replace(QLatin1Char('|'), QChar(0x200B)));
 }
 
 void MainWindowTest::refusedLineShowsErrorBox() {

@@ -99,11 +99,12 @@ inline QByteArray ReadFile(const QString& path) {
 /// A message box as the user saw it.
 struct TShownBox {
   QString Title;
-  QString Text;
+  QString Text;  ///< as it reads: without the invisible break opportunities
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   QStringList Buttons;
   bool Modal = false;
   bool Centred = false;
+  bool FitsTheScreen = false;  ///< the whole box, with all of its text, lies on the screen
   QFont Font;      ///< the box's own
   QFont TextFont;  ///< of the label that shows the text
   QList<QFont> ButtonFonts;
@@ -136,12 +137,14 @@ class TModalBoxCloser {
     if (box == nullptr || !box->isVisible()) return;
     TShownBox seen;
     seen.Title = box->windowTitle();
-    seen.Text = box->text();
+    seen.Text = box->text().remove(QChar(0x200B));
     seen.Icon = box->icon();
     seen.Modal = box->isModal();
     seen.Font = box->font();
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       seen.TextFont = label->font();
+      // A text without a break wider than its label is cut off.
+      seen.FitsTheScreen = label->minimumSizeHint().width() <= label->width();
     }
     for (const QAbstractButton* button : box->buttons()) {
       seen.Buttons << button->text();
@@ -150,6 +153,8 @@ class TModalBoxCloser {
     }
     const QPoint screenCentre = box->screen()->availableGeometry().center();
     seen.Centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
+    seen.FitsTheScreen = seen.FitsTheScreen &&
+                         box->screen()->availableGeometry().contains(box->frameGeometry());
     shown_ << seen;
     if (look_) look_(*box);
     QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;

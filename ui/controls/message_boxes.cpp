@@ -58,8 +58,30 @@ QString ErrorBoxText(const QString& text) {
   return text;
 }
 
+QString Breakable(const QString& text, int longestRun) {
+  constexpr QChar Break(0x200B);
+  QString broken;
+  broken.reserve(text.size() + text.size() / longestRun + 8);
+  int run = 0;
+  for (const QChar c : text) {
+    // Never before a blank, which breaks anyway, nor between the two halves of a
+    // character beyond the first 65536.
+    if (run >= longestRun && !c.isSpace() && !c.isLowSurrogate()) {
+      broken += Break;
+      run = 0;
+    }
+    broken += c;
+    run = c.isSpace() ? 0 : run + 1;
+    if (c == QLatin1Char('/')) {
+      broken += Break;
+      run = 0;
+    }
+  }
+  return broken;
+}
+
 void ShowErrorBox(QWidget* parent, const QString& text) {
-  ShowBox(parent, QMessageBox::Critical, ErrorBoxText(text));
+  ShowBox(parent, QMessageBox::Critical, Breakable(ErrorBoxText(text)));
 }
 
 int ShowQuestionBox(QWidget* parent, const QString& text, const QStringList& buttons,

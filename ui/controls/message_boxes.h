@@ -19,7 +19,12 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 /// after "." (so "…werden" gains one and "Ende." keeps its own).
 QString ErrorBoxText(const QString& text);
 
-/// Shows ErrorBoxText(`text`) like ShowMessageBox, but with a stop icon.
+/// `text` with a break opportunity (U+200B, which shows as nothing) after each "/" and
+/// within each run of more than `longestRun` characters without a blank, so that a box
+/// wraps a long path or file name instead of growing wider than the screen.
+QString Breakable(const QString& text, int longestRun = 32);
+
+/// Shows ErrorBoxText(`text`), Breakable, like ShowMessageBox, but with a stop icon.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
 /// Shows `text` as a question with `buttons` (at least one), centred like the other boxes;

@@ -1,5 +1,7 @@
 #include "walks_csv.h"
 
+#include <cerrno>
+
 namespace kantenfuchs {
 namespace {
 
@@ -54,7 +56,9 @@ bool TWalksCsvWriter::WriteRow(std::int64_t number, std::string_view walk, std::
 void TWalksCsvWriter::Write(std::string_view text) {
   if (!ok_) return;
   if (file_ != nullptr) {
+    errno = 0;
     ok_ = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+    if (!ok_) error_ = errno != 0 ? errno : EIO;
   } else {
     stream_->write(text.data(), static_cast<std::streamsize>(text.size()));
     ok_ = static_cast<bool>(*stream_);

@@ -26,6 +26,8 @@ class TWalksCsvWriter {
                 std::string_view startPoint);
   /// True while every write has succeeded.
   bool Ok() const { return ok_; }
+  /// Why the first write to a file failed (an errno), or 0.
+  int Error() const { return error_; }
 
  private:
   void WriteHeader();
@@ -35,6 +37,7 @@ class TWalksCsvWriter {
   std::ostream* stream_ = nullptr;
   std::string row_;  // reused, so a row costs no allocation once it has grown
   bool ok_ = true;
+  int error_ = 0;
 };
 
 }  // namespace kantenfuchs

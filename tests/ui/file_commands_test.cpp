@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -81,6 +82,8 @@ class FileCommandsTest : public QObject {
   void saveWritesTheFormatOfTheExtension();
   void saveAsMovesTheTie();
   void failedSaveKeepsTheFile();
+  void writesThroughLinks_data();
+  void writesThroughLinks();
   void leavingAsksAboutChanges_data();
   void leavingAsksAboutChanges();
   void openingAnotherFileAsksFirst();
@@ -186,6 +189,9 @@ void FileCommandsTest::saveWritesTheFormatOfTheExtension_data() {
   QTest::newRow("graph text") << "haus.kfg" << QByteArray("point 0\n");
   QTest::newRow("GraphML") << "haus.graphml" << QByteArray("<?xml");
   QTest::newRow("no extension: graph text") << "haus" << QByteArray("point 0\n");
+  // The longest name a folder holds: the save must not need a longer one on the way.
+  QTest::newRow("name of 255 bytes")
+      << QString(251, QLatin1Char('h')) + ".kfg" << QByteArray("point 0\n");
 }
 
 void FileCommandsTest::saveWritesTheFormatOfTheExtension() {
@@ -264,6 +270,60 @@ void FileCommandsTest::failedSaveKeepsTheFile() {
   QCOMPARE(ReadFile(path), QByteArray("alter Inhalt"));
   QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
   QCOMPARE(QDir(dir_.path()).entryList({"alt.graphml*"}, QDir::Files | QDir::Hidden).size(), 1);
+
+  // A long name is wrapped in the box, which stays on the screen.
+  const QString longName = Path(qPrintable(QString(240, QLatin1Char('W')) + ".graphml"));
+  paths.Answer(longName);
+  ChooseEntry(window, "SaveAs1");
+  QCOMPARE(window.Boxes.Shown().size(), 2);
+  QVERIFY2(window.Boxes.Shown().back().Text.contains(longName),
+           qPrintable(window.Boxes.Shown().back().Text));
+  QVERIFY(window.Boxes.Shown().back().FitsTheScreen);
+}
+
+void FileCommandsTest::writesThroughLinks_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("start");
+  QTest::newRow("save, graph text") << "SaveAs1"
+                                    << "verweis.kfg" << QByteArray("point 0\n");
+  QTest::newRow("save, GraphML") << "SaveAs1"
+                                 << "verweis.graphml" << QByteArray("<?xml");
+  QTest::newRow("export walks") << "ExportWalks1"
+                                << "verweis.csv" << QByteArray("number,walk");
+  QTest::newRow("export picture") << "ExportPicture1"
+                                  << "verweis.png" << QByteArray("\x89PNG");
+}
+
+void FileCommandsTest::writesThroughLinks() {
+  // The link sits in one folder and names a file in another, which keeps its permissions.
+  QFETCH(QString, entry);
+  QFETCH(QString, name);
+  QFETCH(QByteArray, start);
+  QTemporaryDir folder;
+  const QString target = folder.filePath(QStringLiteral("ziel-") + name);
+  WriteFile(target, "alt");
+  QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  const QString link = Path(qPrintable(name));
+  QFile::remove(link);
+  QVERIFY(QFile::link(target, link));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+
+  paths.Answer(link);
+  ChooseEntry(window, qPrintable(entry));
+
+  QVERIFY2(window.Boxes.Shown().isEmpty(), qPrintable(window.Boxes.Texts().join('\n')));
+  QVERIFY(QFileInfo(link).isSymLink());
+  QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+  QVERIFY2(ReadFile(target).startsWith(start), ReadFile(target).left(40).constData());
+  // Owner, group and others, leaving out the bits of the user who runs the test.
+  const auto shared =
+      QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+  QCOMPARE(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void FileCommandsTest::leavingAsksAboutChanges_data() {

@@ -2,11 +2,14 @@
 // the drawing traces, and a long export that can be cancelled without leaving a file.
 #include "document/walk_export.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <csignal>
 #include <optional>
 #include <span>
 
@@ -70,6 +73,7 @@ class WalkExportTest : public QObject {
   void exportWritesEveryWalk();
   void lengthsAreThoseOfTheSolvedGraph();
   void walksThatDoNotFitTheGraphAreRefused();
+  void failedWriteSaysWhy();
   void millionsOfWalksAreExportedOrCancelled_data();
   void millionsOfWalksAreExportedOrCancelled();
 
@@ -214,6 +218,33 @@ void WalkExportTest::walksThatDoNotFitTheGraphAreRefused() {
   QCOMPARE(ExportWalks(nullptr, lines, two, csv, error), TExportResult::Failed);
   QVERIFY(!error.isEmpty());
   QCOMPARE(ReadFile(csv), QByteArray("alt"));
+}
+
+void WalkExportTest::failedWriteSaysWhy() {
+  // A limit on the size of files stands for a full disk: the rows stop part way.
+  const QString graph = dir_.filePath(QStringLiteral("k6.kfg"));
+  WriteFile(graph, CompleteGraph(6));
+  const QString csv = dir_.filePath(QStringLiteral("voll.csv"));
+  WriteFile(csv, "alt");
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  OpenAndSolve(window, paths, graph, "RadioButton2");
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("720"));
+
+  struct rlimit saved {};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 1024;
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  paths.Answer(csv);
+  ChooseEntry(window, "ExportWalks1");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  QCOMPARE(window.Boxes.Texts(), QStringList{csv + ": cannot write file: File too large."});
+  QCOMPARE(ReadFile(csv), QByteArray("alt"));
+  QCOMPARE(QDir(dir_.path()).entryList({"voll.csv*"}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void WalkExportTest::millionsOfWalksAreExportedOrCancelled_data() {

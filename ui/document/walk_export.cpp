@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "atomic_file.h"
@@ -121,7 +123,8 @@ TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
   if (!writer.Ok()) {
     file.Discard();
     fileError.FileName = QFile::encodeName(path).toStdString();
-    fileError.Message = "cannot write file";
+    fileError.Message = std::string("cannot write file: ") +
+                        std::strerror(writer.Error() != 0 ? writer.Error() : EIO);
     error = ErrorText(fileError);
     return TExportResult::Failed;
   }

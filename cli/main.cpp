@@ -27,17 +27,6 @@ namespace {
 
 using namespace kantenfuchs;
 
-/// Reads all of standard input; false with `error` set when it cannot.
-bool ReadStandardInput(std::string& text, TFileError& error) {
-  char buffer[1 << 16];
-  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, stdin)) {
-    text.append(buffer, count);
-  }
-  if (!std::ferror(stdin)) return true;
-  error = {"<stdin>", 0, std::string("cannot read file: ") + std::strerror(errno)};
-  return false;
-}
-
 /// Builds the graph named by the options into `store` and gives the positions its file
 /// holds; returns false after printing a one-line error: the file and line with what is
 /// wrong, or, where the file itself could not be read, why not.
@@ -52,7 +41,7 @@ bool LoadGraph(const TOptions& options, TGraphStore& store,
   std::optional<TGraphFile> graph;
   if (name == "-") {
     std::string text;
-    if (ReadStandardInput(text, error)) {
+    if (ReadStream(STDIN_FILENO, "<stdin>", CommandLineLimits, text, error)) {
       graph = ReadGraphFromText(text, "<stdin>", CommandLineLimits, error);
     }
   } else {

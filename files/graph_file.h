@@ -31,20 +31,25 @@ struct TGraphFile {
   friend bool operator==(const TGraphFile&, const TGraphFile&) = default;
 };
 
-/// How many points and connections a reader accepts.
+/// How many points and connections a reader accepts, and how large a file it reads.
 struct TGraphFileLimits {
   std::size_t MinPoints = 0;
   std::size_t MaxPoints = 0;
   std::size_t MinConnections = 0;
   std::size_t MaxConnections = 0;
+  std::size_t MaxFileBytes = 0;
 };
 
-/// The window's counts: 1 to 10 points, 1 to 100 connections.
-inline constexpr TGraphFileLimits WindowLimits{1, 10, 1, 100};
+/// The window's counts: 1 to 10 points, 1 to 100 connections, in a file of at most 1 MiB.
+/// The largest such graph as yEd writes it, every element with its graphics, takes about
+/// 100 KB, and a graph text of it 2 KB: a larger file holds something else, and is refused
+/// before it is read.
+inline constexpr TGraphFileLimits WindowLimits{1, 10, 1, 100, 1 << 20};
 
-/// The command line's counts: up to 1000 of each; a graph without points or connections
-/// is read, and the solve refuses it with the program's own message.
-inline constexpr TGraphFileLimits CommandLineLimits{0, 1000, 0, 1000};
+/// The command line's counts: up to 1000 of each, in a file of at most 16 MiB (yEd's
+/// largest such graph takes about 2 MB); a graph without points or connections is read,
+/// and the solve refuses it with the program's own message.
+inline constexpr TGraphFileLimits CommandLineLimits{0, 1000, 0, 1000, 16 << 20};
 
 /// Why a graph file could not be read or written.
 struct TFileError {

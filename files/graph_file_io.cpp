@@ -1,9 +1,12 @@
 #include "graph_file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "atomic_file.h"
@@ -14,36 +17,62 @@
 namespace kantenfuchs {
 namespace {
 
-/// Reads the whole file into `text`; false with `error` set (no line) when it cannot.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text, TFileError& error) {
+std::string TooLarge(const TGraphFileLimits& limits) {
+  const std::size_t bytes = limits.MaxFileBytes;
+  const std::string size = bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
+                                                  : std::to_string(bytes) + " bytes";
+  return "cannot read file: it is larger than any graph file (" + size + ")";
+}
+
+/// Reads from `descriptor` until its end, at most one byte beyond the limit.
+bool ReadAll(int descriptor, const TGraphFileLimits& limits, std::string& text, TFileError& error) {
+  char buffer[1 << 16];
+  for (;;) {
+    const std::size_t room = limits.MaxFileBytes + 1 - text.size();
+    const ssize_t count = ::read(descriptor, buffer, std::min(sizeof buffer, room));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      // A failing disk, or a folder that opened.
+      error.Message = std::string("cannot read file: ") + std::strerror(errno);
+      return false;
+    }
+    if (count == 0) return true;
+    text.append(buffer, static_cast<std::size_t>(count));
+    if (text.size() > limits.MaxFileBytes) {
+      error.Message = TooLarge(limits);
+      return false;
+    }
+  }
+}
+
+/// Reads the whole regular file at `path` into `text`; false with `error` set (no line)
+/// when it cannot.
+bool ReadWholeFile(const std::filesystem::path& path, const TGraphFileLimits& limits,
+                   std::string& text, TFileError& error) {
   error.FileName = path.string();
   error.Line = 0;
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a pipe that no program writes to would wait for good.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
     error.Message = std::string("cannot open file: ") + std::strerror(errno);
     return false;
   }
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      // A directory opens but cannot be read (EISDIR); so can a failing disk.
-      error.Message = std::string("cannot read file: ") + std::strerror(errno);
-      ::close(descriptor);
-      return false;
-    }
-    if (count == 0) break;
-    if (text.size() + static_cast<std::size_t>(count) > MaxGraphFileBytes) {
-      error.Message = "cannot read file: it is larger than any graph file (" +
-                      std::to_string(MaxGraphFileBytes >> 20) + " MiB)";
-      ::close(descriptor);
-      return false;
-    }
-    text.append(buffer, static_cast<std::size_t>(count));
+  struct stat status {};
+  bool read = false;
+  if (::fstat(descriptor, &status) != 0) {
+    error.Message = std::string("cannot open file: ") + std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    error.Message = S_ISDIR(status.st_mode)
+                        ? std::string("cannot read file: ") + std::strerror(EISDIR)
+                        : "cannot read file: it is no regular file, but a pipe or a device";
+  } else if (static_cast<std::uintmax_t>(status.st_size) > limits.MaxFileBytes) {
+    error.Message = TooLarge(limits);
+  } else {
+    text.reserve(static_cast<std::size_t>(status.st_size));
+    read = ReadAll(descriptor, limits, text, error);
   }
   ::close(descriptor);
-  return true;
+  return read;
 }
 
 }  // namespace
@@ -69,6 +98,10 @@ std::optional<TGraphFile> ReadGraph(std::string_view text, TGraphFormat format,
                                     const std::string& fileName, const TGraphFileLimits& limits,
                                     TFileError& error) {
   error = {fileName, 0, ""};
+  if (text.size() > limits.MaxFileBytes) {
+    error.Message = TooLarge(limits);
+    return std::nullopt;
+  }
   return format == TGraphFormat::GraphMl ? ReadGraphMl(text, limits, error)
                                          : ReadGraphText(text, limits, error);
 }
@@ -81,9 +114,15 @@ std::optional<TGraphFile> ReadGraphFromText(std::string_view text, const std::st
 std::optional<TGraphFile> ReadGraphFile(const std::filesystem::path& path,
                                         const TGraphFileLimits& limits, TFileError& error) {
   std::string text;
-  if (!ReadWholeFile(path, text, error)) return std::nullopt;
+  if (!ReadWholeFile(path, limits, text, error)) return std::nullopt;
   return ReadGraph(text, FormatOfPath(path).value_or(FormatOfContent(text)), path.string(), limits,
                    error);
+}
+
+bool ReadStream(int stream, const std::string& fileName, const TGraphFileLimits& limits,
+                std::string& text, TFileError& error) {
+  error = {fileName, 0, ""};
+  return ReadAll(stream, limits, text, error);
 }
 
 std::optional<std::string> WriteGraph(const TGraphFile& graph, TGraphFormat format,

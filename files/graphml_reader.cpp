@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <pugixml.hpp>
 #include <unordered_map>
@@ -13,6 +15,68 @@
 
 namespace kantenfuchs {
 namespace {
+
+/// The memory that pugixml may take for a document: twelve times its text and a megabyte.
+/// Graph files take 4 (yEd) to 8 times (networkx without blanks) their size and 32 KiB;
+/// a file of nothing but empty elements (`<a/>` over and over) takes 17 times its size,
+/// with a line break after each 27 times.
+constexpr std::size_t XmlMemoryPerTextByte = 12;
+constexpr std::size_t XmlMemoryBase = 1 << 20;
+
+std::size_t XmlMemoryBudget(std::size_t textBytes) {
+  return XmlMemoryPerTextByte * textBytes + XmlMemoryBase;
+}
+
+/// pugixml's allocations counted against the budget of the document being read on this
+/// thread; each block carries its size in front, so that freeing it gives it back.
+class TXmlMemory {
+ public:
+  explicit TXmlMemory(std::size_t budget) : budget_(budget), outer_(current_) { current_ = this; }
+  ~TXmlMemory() { current_ = outer_; }
+  TXmlMemory(const TXmlMemory&) = delete;
+  TXmlMemory& operator=(const TXmlMemory&) = delete;
+
+  static void* Allocate(std::size_t size) {
+    TXmlMemory* memory = current_;
+    if (memory != nullptr && size > memory->budget_ - memory->used_) return nullptr;
+    auto* block = static_cast<std::byte*>(std::malloc(size + Header));
+    if (block == nullptr) return nullptr;
+    *reinterpret_cast<TBlockHeader*>(block) = {size, memory};
+    if (memory != nullptr) memory->used_ += size;
+    return block + Header;
+  }
+  static void Deallocate(void* pointer) {
+    if (pointer == nullptr) return;
+    std::byte* block = static_cast<std::byte*>(pointer) - Header;
+    const TBlockHeader header = *reinterpret_cast<TBlockHeader*>(block);
+    if (header.Owner != nullptr && header.Owner == current_) {
+      header.Owner->used_ -= std::min(header.Owner->used_, header.Size);
+    }
+    std::free(block);
+  }
+
+ private:
+  struct TBlockHeader {
+    std::size_t Size;
+    TXmlMemory* Owner;
+  };
+  static constexpr std::size_t Header = alignof(std::max_align_t);
+  static_assert(sizeof(TBlockHeader) <= Header);
+
+  std::size_t budget_;
+  std::size_t used_ = 0;
+  TXmlMemory* outer_;
+  static thread_local TXmlMemory* current_;
+};
+
+thread_local TXmlMemory* TXmlMemory::current_ = nullptr;
+
+/// Installed before main, while no document exists: pugixml requires that every block is
+/// freed by the functions that allocated it.
+const bool XmlMemoryInstalled = [] {
+  pugi::set_memory_management_functions(&TXmlMemory::Allocate, &TXmlMemory::Deallocate);
+  return true;
+}();
 
 /// What a key stands for, found by its attr.name.
 enum class TRole { None, Title, Name, Label, X, Y, Length, Weight };
@@ -132,18 +196,16 @@ std::optional<double> ReadCoordinate(std::string_view text) {
 /// Turns byte offsets of the document into 1-based line numbers.
 class TLines {
  public:
-  explicit TLines(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') newlines_.push_back(static_cast<std::ptrdiff_t>(i));
-    }
-  }
+  /// Lines are counted only when an error needs one, so that a file of many lines costs no
+  /// memory per line.
+  explicit TLines(std::string_view text) : text_(text) {}
   int LineOf(std::ptrdiff_t offset) const {
-    return 1 + static_cast<int>(std::lower_bound(newlines_.begin(), newlines_.end(), offset) -
-                                newlines_.begin());
+    const std::size_t end = std::min(static_cast<std::size_t>(offset), text_.size());
+    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + end, '\n'));
   }
 
  private:
-  std::vector<std::ptrdiff_t> newlines_;
+  std::string_view text_;
 };
 
 /// The values that the <data> children of a node or an edge give for each role.
@@ -191,10 +253,15 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
     return std::nullopt;
   };
 
+  // Declared before the document, so that the document is freed while it still counts.
+  const TXmlMemory memory(XmlMemoryBudget(text.size()));
   // Whitespace-only character data is kept: a name may consist of blanks.
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(
       text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+  if (parsed.status == pugi::status_out_of_memory) {
+    return fail(-1, "not a graph file: it holds far more XML elements than any graph file");
+  }
   if (!parsed) {
     return fail(parsed.offset, std::string("broken XML: ") + parsed.description());
   }

@@ -1,5 +1,6 @@
 // The command-line front end: its graph text and the built program's output.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -402,6 +403,35 @@ TEST_P(CliErrorTest, ExitsWithStatusTwoAndNoOutput) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(GetParam().error), std::string::npos) << run.err;
+}
+
+// Input that never ends, or never starts, is refused at once: an endless standard input
+// after the size of the largest graph file, a pipe without a writer before it is read.
+TEST(CliInputTest, EndlessOrWaitingInputIsRefused) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("kantenfuchs-cli-fifo-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "pipe.kfg").c_str(), 0600), 0);
+  const struct {
+    std::string Command;
+    std::string Error;
+  } cases[] = {
+      {"yes | " + std::string(KANTENFUCHS_SOLVE) + " -",
+       "kantenfuchs-solve: <stdin>: cannot read file: it is larger than any graph file (16 MiB)\n"},
+      {std::string(KANTENFUCHS_SOLVE) + " " + (dir / "pipe.kfg").string(),
+       "kantenfuchs-solve: " + (dir / "pipe.kfg").string() +
+           ": cannot read file: it is no regular file, but a pipe or a device\n"},
+  };
+  for (const auto& c : cases) {
+    // `timeout` ends a run that waits for good, so that the fault shows as a failure.
+    const std::string command = "timeout 20 sh -c '" + c.Command + "' >" + (dir / "out").string() +
+                                " 2>" + (dir / "err").string();
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << c.Command;
+    EXPECT_EQ(ReadFile(dir / "out"), "");
+    EXPECT_EQ(ReadFile(dir / "err"), c.Error);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

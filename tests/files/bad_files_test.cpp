@@ -1,9 +1,13 @@
 // Files that cannot be opened: each error names the file and the line and says what is
 // wrong in one sentence, and the store stays as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "graph_file_io.h"
 #include "store_equality.h"
@@ -163,19 +167,103 @@ INSTANTIATE_TEST_SUITE_P(
                             "  <default>1.25</default>\n</key>\n"),
                     WindowLimits, ":4: the length '1.25' is not a whole number"},
         BadFileCase{"GraphMlNoConnectionForTheWindow", "g.graphml", GraphMl(TwoNodes), WindowLimits,
-                    ": the graph has 0 connections; it needs at least 1"}),
+                    ": the graph has 0 connections; it needs at least 1"},
+        // Elements that carry nothing would take many times the file in memory: refused,
+        // however the lines run, before they are held.
+        BadFileCase{"ManyEmptyElements", "g.graphml", GraphMl(Repeated("<a/>", 200000)),
+                    CommandLineLimits,
+                    ": not a graph file: it holds far more XML elements than any graph file"},
+        BadFileCase{"ManyEmptyElementsOnLines", "g.graphml", GraphMl(Repeated("<a/>\n", 50000)),
+                    WindowLimits,
+                    ": not a graph file: it holds far more XML elements than any graph file"},
+        BadFileCase{"DeepElements", "g.graphml", GraphMl(Repeated("<a>", 100000)), WindowLimits,
+                    ": not a graph file: it holds far more XML elements than any graph file"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// A file that cannot be read says why, with the system's words and no line.
+// A file that cannot be read says why, with the system's words and no line, at once: a
+// pipe without a writer must not keep the reader waiting, nor a device that never ends.
 TEST(BadFile, UnreadableFilesSayWhy) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("kantenfuchs-unreadable-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "pipe.kfg").c_str(), 0600), 0);
+  // Larger than the window reads, as a file without content takes no time to make.
+  std::filesystem::resize_file((std::ofstream(dir / "large.kfg"), dir / "large.kfg"),
+                               WindowLimits.MaxFileBytes + 1);
+  std::filesystem::resize_file((std::ofstream(dir / "fits.kfg"), dir / "fits.kfg"),
+                               WindowLimits.MaxFileBytes);
+  const struct {
+    std::filesystem::path Path;
+    std::string Reason;  ///< what follows the file's name
+  } cases[] = {
+      {"/nonexistent/g.kfg", ": cannot open file: No such file or directory"},
+      {"/", ": cannot read file: Is a directory"},
+      {"/dev/zero", ": cannot read file: it is no regular file, but a pipe or a device"},
+      {dir / "pipe.kfg", ": cannot read file: it is no regular file, but a pipe or a device"},
+      {dir / "large.kfg", ": cannot read file: it is larger than any graph file (1 MiB)"},
+      // A file of the largest size is read: its content is what is wrong.
+      {dir / "fits.kfg",
+       ":1: not a graph file: expected 'point NAME' or 'connection FROM TO [LENGTH]'"},
+  };
+  for (const auto& c : cases) {
+    TFileError error;
+    EXPECT_FALSE(ReadGraphFile(c.Path, WindowLimits, error));
+    EXPECT_EQ(error.Text(), c.Path.string() + c.Reason);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The memory bound leaves room for the densest real graph files: networkx without blanks,
+// every node and edge with a few values of its own (small elements, about 8 times the file
+// in memory), and the same with line breaks.
+TEST(BadFile, DenseRealGraphFilesAreRead) {
+  std::string values;
+  for (int key = 2; key < 7; ++key) values += "<data key=\"d" + std::to_string(key) + "\">1</data>";
+  for (const char* separator : {"", "\n"}) {
+    std::string body;
+    for (int i = 0; i < 1000; ++i) {
+      body += "<node id=\"" + std::to_string(i) + "\">" + values + "</node>" + separator;
+    }
+    for (int i = 0; i < 1000; ++i) {
+      body += "<edge source=\"" + std::to_string(i) + "\" target=\"" +
+              std::to_string((i * 7 + 1) % 1000) + "\"><data key=\"d1\">" + std::to_string(i) +
+              "</data>" + values + "</edge>" + separator;
+    }
+    TFileError error;
+    const auto graph =
+        ReadGraphFromText(GraphMl(body, LengthKey), "dense", CommandLineLimits, error);
+    ASSERT_TRUE(graph) << error.Text();
+    EXPECT_EQ(graph->PointNames.size(), 1000u);
+    EXPECT_EQ(graph->Connections.back().Length, 999);
+  }
+}
+
+// Text from a stream or in memory is held to the same size as a file.
+TEST(BadFile, LargeTextIsRefused) {
   TFileError error;
-  EXPECT_FALSE(ReadGraphFile("/nonexistent/g.kfg", WindowLimits, error));
-  EXPECT_EQ(error.Text(), "/nonexistent/g.kfg: cannot open file: No such file or directory");
-  EXPECT_FALSE(ReadGraphFile("/", WindowLimits, error));
-  EXPECT_EQ(error.Text(), "/: cannot read file: Is a directory");
-  // Reading stops at a size no graph file reaches.
-  EXPECT_FALSE(ReadGraphFile("/dev/zero", WindowLimits, error));
-  EXPECT_EQ(error.Text(), "/dev/zero: cannot read file: it is larger than any graph file (64 MiB)");
+  const std::string text(WindowLimits.MaxFileBytes + 1, '\n');
+  EXPECT_FALSE(ReadGraphFromText(text, "<stdin>", WindowLimits, error));
+  EXPECT_EQ(error.Text(), "<stdin>: cannot read file: it is larger than any graph file (1 MiB)");
+
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);  // the writer learns of the end by EPIPE
+  std::thread writer([&] {
+    // More than the limit; the reader stops one byte past it and closes its end.
+    const std::string chunk(1 << 16, 'y');
+    for (std::size_t sent = 0; sent <= 2 * WindowLimits.MaxFileBytes; sent += chunk.size()) {
+      if (::write(pipeEnds[1], chunk.data(), chunk.size()) < 0) break;
+    }
+    ::close(pipeEnds[1]);
+  });
+  std::string read;
+  EXPECT_FALSE(ReadStream(pipeEnds[0], "<stdin>", WindowLimits, read, error));
+  ::close(pipeEnds[0]);
+  writer.join();
+  std::signal(SIGPIPE, previous);
+  EXPECT_EQ(error.Text(), "<stdin>: cannot read file: it is larger than any graph file (1 MiB)");
+  EXPECT_EQ(read.size(), WindowLimits.MaxFileBytes + 1);
 }
 
 }  // namespace

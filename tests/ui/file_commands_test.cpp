@@ -1,6 +1,8 @@
 // Opening and saving graphs from the window: the menu entries and their keys, the title
 // and its mark of unsaved changes, the question before changes are lost, a failed open
 // that changes nothing, and a file dropped on the window.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -149,6 +151,10 @@ void FileCommandsTest::failedOpenChangesNothing_data() {
                                       << "offen.kfg:2: the end 5 names no point";
   QTest::newRow("broken XML") << "kaputt.graphml" << QByteArray("<graphml><graph>") << "kaputt";
   QTest::newRow("missing file") << "" << QByteArray() << "fehlt.kfg";
+  // A pipe that no program writes to would keep the window waiting for good.
+  QTest::newRow("pipe without a writer") << "rohr.kfg" << QByteArray("<fifo>") << "no regular file";
+  QTest::newRow("larger than any graph file")
+      << "gross.graphml" << QByteArray((1 << 20) + 1, ' ') << "larger than any graph file (1 MiB)";
 }
 
 void FileCommandsTest::failedOpenChangesNothing() {
@@ -158,6 +164,9 @@ void FileCommandsTest::failedOpenChangesNothing() {
   QString path = dir_.filePath(name);
   if (name.isEmpty()) {
     path = Path("fehlt.kfg");
+  } else if (content == "<fifo>") {
+    QFile::remove(path);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
   } else {
     WriteFile(path, content);
   }

@@ -187,7 +187,9 @@ std::optional<double> ReadCoordinate(std::string_view text) {
   const std::string_view value = Trimmed(text);
   double number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+  // NaN and INF are doubles to XML Schema, but no place a picture can show.
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+      !std::isfinite(number)) {
     return std::nullopt;
   }
   return number;

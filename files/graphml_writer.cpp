@@ -1,5 +1,7 @@
 // Writing GraphML with pugixml, which escapes what XML needs escaped.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -80,7 +82,12 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
       return std::nullopt;
     }
   }
-  const bool positioned = graph.Positions.size() == pointCount && pointCount > 0;
+  // Places are written whole or not at all, and only as finite numbers: a reader of the
+  // declared double type takes no "nan" (and the window shows no such place).
+  const bool positioned =
+      graph.Positions.size() == pointCount && pointCount > 0 &&
+      std::all_of(graph.Positions.begin(), graph.Positions.end(),
+                  [](const TPointPosition& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
 
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);

@@ -520,17 +520,41 @@ const std::string SmallGraphMl =
 const std::string SmallText =
     "point Brücke&Tor\npoint \nconnection 1 0 -7\nconnection 1 1 2147483647\n";
 
+/// SmallGraphMl with places that are no finite numbers, as XML Schema spells them and as
+/// C prints them.
+std::string WithPlaces(const char* x, const char* y) {
+  std::string text = SmallGraphMl;
+  const auto insertAfter = [&text](const std::string& anchor, const std::string& added) {
+    const std::size_t at = text.find(anchor);
+    if (at != std::string::npos) text.insert(at + anchor.size(), added);
+  };
+  insertAfter("attr.type=\"string\" />\n",
+              "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>"
+              "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n");
+  insertAfter("<node id=\"n0\">",
+              std::string("<data key=\"x\">") + x + "</data><data key=\"y\">0.5</data>");
+  insertAfter("<node id=\"n1\">",
+              std::string("<data key=\"x\">0.5</data><data key=\"y\">") + y + "</data>");
+  return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Writes, CliWriteTest,
-    ::testing::Values(WriteCase{"HouseAsText", "--write text --house", "", HouseText},
-                      WriteCase{"TextToGraphMl", "--write graphml", SmallText, SmallGraphMl},
-                      WriteCase{"GraphMlToText", "--write text -", SmallGraphMl, SmallText},
-                      WriteCase{"TextToText", "--write text", SmallText, SmallText},
-                      // The store cuts names to ten characters, as the window does.
-                      WriteCase{"NamesCutAsInTheWindow", "--write text",
-                                "point Großglockner-Hochalpenstraße\nconnection 0 -1\n",
-                                "point Großglockn\nconnection 0 -1 1\n"},
-                      WriteCase{"EmptyGraph", "--write text", "# nothing\n", ""}),
+    ::testing::Values(
+        WriteCase{"HouseAsText", "--write text --house", "", HouseText},
+        WriteCase{"TextToGraphMl", "--write graphml", SmallText, SmallGraphMl},
+        WriteCase{"GraphMlToText", "--write text -", SmallGraphMl, SmallText},
+        WriteCase{"TextToText", "--write text", SmallText, SmallText},
+        // Places that no picture can show are left out, as the window does.
+        WriteCase{"NaNPlacesLeftOut", "--write graphml", WithPlaces("NaN", "1"), SmallGraphMl},
+        WriteCase{"InfinitePlacesLeftOut", "--write graphml", WithPlaces("0.25", "-INF"),
+                  SmallGraphMl},
+        WriteCase{"NanPlacesLeftOut", "--write graphml", WithPlaces("nan", "inf"), SmallGraphMl},
+        // The store cuts names to ten characters, as the window does.
+        WriteCase{"NamesCutAsInTheWindow", "--write text",
+                  "point Großglockner-Hochalpenstraße\nconnection 0 -1\n",
+                  "point Großglockn\nconnection 0 -1 1\n"},
+        WriteCase{"EmptyGraph", "--write text", "# nothing\n", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A file's extension chooses its format; any other name is read by its content.

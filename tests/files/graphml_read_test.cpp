@@ -141,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "<graph><node id=\"a\"><data key=\"x\">1.5</data><data key=\"y\">-2</data>"
                         "</node><node id=\"b\"><data key=\"x\">0</data></node></graph></graphml>\n",
                     {{"a", "b"}, {}, {}, {}}},
+        GraphMlCase{"NoPositionsWhenOneIsNotFinite",
+                    std::string(Head) +
+                        "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"
+                        "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
+                        "<graph><node id=\"a\"><data key=\"x\">1.5</data><data key=\"y\">NaN</data>"
+                        "</node><node id=\"b\"><data key=\"x\">0</data><data key=\"y\">1</data>"
+                        "</node></graph></graphml>\n",
+                    {{"a", "b"}, {}, {}, {}}},
+        GraphMlCase{"NoPositionsWhenOneIsInfinite",
+                    std::string(Head) +
+                        "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"
+                        "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
+                        "<graph><node id=\"a\"><data key=\"x\">-INF</data><data key=\"y\">2</data>"
+                        "</node><node id=\"b\"><data key=\"x\">0</data><data key=\"y\">1</data>"
+                        "</node></graph></graphml>\n",
+                    {{"a", "b"}, {}, {}, {}}},
         GraphMlCase{"IllFormedUtf8NameBecomesReplacement",
                     std::string(Head) + "<graph><node id=\"a\xff\"/></graph></graphml>\n",
                     {{"a\xef\xbf\xbd"}, {}, {}, {}}}),

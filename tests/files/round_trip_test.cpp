@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 
 #include "graph_file_io.h"
 #include "store_equality.h"
@@ -122,6 +123,24 @@ TEST_P(RoundTripTest, OpensTheStoreThatWasSaved) {
   ExpectSameGraph(store, saved);
   if (format == TGraphFormat::GraphMl) {
     EXPECT_EQ(opened->Positions, c.positions);
+  }
+}
+
+// A place that is no finite number has no GraphML spelling that every reader of a double
+// takes: no places are written at all, and the graph keeps the automatic layout.
+TEST(RoundTrip, PlacesThatAreNoNumbersAreNotWritten) {
+  for (const double bad :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
+    const TGraphFile graph{{"a", "b"}, {{0, 1, 1}}, {{0.5, 0.5}, {bad, 0.25}}, {}};
+    TFileError error;
+    const std::optional<std::string> text = WriteGraph(graph, TGraphFormat::GraphMl, error);
+    ASSERT_TRUE(text) << error.Text();
+    EXPECT_EQ(text->find("attr.name=\"x\""), std::string::npos) << *text;
+    EXPECT_EQ(text->find("<data key=\"y\""), std::string::npos) << *text;
+    const std::optional<TGraphFile> opened = ReadGraphFromText(*text, "saved", WindowLimits, error);
+    ASSERT_TRUE(opened) << error.Text();
+    EXPECT_TRUE(opened->Positions.empty());
   }
 }
 

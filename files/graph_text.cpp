@@ -108,9 +108,9 @@ std::optional<TGraphFile> ReadGraphText(std::string_view text, const TGraphFileL
       if (graph.PointNames.size() == limits.MaxPoints) {
         return fail("more points than allowed (at most " + std::to_string(limits.MaxPoints) + ")");
       }
-      // Names are shown and written as UTF-8; bytes that are not UTF-8 become U+FFFD.
-      graph.PointNames.push_back(
-          WellFormedUtf8(line.substr(std::min(line.size(), std::size_t{6}))));
+      // Names are shown and written as UTF-8 on one line: bytes that are not UTF-8 and
+      // control characters are replaced.
+      graph.PointNames.push_back(PrintableText(line.substr(std::min(line.size(), std::size_t{6}))));
     } else if (StartsWithWord(line, "connection")) {
       if (graph.Connections.size() == limits.MaxConnections) {
         return fail("more connections than allowed (at most " +

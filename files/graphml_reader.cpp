@@ -303,7 +303,7 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
   TGraphFile graph;
   if (const std::optional<TValues::TValue> title =
           TValues(graphElement, keys).Get(TRole::Title, defaults)) {
-    graph.Title = WellFormedUtf8(title->Text);
+    graph.Title = PrintableText(title->Text);
   }
   std::unordered_map<std::string, std::int32_t> pointOfNode;
   bool allPositioned = true;
@@ -322,7 +322,7 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
     const TValues values(node, keys);
     std::optional<TValues::TValue> name = values.Get(TRole::Name, defaults);
     if (!name) name = values.Get(TRole::Label, defaults);
-    graph.PointNames.push_back(WellFormedUtf8(name ? name->Text : std::string(id.value())));
+    graph.PointNames.push_back(PrintableText(name ? name->Text : std::string(id.value())));
     const std::optional<TValues::TValue> x = values.Get(TRole::X, defaults);
     const std::optional<TValues::TValue> y = values.Get(TRole::Y, defaults);
     const std::optional<double> px = x ? ReadCoordinate(x->Text) : std::nullopt;

@@ -99,6 +99,28 @@ std::string WellFormedUtf8(std::string_view text) {
   return result;
 }
 
+std::string PrintableText(std::string_view text) {
+  constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+  const std::string wellFormed = WellFormedUtf8(text);
+  std::string result;
+  result.reserve(wellFormed.size());
+  for (std::size_t i = 0; i < wellFormed.size(); ++i) {
+    const auto c = static_cast<unsigned char>(wellFormed[i]);
+    // C1 controls are U+0080 to U+009F: C2 80 to C2 9F in UTF-8.
+    const bool c1 = c == 0xC2 && i + 1 < wellFormed.size() &&
+                    static_cast<unsigned char>(wellFormed[i + 1]) <= 0x9F;
+    if (c >= 0x20 && c != 0x7F && !c1) {
+      result += wellFormed[i];
+    } else if (c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
+      result += ' ';
+    } else {
+      result.append(Replacement);
+      if (c1) ++i;
+    }
+  }
+  return result;
+}
+
 std::string FirstCharacters(std::string_view text, std::size_t count) {
   std::size_t end = 0;
   for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) {

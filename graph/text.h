@@ -16,6 +16,12 @@ std::string FirstCharacters(std::string_view text, std::size_t count);
 /// the Unicode standard recommends. Well-formed text comes back unchanged.
 std::string WellFormedUtf8(std::string_view text);
 
+/// WellFormedUtf8(`text`) without control characters, as names and titles read from a
+/// file are kept: a tab or a line break becomes a blank, any other control character (C0,
+/// DEL or C1) U+FFFD, so that a name never splits a line of output or reaches a terminal
+/// as a command.
+std::string PrintableText(std::string_view text);
+
 /// True when the two UTF-8 texts are equal with letter case ignored: ASCII letters and
 /// the Latin-1 letters (ä/Ä, ö/Ö, ü/Ü, é/É, …) count as equal to their other case.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);

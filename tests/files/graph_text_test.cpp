@@ -85,6 +85,15 @@ TEST(GraphText, BuildsTheStoreAsTheWindowWould) {
   EXPECT_EQ(store.Connections[1].ToPoint, 0);
 }
 
+// A name never reaches the terminal or a line of output with a control character in it.
+TEST(GraphText, ControlCharactersInNamesAreReplaced) {
+  TFileError error;
+  const std::optional<TGraphFile> graph =
+      ReadGraphText("point a\x1b[2Jb\npoint c\rd\tz\r\nconnection 0 1\n", CommandLineLimits, error);
+  ASSERT_TRUE(graph) << error.Text();
+  EXPECT_EQ(graph->PointNames, (std::vector<std::string>{"a\xef\xbf\xbd[2Jb", "c d z"}));
+}
+
 TEST(GraphText, WritesEveryLengthAndRefusesALineBreakInAName) {
   TGraphFile graph{{"a b", ""}, {{0, 1, 1}, {-1, -1, -7}}, {}, {}};
   TFileError error;

@@ -157,6 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "</node><node id=\"b\"><data key=\"x\">0</data><data key=\"y\">1</data>"
                         "</node></graph></graphml>\n",
                     {{"a", "b"}, {}, {}, {}}},
+        GraphMlCase{"ControlCharactersInNamesReplaced",
+                    std::string(Head) + "<key id=\"t\" for=\"graph\" attr.name=\"title\"/>"
+                                        "<key id=\"n\" for=\"node\" attr.name=\"name\"/>"
+                                        "<graph><data key=\"t\">Br&#xD;&#xA;cken</data>"
+                                        "<node id=\"a\"><data key=\"n\">x&#10;y</data></node>"
+                                        "<node id=\"b\"><data key=\"n\">&#x9;&#x85;z</data></node>"
+                                        "</graph></graphml>\n",
+                    {{"x y", " \xef\xbf\xbdz"}, {}, {}, "Br  cken"}},
         GraphMlCase{"IllFormedUtf8NameBecomesReplacement",
                     std::string(Head) + "<graph><node id=\"a\xff\"/></graph></graphml>\n",
                     {{"a\xef\xbf\xbd"}, {}, {}, {}}}),

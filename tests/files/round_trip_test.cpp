@@ -64,7 +64,7 @@ const RoundTripCase RoundTripCases[] = {
        SetPointName(s, 0, "");
        SetPointName(s, 1, "Größenwahnsinnig");  // cut to ten characters
        SetPointName(s, 2, " a, \"b\" <&> ");
-       SetPointName(s, 3, "ÄÖÜäöüß€\t.");
+       SetPointName(s, 3, "ÄÖÜäöüß€ .");  // a tab would come back as a blank
        UpdateConnection(s, 0, 0, 1, 1);
        UpdateConnection(s, 1, 2, 3, 1);
        UpdateConnection(s, 2, 3, 0, 1);

@@ -225,6 +225,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"BeyondUnicode", "\xf4\x90\x80\x80", FFFD FFFD FFFD FFFD},
                       Utf8Case{"LastCodePoint", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+class PrintableTextTest : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(PrintableTextTest, KeepsNoControlCharacter) {
+  EXPECT_EQ(PrintableText(GetParam().input), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PrintableTextTest,
+    ::testing::Values(Utf8Case{"PlainUnchanged", "Köln a&b 😀", "Köln a&b 😀"},
+                      Utf8Case{"LineBreaksAndTabsBecomeBlanks", "x\ny\r\nz\tw\v\f", "x y  z w  "},
+                      Utf8Case{"OtherC0Replaced", std::string("a\x1b[31mb\0c\x01", 10),
+                               "a" FFFD "[31mb" FFFD "c" FFFD},
+                      Utf8Case{"DeleteReplaced", "a\x7f", "a" FFFD},
+                      // U+0085 (next line) and U+009B (a terminal's command start) are C1.
+                      Utf8Case{"C1Replaced", "a\xc2\x85" "b\xc2\x9b", "a" FFFD "b" FFFD},
+                      Utf8Case{"BeyondC1Kept", "\xc2\xa0\xc2\xa9", "\xc2\xa0\xc2\xa9"},
+                      Utf8Case{"IllFormedStillReplaced", "a\xff", "a" FFFD}),
+    [](const auto& info) { return std::string(info.param.label); });
 #undef FFFD
 
 }  // namespace

@@ -454,6 +454,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--line, --lines and --json\n"},
         ErrorCase{"WriteWithLines", "--write text --house --lines 0:1", "",
                   "--write runs no search"},
+        ErrorCase{"WriteWithSummary", "--write text --house --summary", "",
+                  "--write runs no search"},
+        ErrorCase{"SummaryBeforeWrite", "--summary --write graphml --house", "",
+                  "--write runs no search"},
         ErrorCase{"UnknownWriteFormat", "--write csv --house", "", "unknown format 'csv'"},
         ErrorCase{"UnsetEndAsGraphMl", "--write graphml -", "point a\npoint b\nconnection 1 -1\n",
                   "kantenfuchs-solve: connection 0 has an unset end, which GraphML cannot "

@@ -54,6 +54,42 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(status.st_mode & 0777, 0640u);  // the file keeps its permissions
 }
 
+// A new file takes its mode from the umask in force at each save, and the umask stays
+// as it was: two saves in one process, through both ways of writing, with other masks.
+TEST_F(AtomicFileTest, NewFileFollowsTheUmaskOfEachSave) {
+  struct Case {
+    const char* name;
+    mode_t umask;
+    mode_t mode;
+    bool throughTheStream;
+  };
+  const Case cases[] = {
+      {"a.kfg", 022, 0644, false},
+      {"b.kfg", 077, 0600, true},
+      {"c.kfg", 002, 0664, false},
+  };
+  const mode_t original = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::umask(c.umask);
+    TFileError error;
+    if (c.throughTheStream) {
+      TAtomicFile file;
+      ASSERT_TRUE(file.Open(dir_ / c.name, error)) << error.Text();
+      std::fputs("x", file.Stream());
+      ASSERT_TRUE(file.Commit(error)) << error.Text();
+    } else {
+      ASSERT_TRUE(WriteFileAtomically(dir_ / c.name, "x", error)) << error.Text();
+    }
+    const mode_t after = ::umask(c.umask);
+    EXPECT_EQ(after, c.umask);
+    struct stat status {};
+    ASSERT_EQ(::stat((dir_ / c.name).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode);
+  }
+  ::umask(original);
+}
+
 TEST_F(AtomicFileTest, DiscardedWriteLeavesTheOldFile) {
   std::ofstream(dir_ / "walks.csv") << "old";
   {

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ":3: the end -2 names no point"},
         BadFileCase{"TextEndBeyond32Bits", "g.kfg", "point a\nconnection 4294967296 0\n",
                     WindowLimits, ":2: the end 4294967296 names no point"},
+        BadFileCase{"TextToEndBeyond32Bits", "g.kfg", "point a\nconnection 0 4294967296\n",
+                    WindowLimits, ":2: the end 4294967296 names no point"},
         BadFileCase{"TextLengthBeyond32Bits", "g.kfg",
                     "point a\npoint b\nconnection 0 1 -2147483649\n", WindowLimits,
                     ":3: the length -2147483649 is beyond 32 bits"},
@@ -141,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        "  <data key=\"d1\"> 2147483648 </data>\n</edge>\n",
                             LengthKey),
                     WindowLimits, ":8: the length '2147483648' is beyond 32 bits"},
+        BadFileCase{"LengthBelow32Bits", "g.graphml", WithLength("-2147483649"), WindowLimits,
+                    ":7: the length '-2147483649' is beyond 32 bits"},
         BadFileCase{"DoubleLengthBeyond32Bits", "g.graphml",
                     GraphMl(TwoNodes + "<edge source=\"a\" target=\"b\">\n"
                                        "  <data key=\"d1\">-1e300</data>\n</edge>\n",
@@ -155,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ":7: the length '1e400' is beyond 32 bits"},
         BadFileCase{"LengthTooSmallForADouble", "g.graphml", WithLength("-0.1e-400"), WindowLimits,
                     ":7: the length '-0.1e-400' is not a whole number"},
+        // Too small for a double though its whole part is not 0: the exponent says so.
+        BadFileCase{"LengthWithAWholePartTooSmallForADouble", "g.graphml", WithLength("5e-400"),
+                    WindowLimits, ":7: the length '5e-400' is not a whole number"},
         BadFileCase{"LengthNotFinite", "g.graphml", WithLength("inf"), WindowLimits,
                     ":7: the length 'inf' is not a whole number"},
         BadFileCase{"LongValueShownCut", "g.graphml", WithLength(std::string(30, 'x') + "\n"),

@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       2},
         GraphTextCase{"ByteOrderMark", "\xEF\xBB\xBFpoint a\n", 0},
         GraphTextCase{"ByteOrderMarkOnlyAtTheStart", "point a\n\xEF\xBB\xBFpoint b\n", 2},
+        GraphTextCase{"BlankLinesBetweenDirectives", "point a\n \t \npoint b\n\t\nconnection 0 1\n",
+                      0},
+        GraphTextCase{"BlankLineCounted", "point a\n  \nconnect 0 1\n", 3},
         GraphTextCase{"LastLineWithoutLineEnd", "point a\npoint b\nconnection 0 1", 0}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -82,6 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "<node id=\"n4\"><data key=\"nam\"><![CDATA[<x&y>]]></data></node>\n"
                 "</graph></graphml>\n",
             {{"N0", "L1", "n2", " ", "<x&y>"}, {}, {}, {}}},
+        // A key without "for" is for every element: nodes take its name, edges its length.
+        GraphMlCase{"KeysWithoutForApplyToEveryElement",
+                    std::string(Head) +
+                        "<key id=\"n\" attr.name=\"name\" attr.type=\"string\"/>\n"
+                        "<key id=\"l\" attr.name=\"length\" attr.type=\"int\"/>\n"
+                        "<graph><node id=\"a\"><data key=\"n\">Ost</data></node>"
+                        "<node id=\"b\"/>\n"
+                        "<edge source=\"a\" target=\"b\"><data key=\"l\">12</data></edge>\n"
+                        "</graph></graphml>\n",
+                    {{"Ost", "b"}, {{0, 1, 12}}, {}, {}}},
+        // A name in several pieces of text: around a character reference and a comment, and
+        // around a CDATA section.
+        GraphMlCase{"NameInSeveralPiecesReadWhole",
+                    std::string(Head) +
+                        "<key id=\"d0\" for=\"node\" attr.name=\"name\" attr.type=\"string\"/>\n"
+                        "<graph><node id=\"n0\"><data key=\"d0\">K&#xF6;<!-- umlaut -->ln</data>"
+                        "</node>\n<node id=\"n1\"><data key=\"d0\">a<![CDATA[&]]>b</data></node>\n"
+                        "</graph></graphml>\n",
+                    {{"Köln", "a&b"}, {}, {}, {}}},
         GraphMlCase{"DefaultLengthFromTheKey",
                     std::string(Head) +
                         "<key id=\"d0\" for=\"edge\" attr.name=\"length\" attr.type=\"int\">"

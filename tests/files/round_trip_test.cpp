@@ -168,6 +168,41 @@ TEST(GraphMlWrite, RefusesAnUnsetEndNamingTheConnection) {
             "graph text (.kfg), which keeps it");
 }
 
+// XML cannot keep control characters but tab and line feed (a carriage return would come
+// back as a line feed), nor U+FFFE and U+FFFF: such a name or title is refused, not
+// changed on its way.
+TEST(GraphMlWrite, RefusesCharactersXmlCannotKeep) {
+  struct Case {
+    const char* label;
+    std::string title;
+    std::string name;
+    std::string error;  // "" when the graph is written
+  };
+  const Case cases[] = {
+      {"tab and line feed", "", "a\tb\nc", ""},
+      {"carriage return", "", "a\rb",
+       "the name of point 1 holds a control character, which GraphML cannot keep"},
+      {"carriage return line feed", "", "a\r\n",
+       "the name of point 1 holds a control character, which GraphML cannot keep"},
+      {"escape", "", "\x1b[0m",
+       "the name of point 1 holds a control character, which GraphML cannot keep"},
+      {"U+FFFE", "", "\xef\xbf\xbe",
+       "the name of point 1 holds a control character, which GraphML cannot keep"},
+      {"carriage return in the title", "Haus\r", "b",
+       "the title holds a control character, which GraphML cannot keep"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const TGraphFile graph{{"a", c.name}, {{0, 1, 1}}, {}, c.title};
+    TFileError error;
+    const std::optional<std::string> text = WriteGraph(graph, TGraphFormat::GraphMl, error);
+    EXPECT_EQ(text.has_value(), c.error.empty());
+    if (!text) {
+      EXPECT_EQ(error.Message, c.error);
+    }
+  }
+}
+
 // Keys, ids and data as the written GraphML holds them.
 TEST(GraphMlWrite, WritesKeysNodesAndEdgesInIndexOrder) {
   const TGraphFile graph{{"a", "b"}, {{1, 0, 5}, {1, 1, -2}}, {{1, 2}, {3, 4.5}}, {}};

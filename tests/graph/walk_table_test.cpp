@@ -53,11 +53,25 @@ std::unique_ptr<TWalkTable> Build(const TGraphStore& store, TSolveMethod method,
   return table;
 }
 
+/// The path 0 - 1 - … - (points - 1) with every neighbouring pair joined by `fold`
+/// connections of length 1.
+TGraphStore FoldedPath(std::int32_t points, std::int32_t fold) {
+  std::vector<TConnectionSpec> connections;
+  for (std::int32_t a = 0; a + 1 < points; ++a) {
+    for (std::int32_t i = 0; i < fold; ++i) connections.push_back({a, a + 1, 1});
+  }
+  return MakeGraph(points, connections);
+}
+
 // A walk visiting every point of a complete graph is an order of its points and a choice
 // among the parallel connections at each of its n - 1 steps: n! · fold^(n-1) walks. On
 // the complete graph on seven points, each Euler circuit (129,976,320 of them, OEIS
 // A007082) gives one edge walk per connection it can start with: 21 · 129,976,320. A
-// pair of points with m parallel connections has m! edge walks from each end.
+// pair of points with m parallel connections has m! edge walks from each end. A walk
+// through every point of a path must run from one end to the other, choosing one of the
+// parallel connections at each step: on 16 points joined 19 times, 19^15 walks from
+// each end. 19^15 lies between 2^63 and 2^64, so the count of each end's first state
+// still fits 64 bits unsigned but no longer 63.
 TEST(WalkTable, CountsBeyondThirtyTwoAndSixtyFourBits) {
   struct Case {
     const char* label;
@@ -75,6 +89,7 @@ TEST(WalkTable, CountsBeyondThirtyTwoAndSixtyFourBits) {
        Factorial(10) * Power(100, 9)},
       {"K7", FoldedCompleteGraph(7, 1), TSolveMethod::AllEdges, TWalkCount(129976320) * 21},
       {"30 parallel", MakeGraph(2, parallel), TSolveMethod::AllEdges, 2 * Factorial(30)},
+      {"path of 16, 19-fold", FoldedPath(16, 19), TSolveMethod::AllPoints, 2 * Power(19, 15)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -87,6 +102,8 @@ TEST(WalkTable, CountsBeyondThirtyTwoAndSixtyFourBits) {
   }
   EXPECT_GT(Factorial(10) * Power(3, 9), TWalkCount(1) << 32);
   EXPECT_GT(2 * Factorial(30), Factorial(21));  // 21! > 2^64
+  EXPECT_GT(Power(19, 15), TWalkCount(1) << 63);
+  EXPECT_LT(Power(19, 15), TWalkCount(1) << 64);
 }
 
 /// The m! walks from point 0 of a pair with m parallel connections take the connections
@@ -132,6 +149,47 @@ TEST(WalkTable, LinesFarBeyondSixtyFourBitsFollowTheSearchOrder) {
   const TTableShortest shortest = table->Shortest({});
   EXPECT_EQ(shortest.Line, 2 * half - 1);
   EXPECT_EQ(shortest.Length, 0);
+}
+
+// Beyond 64 connections the walker marks the connections it uses one by one instead of
+// as bits; each connection it tried must be free again for the next try. Two points
+// joined 65 times: the first walks as the plain search finds them, and walks from the
+// second start as the permutations give them.
+TEST(WalkTable, EdgeWalksOverMoreThanSixtyFourConnectionsFollowTheSearch) {
+  constexpr std::int32_t M = 65;
+  const TGraphStore graph = MakeGraph(2, std::vector<TConnectionSpec>(M, {0, 1, 1}));
+  const auto table = Build(graph, TSolveMethod::AllEdges);
+  const TWalkCount half = Factorial(M);
+  ASSERT_EQ(table->Count(), 2 * half);
+  struct TFound {
+    std::vector<std::int32_t> Points;
+    std::vector<std::int32_t> Connections;
+  };
+  std::vector<TFound> found;
+  // The search is stopped early: its first walks are all it needs to give.
+  testing::ReferenceSearch(
+      graph, TSolveMethod::AllEdges,
+      [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> connections,
+          std::int64_t) {
+        found.push_back({{walk.begin(), walk.end()}, {connections.begin(), connections.end()}});
+      },
+      2000);
+  ASSERT_GE(found.size(), 20u);
+  for (std::size_t line = 0; line < found.size(); ++line) {
+    SCOPED_TRACE(line);
+    TTableWalk walk;
+    table->Walk(TWalkCount(static_cast<unsigned long>(line)), walk);
+    EXPECT_EQ(walk.Points, found[line].Points);
+    EXPECT_EQ(walk.Connections, found[line].Connections);
+  }
+  for (const TWalkCount& line : {half, TWalkCount(half + 1), TWalkCount(2 * half - 1)}) {
+    SCOPED_TRACE(CountText(line));
+    TTableWalk walk;
+    table->Walk(line, walk);
+    EXPECT_EQ(walk.Connections, Permutation(line - half, M));
+    ASSERT_EQ(walk.Points.size(), static_cast<std::size_t>(M) + 1);
+    EXPECT_EQ(walk.Points.front(), 1);
+  }
 }
 
 // Larger random graphs than the full comparison can list: the count, the start points,

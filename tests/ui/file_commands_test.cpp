@@ -343,17 +343,31 @@ void FileCommandsTest::leavingAsksAboutChanges_data() {
   QTest::addColumn<bool>("asked");
   QTest::addColumn<bool>("closed");
   QTest::addColumn<bool>("savedChange");
+  QTest::addColumn<bool>("saveFails");  // a folder stands where the file was
   // A user who never touches a file sees the program end at once, whatever changed.
-  QTest::newRow("no file, Close") << false << true << true << "" << false << true << false;
-  QTest::newRow("no file, close button") << false << true << false << "" << false << true << false;
-  QTest::newRow("saved, nothing changed") << true << false << true << "" << false << true << false;
-  QTest::newRow("changed, Save") << true << true << true << "Speichern" << true << true << true;
-  QTest::newRow("changed, Discard") << true << true << true << "Verwerfen" << true << true << false;
-  QTest::newRow("changed, Cancel") << true << true << true << "Abbrechen" << true << false << false;
+  QTest::newRow("no file, Close") << false << true << true << "" << false << true << false << false;
+  QTest::newRow("no file, close button")
+      << false << true << false << "" << false << true << false << false;
+  QTest::newRow("saved, nothing changed")
+      << true << false << true << "" << false << true << false << false;
+  QTest::newRow("changed, Save") << true << true << true << "Speichern" << true << true << true
+                                 << false;
+  QTest::newRow("changed, Discard")
+      << true << true << true << "Verwerfen" << true << true << false << false;
+  QTest::newRow("changed, Cancel")
+      << true << true << true << "Abbrechen" << true << false << false << false;
   QTest::newRow("changed, close button, Cancel")
-      << true << true << false << "Abbrechen" << true << false << false;
+      << true << true << false << "Abbrechen" << true << false << false << false;
   QTest::newRow("changed, close button, Save")
-      << true << true << false << "Speichern" << true << true << true;
+      << true << true << false << "Speichern" << true << true << true << false;
+  // Esc cancels; a save that fails keeps the window and its changes after its error.
+  QTest::newRow("changed, Esc") << true << true << true << "Esc" << true << false << false << false;
+  QTest::newRow("changed, close button, Esc")
+      << true << true << false << "Esc" << true << false << false << false;
+  QTest::newRow("changed, Save fails")
+      << true << true << true << "Speichern" << true << false << false << true;
+  QTest::newRow("changed, close button, Save fails")
+      << true << true << false << "Speichern" << true << false << false << true;
 }
 
 void FileCommandsTest::leavingAsksAboutChanges() {
@@ -364,9 +378,11 @@ void FileCommandsTest::leavingAsksAboutChanges() {
   QFETCH(bool, asked);
   QFETCH(bool, closed);
   QFETCH(bool, savedChange);
+  QFETCH(bool, saveFails);
   const QString path = Path("frage.kfg");
+  QDir(dir_.path()).rmdir(QStringLiteral("frage.kfg"));
   QFile::remove(path);
-  TShownWindow window;
+  TShownWindow window(answer == QLatin1String("Esc") ? Qt::Key_Escape : Qt::Key_Return);
   TPathAnswers paths(*window.Form);
   Click(window.Find<QPushButton>("Button5"));
   if (tied) {
@@ -374,6 +390,10 @@ void FileCommandsTest::leavingAsksAboutChanges() {
     ChooseEntry(window, "Save1");
   }
   if (changed) RenamePoint(window, 2, QStringLiteral("Neu"));
+  if (saveFails) {
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("frage.kfg")));
+  }
   const TWindowState before = ReadState(window);
   PressOnBoxes(window.Boxes, answer);
 
@@ -383,16 +403,26 @@ void FileCommandsTest::leavingAsksAboutChanges() {
     window.Form->close();  // as the close button and Alt+F4 do
   }
 
-  QCOMPARE(window.Boxes.Shown().size(), asked ? 1 : 0);
+  QCOMPARE(window.Boxes.Shown().size(), (asked ? 1 : 0) + (saveFails ? 1 : 0));
   if (asked) {
     const TShownBox& box = window.Boxes.Shown().front();
     QCOMPARE(box.Text, QStringLiteral("Änderungen speichern?"));
     QCOMPARE(box.Buttons, (QStringList{"Speichern", "Verwerfen", "Abbrechen"}));
     QCOMPARE(box.Title, QStringLiteral("Kantenfuchs"));
   }
+  if (saveFails) {
+    const TShownBox& error = window.Boxes.Shown().back();
+    QCOMPARE(error.Icon, QMessageBox::Critical);
+    QVERIFY2(error.Text.contains(QStringLiteral("frage.kfg")), qPrintable(error.Text));
+  }
   QCOMPARE(window.Form->isVisible(), !closed);
   QCOMPARE(ReadFile(path).contains("point Neu"), savedChange);
-  if (!closed) QCOMPARE(ReadState(window), before);
+  if (!closed) {
+    // Nothing is lost: the window shows the changes and still counts them unsaved.
+    QCOMPARE(ReadState(window), before);
+    QCOMPARE(window.Form->FileCommands().HasUnsavedChanges(), changed);
+  }
+  if (saveFails) QVERIFY(QDir(dir_.path()).rmdir(QStringLiteral("frage.kfg")));
 }
 
 void FileCommandsTest::openingAnotherFileAsksFirst() {

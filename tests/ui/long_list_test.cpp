@@ -189,7 +189,8 @@ void LongListTest::keysReachAnyLine() {
   const TStep steps[] = {
       {Qt::Key_End, total - 1},  {Qt::Key_Up, total - 2},        {Qt::Key_Down, total - 1},
       {Qt::Key_Down, total - 1}, {Qt::Key_PageUp, total - page}, {Qt::Key_PageDown, total - 1},
-      {Qt::Key_Home, 0},         {Qt::Key_PageDown, page - 1},   {Qt::Key_End, total - 1}};
+      {Qt::Key_Home, 0},         {Qt::Key_PageDown, page - 1},   {Qt::Key_Down, page},
+      {Qt::Key_End, total - 1}};
   int moved = 0;
   TWalkCount before = -1;
   for (const TStep& step : steps) {

@@ -100,7 +100,9 @@ class PictureWindowTest : public QObject {
   void stepsEveryMethod_data();
   void stepsEveryMethod();
   void playsToTheEndAndPauses();
+  void playingStopsWithTheLastStroke();
   void followsTheSmallDrawing();
+  void sameConnectionsFromTheOtherStartAreAnotherWalk();
   void draggedPointMovesInBothDrawings();
   void growsWithTheWindowInsideItsFrame_data();
   void growsWithTheWindowInsideItsFrame();
@@ -277,6 +279,29 @@ void PictureWindowTest::playsToTheEndAndPauses() {
   QCOMPARE(big->ShownStrokes(), 2);
 }
 
+// The stroke that completes the walk ends the play: it is shown as the play stops, not
+// a stroke's time before.
+void PictureWindowTest::playingStopsWithTheLastStroke() {
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  TGraphDrawing* big = picture->Drawing();
+  picture->Speed()->setValue(TPictureWindow::FastestSpeed);
+  QList<QPair<int, bool>> states;  // strokes shown and playing, at each change
+  QObject listener;
+  connect(big, &TGraphDrawing::StrokesChanged, &listener,
+          [&] { states << qMakePair(big->ShownStrokes(), big->IsPlaying()); });
+
+  QTest::keyClick(picture, Qt::Key_Space);
+  QTRY_VERIFY_WITH_TIMEOUT(!big->IsPlaying(), 5000);
+  QList<QPair<int, bool>> expected;
+  for (int k = 0; k < 8; ++k) expected << qMakePair(k, true);
+  expected << qMakePair(8, false);
+  QCOMPARE(states, expected);
+  QCOMPARE(picture->PlayAction()->text(), QStringLiteral("Abspielen"));
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt 8 von 8"));
+}
+
 void PictureWindowTest::followsTheSmallDrawing() {
   TShownWindow window;
   SolvePreset(window, "RadioButton1", 0);
@@ -303,6 +328,34 @@ void PictureWindowTest::followsTheSmallDrawing() {
   QCOMPARE(picture->Counter()->text(), QStringLiteral("Kein Weg"));
   QVERIFY(!picture->PlayAction()->isEnabled());
   QVERIFY(!picture->NextAction()->isEnabled());
+}
+
+// A walk is its start and its connections: the same connections from the other start are
+// another walk, shown whole with its own steps.
+void PictureWindowTest::sameConnectionsFromTheOtherStartAreAnotherWalk() {
+  TShownWindow window;
+  ShowDrawingTestGraph(window, QStringLiteral("parallel"));  // line 0: from 0 over 0 to 5
+  TPictureWindow* picture = OpenPicture(window);
+  TGraphDrawing* big = picture->Drawing();
+  const std::vector<std::int32_t> connections{0, 1, 2, 3, 4, 5};
+  QCOMPARE(big->TracedConnections(), connections);
+  QCOMPARE(big->TracedStart(), 0);
+  QTest::keyClick(picture, Qt::Key_Home);
+  QTest::keyClick(picture, Qt::Key_Right);
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt 1 von 6"));
+
+  // 6! walks start at point 0; line 720, the first from point 1, takes the same connections
+  // in the same order.
+  ClickLine(window.Find<QListView>("ListBox3"), 720);
+  QCOMPARE(Small(window)->TracedStart(), 1);
+  QCOMPARE(Small(window)->TracedConnections(), connections);
+  QCOMPARE(big->TracedStart(), 1);
+  QCOMPARE(big->TracedConnections(), connections);
+  QCOMPARE(big->ShownStrokes(), 6);
+  QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt 6 von 6"));
+  QCOMPARE(big->StepText(), QStringLiteral("Schritt 6 von 6: 0 => 1 über Verbindung 5"));
+  QTest::keyClick(picture, Qt::Key_Home);
+  QCOMPARE(big->StepText(), QStringLiteral("Schritt 0 von 6: Start bei 1"));
 }
 
 void PictureWindowTest::draggedPointMovesInBothDrawings() {
@@ -528,6 +581,7 @@ void PictureWindowTest::fullScreenAndEscape() {
   QVERIFY(picture->FullScreenAction()->isChecked());
   QTest::keyClick(picture, Qt::Key_Escape);
   QVERIFY(!picture->isFullScreen());
+  QVERIFY(!picture->FullScreenAction()->isChecked());
   QVERIFY(picture->isVisible());
   QTest::keyClick(picture, Qt::Key_Escape);
   QVERIFY(!picture->isVisible());

@@ -40,6 +40,8 @@ class RouteChoiceTest : public QObject {
   void choosingSelectsTheOptionAndSolvesRoutes_data();
   void choosingSelectsTheOptionAndSolvesRoutes();
   void choicesFollowTheGraph();
+  void removedPointFallsBackToNone_data();
+  void removedPointFallsBackToNone();
   void refillingSelectsNoOption();
   void withAnEndUnchosenTheOptionOnlyClears_data();
   void withAnEndUnchosenTheOptionOnlyClears();
@@ -116,6 +118,39 @@ void RouteChoiceTest::choicesFollowTheGraph() {
   QCOMPARE(from->count(), 6);
   QCOMPARE(from->currentIndex(), 0);
   QCOMPARE(to->currentText(), QStringLiteral("1: 1"));
+}
+
+void RouteChoiceTest::removedPointFallsBackToNone_data() {
+  QTest::addColumn<int>("chosen");  // a point of the preset
+  QTest::addColumn<int>("points");  // "Create" with this many
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("beyond the new points") << 4 << 3 << "–";
+  QTest::newRow("just beyond the new points") << 3 << 3 << "–";
+  QTest::newRow("the last point kept") << 2 << 3 << "2: 2";
+  QTest::newRow("one point left, point 1 chosen") << 1 << 1 << "–";
+  QTest::newRow("one point left, point 0 chosen") << 0 << 1 << "0: 0";
+}
+
+// "Create" keeps a chosen point that is still there and drops one that is not.
+void RouteChoiceTest::removedPointFallsBackToNone() {
+  QFETCH(int, chosen);
+  QFETCH(int, points);
+  QFETCH(QString, shown);
+  TShownWindow window;
+  auto* from = window.Find<QComboBox>("ComboBox1");
+  auto* to = window.Find<QComboBox>("ComboBox2");
+  Click(window.Find<QPushButton>("Button5"));
+  Choose(from, chosen + 1, false);
+  Choose(to, 1, false);  // point 0, which every graph keeps
+  SetCount(window.Find<QScrollBar>("ScrollBar1"), points);
+  Click(window.Find<QPushButton>("Button1"));
+  QCOMPARE(from->count(), points + 1);
+  QCOMPARE(from->currentText(), shown);
+  const bool dropped = shown == QStringLiteral("–");
+  QCOMPARE(from->currentIndex(), dropped ? 0 : chosen + 1);
+  QCOMPARE(to->currentText(), QStringLiteral("0: 0"));
+  QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->MarkedRouteEnds(),
+           std::make_pair(dropped ? -1 : chosen, 0));
 }
 
 // Only the user's choice selects the third option; the lists being refilled do not.

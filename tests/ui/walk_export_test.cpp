@@ -121,24 +121,33 @@ void WalkExportTest::lengthIsThatOfTheWalksOwnConnections() {
 }
 
 void WalkExportTest::exportWritesEveryWalk_data() {
+  QTest::addColumn<QByteArray>("graphText");
   QTest::addColumn<QString>("method");
   QTest::addColumn<int>("rows");
   QTest::addColumn<QByteArray>("firstRow");
   // The parallel connections make walks of the same points twice, each with the length of
   // the connection it takes.
-  QTest::newRow("points") << "RadioButton2" << 10
+  QTest::newRow("points") << QByteArray(TriangleText) << "RadioButton2" << 10
                           << QByteArray("0,Start=>Anna=>Bert=>Cäsar,9,Anna\r\n");
-  QTest::newRow("edges") << "RadioButton1" << 12
+  QTest::newRow("edges") << QByteArray(TriangleText) << "RadioButton1" << 12
                          << QByteArray("0,Start=>Anna=>Bert=>Cäsar=>Anna=>Bert,22,Anna\r\n");
+  // Two connections of the greatest length: the sum is beyond 32 bits and stays whole.
+  QTest::newRow("points, a length beyond 32 bits")
+      << QByteArray(
+             "point A\npoint B\npoint C\n"
+             "connection 0 1 2147483647\nconnection 1 2 2147483647\n")
+      << "RadioButton2" << 2 << QByteArray("0,Start=>A=>B=>C,4294967294,A\r\n");
 }
 
 void WalkExportTest::exportWritesEveryWalk() {
+  QFETCH(QByteArray, graphText);
   QFETCH(QString, method);
   QFETCH(int, rows);
   QFETCH(QByteArray, firstRow);
   const QString graph = dir_.filePath(QStringLiteral("dreieck.kfg"));
-  WriteFile(graph, TriangleText);
-  const QString csv = dir_.filePath(QStringLiteral("wege-%1.csv").arg(method));
+  WriteFile(graph, graphText);
+  const QString csv = dir_.filePath(
+      QStringLiteral("wege-%1.csv").arg(QString::fromLatin1(QTest::currentDataTag())));
   TShownWindow window;
   TPathAnswers paths(*window.Form);
   OpenAndSolve(window, paths, graph, method.toLatin1().constData());

@@ -167,9 +167,11 @@ class TModalBoxCloser {
   QList<TShownBox> shown_;
 };
 
-/// A shown window over a store of its own, with its boxes closed by Enter.
+/// A shown window over a store of its own, with its boxes closed by `closingKey`: Enter
+/// presses the focused button, Esc the box's escape button.
 struct TShownWindow {
-  TShownWindow() : Form(std::make_unique<TForm1>(Store)) {
+  explicit TShownWindow(Qt::Key closingKey = Qt::Key_Return)
+      : Form(std::make_unique<TForm1>(Store)), Boxes(closingKey) {
     Form->show();
     Form->activateWindow();
     if (!QTest::qWaitForWindowActive(Form.get())) qWarning("the window did not become active");

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "text.h"
+#include "wrapping_int.h"
 
 namespace kantenfuchs {
 
@@ -68,6 +69,12 @@ void UpdateConnection(TGraphStore& store, std::int32_t index, std::int32_t from,
   if (IsPointIndex(store, from)) connection.FromPoint = from;
   if (IsPointIndex(store, to)) connection.ToPoint = to;
   connection.Length = length;
+}
+
+std::int32_t TotalLength(const TGraphStore& store) {
+  std::int32_t total = 0;
+  for (const TConnection& c : store.Connections) total = WrapAdd(total, c.Length);
+  return total;
 }
 
 bool ConnectionsValid(const TGraphStore& store) {

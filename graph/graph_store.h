@@ -62,4 +62,8 @@ void UpdateConnection(TGraphStore& store, std::int32_t index, std::int32_t from,
 /// True when every connection joins two different points in range (true for none).
 bool ConnectionsValid(const TGraphStore& store);
 
+/// The sum of every connection's length, wrapping modulo 2^32 as walk lengths do: the
+/// length of each walk that uses every connection once.
+std::int32_t TotalLength(const TGraphStore& store);
+
 }  // namespace kantenfuchs

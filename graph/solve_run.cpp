@@ -59,7 +59,9 @@ void RunSolve(TGraphStore& store, TResultView& view) {
   std::shared_ptr<const TWalkTable> table = BuildWalkTable(
       store, method, ends, [&view] { view.Heartbeat(); }, view.WalkTableBytes());
   if (table) {
-    AnswerFromTable(store, view, std::move(table));
+    AnswerFromTable(
+        store, view, std::move(table),
+        method == TSolveMethod::AllEdges ? std::optional(TotalLength(store)) : std::nullopt);
   } else if (method == TSolveMethod::AllEdges) {
     WalkAllEdges(store, view);
   } else if (method == TSolveMethod::AllPoints) {
@@ -78,11 +80,12 @@ void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth, T
     store.BestLength = store.RouteLength;
     view.Edit9().ShowWalk(walk);
     // Setting a field to the text it already has changes nothing; the edge walk would
-    // otherwise write "0" once per walk.
-    if (!memo.LengthWritten || memo.WrittenLength != store.BestLength) {
-      view.Edit8().SetText(std::to_string(store.BestLength));
+    // otherwise write its length once per walk.
+    const std::int32_t shown = memo.EveryWalksLength.value_or(store.BestLength);
+    if (!memo.LengthWritten || memo.WrittenLength != shown) {
+      view.Edit8().SetText(std::to_string(shown));
       memo.LengthWritten = true;
-      memo.WrittenLength = store.BestLength;
+      memo.WrittenLength = shown;
     }
   }
   // The start point of the previous walk is in the list already: it was found or added

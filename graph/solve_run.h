@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -136,6 +137,9 @@ struct TReportMemo {
   std::int32_t LastStartPoint = -1;  ///< start of the walk reported last
   bool LengthWritten = false;        ///< Edit8 was written in this solve...
   std::int32_t WrittenLength = 0;    ///< ...with this length
+  /// The length Edit8 shows where every walk has the same one (each edge walk uses every
+  /// connection: TotalLength), which the search does not sum; BestLength otherwise.
+  std::optional<std::int32_t> EveryWalksLength;
 };
 
 /// Reports the walk in Path[0] .. Path[depth-1]: its solution line, the start point and,

@@ -14,23 +14,25 @@ void ListStartPoint(const TGraphStore& store, TResultView& view, std::int32_t st
 }
 
 void ShowShortest(TGraphStore& store, TResultView& view, const TWalkTable& table,
-                  const TWalkCount& line, std::int32_t length) {
+                  const TWalkCount& line, std::int32_t length,
+                  std::optional<std::int32_t> everyWalksLength) {
   TTableWalk walk;
   table.Walk(line, walk);
   store.BestLength = length;
   view.Edit9().ShowWalk(TWalk{walk.Points, store.Points, walk.Connections, store.Connections});
-  view.Edit8().SetText(std::to_string(length));
+  view.Edit8().SetText(std::to_string(everyWalksLength.value_or(length)));
 }
 
 /// Every answer at once: the list shows the table's lines.
-void AnswerAtOnce(TGraphStore& store, TResultView& view, const TWalkTable& table) {
+void AnswerAtOnce(TGraphStore& store, TResultView& view, const TWalkTable& table,
+                  std::optional<std::int32_t> everyWalksLength) {
   for (const std::int32_t start : table.StartPoints()) ListStartPoint(store, view, start);
   std::uint64_t count = 0;
   store.SolutionCount =
       CountFits(table.Count(), count) ? count : std::numeric_limits<std::uint64_t>::max();
   if (table.Count() != 0) {
     const TTableShortest shortest = table.Shortest([&view] { view.Heartbeat(); });
-    ShowShortest(store, view, table, shortest.Line, shortest.Length);
+    ShowShortest(store, view, table, shortest.Line, shortest.Length, everyWalksLength);
   }
   view.Edit6().SetText(CountText(table.Count()));
 }
@@ -38,12 +40,13 @@ void AnswerAtOnce(TGraphStore& store, TResultView& view, const TWalkTable& table
 /// Walk by walk, as the search reports them. The shortest walk is shown once, when the
 /// walks end or the view stops them: each edge walk replaces the best, and making its
 /// route text every time would cost more than the rest of the report.
-void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& table) {
+void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& table,
+                   std::optional<std::int32_t> everyWalksLength) {
   std::int32_t best = 0;
   std::optional<std::uint64_t> bestLine;
   std::int32_t lastStart = -1;
   const auto showBest = [&] {
-    if (bestLine) ShowShortest(store, view, table, CountOf(*bestLine), best);
+    if (bestLine) ShowShortest(store, view, table, CountOf(*bestLine), best, everyWalksLength);
   };
   TTextList& list = view.ListBox3();
   try {
@@ -73,12 +76,12 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
 
 }  // namespace
 
-void AnswerFromTable(TGraphStore& store, TResultView& view,
-                     std::shared_ptr<const TWalkTable> table) {
+void AnswerFromTable(TGraphStore& store, TResultView& view, std::shared_ptr<const TWalkTable> table,
+                     std::optional<std::int32_t> everyWalksLength) {
   if (view.ListBox3().ShowTable(table, store.Points)) {
-    AnswerAtOnce(store, view, *table);
+    AnswerAtOnce(store, view, *table, everyWalksLength);
   } else {
-    AnswerInOrder(store, view, *table);
+    AnswerInOrder(store, view, *table, everyWalksLength);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "graph_store.h"
 #include "solve_run.h"
@@ -12,8 +13,9 @@ namespace kantenfuchs {
 /// Writes the outputs of a solve from `table`, built for the store's graph: all at once
 /// when the solution list shows tables, else walk by walk in order, as the search would
 /// report them. The outputs end as the search's would, also when the view throws: the
-/// lines, start points and shortest walk reported until then.
-void AnswerFromTable(TGraphStore& store, TResultView& view,
-                     std::shared_ptr<const TWalkTable> table);
+/// lines, start points and shortest walk reported until then. Edit8 shows
+/// `everyWalksLength` where every walk has that length, else the shortest walk's.
+void AnswerFromTable(TGraphStore& store, TResultView& view, std::shared_ptr<const TWalkTable> table,
+                     std::optional<std::int32_t> everyWalksLength = std::nullopt);
 
 }  // namespace kantenfuchs

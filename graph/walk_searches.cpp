@@ -131,6 +131,10 @@ class TSearchBase {
 
   void WriteCount() { view_.Edit6().SetText(std::to_string(store_.SolutionCount)); }
 
+  /// Every walk of this search has `length`, which it does not sum as it goes: Edit8
+  /// shows it.
+  void EveryWalkHasLength(std::int32_t length) { memo_.EveryWalksLength = length; }
+
   /// Makes room for walks of up to `points` points and their connections.
   void SizePath(std::size_t points) {
     store_.Path.resize(points);
@@ -164,6 +168,7 @@ class TEdgeWalk : private TSearchBase {
         words_((connectionCount_ + 63) / 64),
         unusedAt_(store.Points.size() * words_, 0),
         farEnds_(connectionCount_) {
+    EveryWalkHasLength(TotalLength(store));
     for (std::size_t i = 0; i < connectionCount_; ++i) {
       const TConnection& c = store.Connections[i];
       farEnds_[i] = c.FromPoint ^ c.ToPoint;

@@ -92,7 +92,7 @@ TEST(Cli, HouseListsEveryWalkThenTheSummary) {
   EXPECT_EQ(
       std::vector<std::string>(lines.begin() + 88, lines.end()),
       (std::vector<std::string>{"Möglichkeiten: 88", "Mögliche Startpunkte: 0, 1",
-                                "Kürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0", "Strecke: 0"}));
+                                "Kürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0", "Strecke: 8"}));
 }
 
 TEST(Cli, HousePointWalksAsJson) {
@@ -314,7 +314,7 @@ TEST(Cli, CtrlCEndsTheOutputWithWhatItHas) {
   ASSERT_EQ(lines.size(), 4u) << text.out;
   EXPECT_EQ(lines[0].rfind("Möglichkeiten: ", 0), 0u);
   EXPECT_EQ(lines[0].back(), '+');
-  EXPECT_EQ(lines[3], "Strecke: 0");
+  EXPECT_EQ(lines[3], "Strecke: 90");  // every edge walk takes all 90 connections of length 1
 
   const TRun lineByLine = InterruptedRun("--method points", graph);
   EXPECT_EQ(lineByLine.status, 130);

@@ -240,7 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "a" FFFD "[31mb" FFFD "c" FFFD},
                       Utf8Case{"DeleteReplaced", "a\x7f", "a" FFFD},
                       // U+0085 (next line) and U+009B (a terminal's command start) are C1.
-                      Utf8Case{"C1Replaced", "a\xc2\x85" "b\xc2\x9b", "a" FFFD "b" FFFD},
+                      Utf8Case{"C1Replaced",
+                               "a\xc2\x85"
+                               "b\xc2\x9b",
+                               "a" FFFD "b" FFFD},
                       Utf8Case{"BeyondC1Kept", "\xc2\xa0\xc2\xa9", "\xc2\xa0\xc2\xa9"},
                       Utf8Case{"IllFormedStillReplaced", "a\xff", "a" FFFD}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -174,16 +174,20 @@ std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMeth
   if (method == TSolveMethod::ShortestRoute && !routeChosen) return out;
 
   std::int32_t bestLength = 0;  // 0 means none yet
-  const auto report = [&](std::span<const std::int32_t> walk, std::span<const std::int32_t>,
-                          std::int64_t length) {
+  const auto report = [&](std::span<const std::int32_t> walk,
+                          std::span<const std::int32_t> connections, std::int64_t length) {
     std::string route = "Start";
     for (const std::int32_t p : walk) route += "=>" + graph.Points[p].Name;
     out.solutions.push_back(std::to_string(out.solutions.size()) + ": " + route);
-    const std::int32_t shown = Wrapped(length);
-    if (bestLength == 0 || shown < bestLength) {
-      bestLength = shown;
+    // The edge walk sums no length as it goes (it reports 0), so every walk replaces the
+    // best; "Strecke" shows the length of the walk over its own connections all the same.
+    std::int64_t walked = 0;
+    for (const std::int32_t c : connections) walked += graph.Connections[c].Length;
+    const std::int32_t kept = Wrapped(length);
+    if (bestLength == 0 || kept < bestLength) {
+      bestLength = kept;
       out.shortest = route;
-      out.length = std::to_string(shown);
+      out.length = std::to_string(Wrapped(walked));
     }
     const std::string& start = graph.Points[walk.front()].Name;
     bool known = false;

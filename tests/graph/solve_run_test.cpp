@@ -85,7 +85,7 @@ const PresetOutputs EdgeOutputs{TSolveMethod::AllEdges,
                                 "87: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",
                                 {"0", "1"},
                                 "Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",
-                                "0"};
+                                "8"};
 const PresetOutputs PointOutputs{TSolveMethod::AllPoints,
                                  36,
                                  "0: Start=>0=>1=>2=>3=>4",

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"0: Start=>0=>1=>0", "1: Start=>0=>1=>0", "2: Start=>1=>0=>1", "3: Start=>1=>0=>1"},
             {"0", "1"},
             "Start=>1=>0=>1",
-            "0"},
+            "2"},
         // Point 3 lies on no connection: it starts no walk and is on none.
         SearchCase{"EdgesTriangleAndLonePoint",
                    Edges,
@@ -79,7 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "3: Start=>1=>2=>0=>1", "4: Start=>2=>1=>0=>2", "5: Start=>2=>0=>1=>2"},
                    {"0", "1", "2"},
                    "Start=>2=>0=>1=>2",
-                   "0"},
+                   "3"},
+        // "Strecke" shows the length of the walk, the sum of all connections, wrapping
+        // at 32 bits as point walks do; the last walk found is shown, as before.
+        SearchCase{
+            "EdgesLengthIsTheWrappedSum",
+            Edges,
+            2,
+            {{0, 1, 2147483647}, {1, 0, 2}},
+            {"0: Start=>0=>1=>0", "1: Start=>0=>1=>0", "2: Start=>1=>0=>1", "3: Start=>1=>0=>1"},
+            {"0", "1"},
+            "Start=>1=>0=>1",
+            "-2147483647"},
         // Every point of a star with three rays has odd degree: no walk, outputs kept.
         SearchCase{
             "EdgesFourOddPoints", Edges, 4, {{0, 1}, {0, 2}, {0, 3}}, {}, {}, "earlier", "7"},
@@ -91,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0: Start=>0=>1", "1: Start=>1=>0"},
                    {"0", "1"},
                    "Start=>1=>0",
-                   "0"},
+                   "1"},
         SearchCase{"PointsParallelLengths",
                    Points,
                    2,

@@ -36,7 +36,7 @@ done
 
 summary=$("$scratch/root/usr/bin/kantenfuchs-solve" --house --summary)
 echo "$summary"
-expected=$'Möglichkeiten: 88\nMögliche Startpunkte: 0, 1\nKürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0\nStrecke: 0'
+expected=$'Möglichkeiten: 88\nMögliche Startpunkte: 0, 1\nKürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0\nStrecke: 8'
 [ "$summary" = "$expected" ] || { echo "the unpacked solver printed something else"; exit 1; }
 # The shipped examples open in the unpacked solver too.
 "$scratch/root/usr/bin/kantenfuchs-solve" --summary "$scratch/root/usr/share/kantenfuchs/examples/koenigsberg.graphml" |

@@ -67,7 +67,7 @@ TPresetResults PresetResults(const QString& method) {
   if (method == QLatin1String("RadioButton1")) {
     return {
         88,         "0: Start=>0=>1=>2=>0=>3=>2=>4=>3=>1", "87: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",
-        {"0", "1"}, "Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",    "0"};
+        {"0", "1"}, "Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",    "8"};
   }
   return {36,
           "0: Start=>0=>1=>2=>3=>4",

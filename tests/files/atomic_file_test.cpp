@@ -2,7 +2,6 @@
 #include "atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../file_size_limit.h"
 #include "graph_file_io.h"
 
 namespace kantenfuchs {
@@ -52,42 +52,6 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndLeavesNothingElse) {
   struct stat status {};
   ASSERT_EQ(::stat((dir_ / "g.kfg").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);  // the file keeps its permissions
-}
-
-// A new file takes its mode from the umask in force at each save, and the umask stays
-// as it was: two saves in one process, through both ways of writing, with other masks.
-TEST_F(AtomicFileTest, NewFileFollowsTheUmaskOfEachSave) {
-  struct Case {
-    const char* name;
-    mode_t umask;
-    mode_t mode;
-    bool throughTheStream;
-  };
-  const Case cases[] = {
-      {"a.kfg", 022, 0644, false},
-      {"b.kfg", 077, 0600, true},
-      {"c.kfg", 002, 0664, false},
-  };
-  const mode_t original = ::umask(022);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ::umask(c.umask);
-    TFileError error;
-    if (c.throughTheStream) {
-      TAtomicFile file;
-      ASSERT_TRUE(file.Open(dir_ / c.name, error)) << error.Text();
-      std::fputs("x", file.Stream());
-      ASSERT_TRUE(file.Commit(error)) << error.Text();
-    } else {
-      ASSERT_TRUE(WriteFileAtomically(dir_ / c.name, "x", error)) << error.Text();
-    }
-    const mode_t after = ::umask(c.umask);
-    EXPECT_EQ(after, c.umask);
-    struct stat status {};
-    ASSERT_EQ(::stat((dir_ / c.name).c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, c.mode);
-  }
-  ::umask(original);
 }
 
 TEST_F(AtomicFileTest, DiscardedWriteLeavesTheOldFile) {
@@ -175,17 +139,41 @@ TEST_P(AtomicFileWaysTest, WritesThroughSymbolicLinksToTheFileTheyName) {
   EXPECT_EQ(real, (std::vector<std::string>{"g.kfg", "new.kfg"}));
 }
 
-TEST_P(AtomicFileWaysTest, NewFileFollowsTheUmaskAndLeavesIt) {
-  for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
-    const mode_t before = ::umask(mask);
+// A new file takes its mode from the umask in force at each save, and the umask stays
+// as it was: saves in one process, through both ways of writing, with other masks, to a
+// file without a name and to a named temporary file.
+TEST_P(AtomicFileWaysTest, NewFileFollowsTheUmaskOfEachSave) {
+  struct Case {
+    const char* name;
+    mode_t umask;
+    mode_t mode;
+    bool throughTheStream;
+  };
+  const Case cases[] = {
+      {"a.kfg", 022, 0644, false},
+      {"b.kfg", 077, 0600, true},
+      {"c.kfg", 002, 0664, false},
+  };
+  const mode_t original = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::umask(c.umask);
     TFileError error;
-    const std::filesystem::path path = dir_ / ("mask" + std::to_string(mask) + ".kfg");
-    const bool written = Write(path, "x", error);
-    const mode_t after = ::umask(before);
-    ASSERT_TRUE(written) << error.Text();
-    EXPECT_EQ(after, mask);
-    EXPECT_EQ(ModeOf(path), 0666u & ~mask);
+    if (c.throughTheStream) {
+      TAtomicFile file(GetParam());
+      ASSERT_TRUE(file.Open(dir_ / c.name, error)) << error.Text();
+      std::fputs("x", file.Stream());
+      ASSERT_TRUE(file.Commit(error)) << error.Text();
+    } else {
+      ASSERT_TRUE(WriteFileAtomically(dir_ / c.name, "x", error)) << error.Text();
+    }
+    const mode_t after = ::umask(c.umask);
+    EXPECT_EQ(after, c.umask);
+    struct stat status {};
+    ASSERT_EQ(::stat((dir_ / c.name).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, c.mode);
   }
+  ::umask(original);
 }
 
 TEST_P(AtomicFileWaysTest, LongestNamesAreWritten) {
@@ -292,16 +280,13 @@ TEST_F(AtomicFileTest, KilledWriteLeavesNothingBehind) {
 
 TEST_F(AtomicFileTest, FullWriteSaysWhy) {
   // A file size limit stands for a full disk: the write fails part way, with a reason.
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   TFileError error;
-  const bool written = WriteFileAtomically(dir_ / "g.kfg", std::string(100000, 'x'), error);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  {
+    const testing::TFileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Active());
+    written = WriteFileAtomically(dir_ / "g.kfg", std::string(100000, 'x'), error);
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(error.Text(), (dir_ / "g.kfg").string() + ": cannot write file: File too large");
   EXPECT_TRUE(Entries().empty());

@@ -2,17 +2,15 @@
 // the drawing traces, and a long export that can be cancelled without leaving a file.
 #include "document/walk_export.h"
 
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
 #include <QTemporaryDir>
-#include <csignal>
 #include <optional>
 #include <span>
 
+#include "../file_size_limit.h"
 #include "graph_file.h"
 #include "list/solution_list_model.h"
 #include "reference_search.h"
@@ -240,16 +238,12 @@ void WalkExportTest::failedWriteSaysWhy() {
   OpenAndSolve(window, paths, graph, "RadioButton2");
   QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("720"));
 
-  struct rlimit saved {};
-  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 1024;
-  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  paths.Answer(csv);
-  ChooseEntry(window, "ExportWalks1");
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  {
+    const TFileSizeLimit limit(1024);
+    QVERIFY(limit.Active());
+    paths.Answer(csv);
+    ChooseEntry(window, "ExportWalks1");
+  }
 
   QCOMPARE(window.Boxes.Texts(), QStringList{csv + ": cannot write file: File too large."});
   QCOMPARE(ReadFile(csv), QByteArray("alt"));

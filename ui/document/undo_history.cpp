@@ -48,6 +48,10 @@ TUndoHistory::TUndoHistory(TGraphStore& store, std::function<void()> restored,
       positions_(std::move(positions)),
       last_(GraphFileFromStore(store, positions_.Get())) {}
 
+TUndoHistory::~TUndoHistory() {
+  stack_.blockSignals(true);
+}
+
 void TUndoHistory::Record(const QString& text, TStepAlongside alongside) {
   TGraphFile now = GraphFileFromStore(store_, positions_.Get());
   if (now == last_) return;

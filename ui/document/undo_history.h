@@ -32,6 +32,8 @@ class TUndoHistory : public QObject {
   /// `positions` reads.
   TUndoHistory(TGraphStore& store, std::function<void()> restored, TPositionsAccess positions = {},
                QObject* parent = nullptr);
+  /// Tells no one of the steps it drops: whoever listens may be gone with the window.
+  ~TUndoHistory() override;
 
   /// Takes the graph as it is now as a step that can be undone, named `text`, with what
   /// changed `alongside` it; nothing happens when the graph is as it was after the last

@@ -176,6 +176,24 @@ TEST_P(AtomicFileWaysTest, NewFileFollowsTheUmaskOfEachSave) {
   ::umask(original);
 }
 
+// The replaced file keeps every bit of its mode, the set-user-ID, set-group-ID and sticky
+// bits too, whatever the umask.
+TEST_P(AtomicFileWaysTest, KeepsEveryPermissionBit) {
+  const mode_t original = ::umask(077);
+  for (const mode_t mode : {mode_t{0604}, mode_t{04755}, mode_t{02750}, mode_t{01644}}) {
+    SCOPED_TRACE(::testing::Message() << "mode " << std::oct << mode);
+    const std::filesystem::path path = dir_ / ("mode-" + std::to_string(mode) + ".kfg");
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_EQ(ModeOf(path), mode);
+    TFileError error;
+    ASSERT_TRUE(Write(path, "new", error)) << error.Text();
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(ModeOf(path), mode);
+  }
+  ::umask(original);
+}
+
 TEST_P(AtomicFileWaysTest, LongestNamesAreWritten) {
   // A name of 255 bytes, the most a folder holds, and one that ends in a character of
   // two bytes where a temporary name would cut it.

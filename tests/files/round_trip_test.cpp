@@ -5,6 +5,8 @@
 #include <climits>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "graph_file_io.h"
 #include "store_equality.h"
@@ -127,12 +129,19 @@ TEST_P(RoundTripTest, OpensTheStoreThatWasSaved) {
 }
 
 // A place that is no finite number has no GraphML spelling that every reader of a double
-// takes: no places are written at all, and the graph keeps the automatic layout.
+// takes: no places are written at all, and the graph keeps the automatic layout. Either
+// coordinate may be the one that is no number.
 TEST(RoundTrip, PlacesThatAreNoNumbersAreNotWritten) {
+  std::vector<TPointPosition> badPlaces;
   for (const double bad :
        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
         -std::numeric_limits<double>::infinity()}) {
-    const TGraphFile graph{{"a", "b"}, {{0, 1, 1}}, {{0.5, 0.5}, {bad, 0.25}}, {}};
+    badPlaces.push_back({bad, 0.25});
+    badPlaces.push_back({0.25, bad});
+  }
+  for (const TPointPosition& badPlace : badPlaces) {
+    SCOPED_TRACE(std::to_string(badPlace.X) + ", " + std::to_string(badPlace.Y));
+    const TGraphFile graph{{"a", "b"}, {{0, 1, 1}}, {{0.5, 0.5}, badPlace}, {}};
     TFileError error;
     const std::optional<std::string> text = WriteGraph(graph, TGraphFormat::GraphMl, error);
     ASSERT_TRUE(text) << error.Text();

@@ -244,6 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "a\xc2\x85"
                                "b\xc2\x9b",
                                "a" FFFD "b" FFFD},
+                      // The first and the last C1 control, U+0080 and U+009F.
+                      Utf8Case{"C1EndsReplaced",
+                               "a\xc2\x80"
+                               "b\xc2\x9f",
+                               "a" FFFD "b" FFFD},
                       Utf8Case{"BeyondC1Kept", "\xc2\xa0\xc2\xa9", "\xc2\xa0\xc2\xa9"},
                       Utf8Case{"IllFormedStillReplaced", "a\xff", "a" FFFD}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -2,6 +2,7 @@
 // read on paper.
 #include "drawing/picture_export.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ class PictureExportTest : public QObject {
  private slots:
   void pngIsLargeAndShowsTheWalk();
   void svgParsesAndNamesThePoints();
+  void extensionIsReadInAnyCase_data();
+  void extensionIsReadInAnyCase();
   void otherExtensionIsRefused();
 
  private:
@@ -76,6 +79,34 @@ void PictureExportTest::svgParsesAndNamesThePoints() {
   QCOMPARE(box.size(), 4);
   QVERIFY(std::max(box[2].toInt(), box[3].toInt()) >= PictureLongSide);
   QVERIFY2(texts.contains(QStringLiteral("Dach")), qPrintable(texts.join(',')));
+}
+
+void PictureExportTest::extensionIsReadInAnyCase_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("start");
+  QTest::newRow("PNG") << "HAUS.PNG" << QByteArray("\x89PNG");
+  QTest::newRow("Png") << "haus-gross.Png" << QByteArray("\x89PNG");
+  QTest::newRow("SVG") << "HAUS.SVG" << QByteArray("<?xml");
+  QTest::newRow("sVg") << "haus-gross.sVg" << QByteArray("<?xml");
+}
+
+void PictureExportTest::extensionIsReadInAnyCase() {
+  // The file is written under the name given, in the format its extension names.
+  QFETCH(QString, name);
+  QFETCH(QByteArray, start);
+  const QString path = dir_.filePath(name);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  paths.Answer(path);
+  ChooseEntry(window, "ExportPicture1");
+
+  QVERIFY2(window.Boxes.Shown().isEmpty(), qPrintable(window.Boxes.Texts().join('\n')));
+  QVERIFY2(ReadFile(path).startsWith(start), ReadFile(path).left(40).constData());
+  QCOMPARE(QDir(dir_.path())
+               .entryList({name + QStringLiteral("*")},
+                          QDir::Files | QDir::Hidden | QDir::CaseSensitive),
+           QStringList{name});
 }
 
 void PictureExportTest::otherExtensionIsRefused() {

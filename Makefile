@@ -5,6 +5,8 @@ SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-bench
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 180
+# A test that waits for good fails after this many seconds instead of holding the run.
+TEST_TIMEOUT ?= 900
 FUZZ_TARGETS = graph_text graphml
 JOBS ?= $(shell nproc)
 CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev -DKANTENFUCHS_BUILD_UI=ON
@@ -31,11 +33,11 @@ run: build
 
 # The whole suite, in the normal build and again under AddressSanitizer and UBSan.
 test: test-fast build-sanitize
-	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 # The whole suite in the normal build only.
 test-fast: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 bench: deps
 	@$(CMAKE_CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKANTENFUCHS_BUILD_BENCH=ON >/dev/null

@@ -72,6 +72,7 @@ class WalkExportTest : public QObject {
   void lengthsAreThoseOfTheSolvedGraph();
   void walksThatDoNotFitTheGraphAreRefused();
   void failedWriteSaysWhy();
+  void progressCountsBeyondSixtyFourBits();
   void millionsOfWalksAreExportedOrCancelled_data();
   void millionsOfWalksAreExportedOrCancelled();
 
@@ -248,6 +249,45 @@ void WalkExportTest::failedWriteSaysWhy() {
   QCOMPARE(window.Boxes.Texts(), QStringList{csv + ": cannot write file: File too large."});
   QCOMPARE(ReadFile(csv), QByteArray("alt"));
   QCOMPARE(QDir(dir_.path()).entryList({"voll.csv*"}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void WalkExportTest::progressCountsBeyondSixtyFourBits() {
+  // The complete graph on five points with every connection three times: more edge walks
+  // than 64 bits count, all in a walk table.
+  QByteArray text;
+  for (int i = 0; i < 5; ++i) text += "point " + QByteArray::number(i) + "\n";
+  for (int copy = 0; copy < 3; ++copy) {
+    for (int i = 0; i < 5; ++i) {
+      for (int j = i + 1; j < 5; ++j) {
+        text += "connection " + QByteArray::number(i) + " " + QByteArray::number(j) + "\n";
+      }
+    }
+  }
+  const QString graph = dir_.filePath(QStringLiteral("k5x3.kfg"));
+  WriteFile(graph, text);
+  const QString csv = dir_.filePath(QStringLiteral("riesig.csv"));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  OpenAndSolve(window, paths, graph, "RadioButton1");
+  const QString count = QStringLiteral("1948231800225792000000");
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), count);
+
+  QString shown;
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* display = window.Form->findChild<QProgressDialog*>(QStringLiteral("ExportProgress"));
+    if (display == nullptr || !display->isVisible()) return;
+    shown = display->labelText();
+    QTest::keyClick(display, Qt::Key_Escape);
+  });
+  look.start();
+  paths.Answer(csv);
+  ChooseEntry(window, "ExportWalks1");
+  look.stop();
+
+  QVERIFY2(shown.endsWith(QStringLiteral(" von ") + count), qPrintable(shown));
+  QVERIFY(!QFile::exists(csv));
 }
 
 void WalkExportTest::millionsOfWalksAreExportedOrCancelled_data() {

@@ -26,7 +26,9 @@ class TExportProgress {
   static constexpr qint64 ShowAfterMs = 500;
   static constexpr qint64 UpdateEveryMs = 25;
 
-  TExportProgress(QWidget* window, std::size_t total) : window_(window), total_(total) {
+  /// `total` rows, and `totalText` their exact number, which may be beyond 64 bits.
+  TExportProgress(QWidget* window, std::size_t total, QString totalText)
+      : window_(window), total_(total), totalText_(std::move(totalText)) {
     clock_.start();
   }
   TExportProgress(const TExportProgress&) = delete;
@@ -41,7 +43,8 @@ class TExportProgress {
     lastUpdateMs_ = elapsedMs;
     if (display_.isNull()) Show();
     display_->setValue(static_cast<int>(written * 1000 / std::max<std::size_t>(total_, 1)));
-    display_->setLabelText(QStringLiteral("Exportierte Wege: %1 von %2").arg(written).arg(total_));
+    display_->setLabelText(
+        QStringLiteral("Exportierte Wege: %1 von %2").arg(written).arg(totalText_));
     // The display is modal: nothing but its button can be reached while the rows go out.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return cancelled_;
@@ -55,6 +58,7 @@ class TExportProgress {
 
   QWidget* window_;
   std::size_t total_;
+  QString totalText_;
   QElapsedTimer clock_;
   qint64 lastUpdateMs_ = 0;
   QPointer<QProgressDialog> display_;
@@ -100,7 +104,9 @@ TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
   }
   TWalksCsvWriter writer(file.Stream());
   TWalkLengths lengths(store);
-  TExportProgress progress(window, lines.LineCount());
+  TExportProgress progress(
+      window, lines.LineCount(),
+      QString::fromStdString(lines.ExactCount().value_or(std::to_string(lines.LineCount()))));
   const std::vector<TGraphPoint>& points = lines.LinePoints();
   for (std::size_t line = 0; line < lines.LineCount(); ++line) {
     if (line % ExportPollRows == 0 && progress.Cancelled(line)) {

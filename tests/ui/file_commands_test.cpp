@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -92,6 +93,7 @@ class FileCommandsTest : public QObject {
   void undoingAnOpenGivesBackTheFile();
   void changedBackIsUnchanged();
   void droppedFileIsOpened();
+  void openShowsEveryGraphFileFirst();
 
  private:
   QTemporaryDir dir_;
@@ -550,6 +552,24 @@ void FileCommandsTest::droppedFileIsOpened() {
   textEnter.setAccepted(false);
   QApplication::sendEvent(window.Form.get(), &textEnter);
   QVERIFY(!textEnter.isAccepted());
+}
+
+void FileCommandsTest::openShowsEveryGraphFileFirst() {
+  // The first filter, the one the dialog starts with, shows every file the program reads
+  // by its name, and no other.
+  const QString first = OpenFileFilters().split(QStringLiteral(";;")).front();
+  const QString patterns = first.section(QLatin1Char('('), 1).chopped(1);
+  QStringList shown;
+  for (const char* name : {"a.kfg", "a.graphml", "a.txt", "a.csv", "a.png", "a.xml"}) {
+    bool matches = false;
+    for (const QString& pattern : patterns.split(QLatin1Char(' '))) {
+      matches =
+          matches ||
+          QRegularExpression::fromWildcard(pattern).match(QString::fromLatin1(name)).hasMatch();
+    }
+    QCOMPARE(matches, FormatOfPath(name).has_value());
+  }
+  QVERIFY(OpenFileFilters().endsWith(QStringLiteral("Alle Dateien (*)")));
 }
 
 }  // namespace kantenfuchs::testing

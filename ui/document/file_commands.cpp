@@ -32,13 +32,17 @@ QString GraphFileFilters() {
   return QStringLiteral("Kantenfuchs-Graph (*.kfg);;GraphML (*.graphml)");
 }
 
+QString OpenFileFilters() {
+  return QStringLiteral("Graphdateien (*.kfg *.graphml *.txt);;") + GraphFileFilters() +
+         QStringLiteral(";;Alle Dateien (*)");
+}
+
 TAskPath FileDialogs(QWidget* window) {
   return [window](TPathPurpose purpose) {
     switch (purpose) {
       case TPathPurpose::Open:
-        return QFileDialog::getOpenFileName(
-            window, QStringLiteral("Öffnen"), {},
-            GraphFileFilters() + QStringLiteral(";;Alle Dateien (*)"));
+        return QFileDialog::getOpenFileName(window, QStringLiteral("Öffnen"), {},
+                                            OpenFileFilters());
       case TPathPurpose::Save:
         return QFileDialog::getSaveFileName(window, QStringLiteral("Speichern unter"), {},
                                             GraphFileFilters());

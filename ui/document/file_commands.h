@@ -22,8 +22,11 @@ enum class TPathPurpose { Open, Save, ExportWalks, ExportPicture };
 /// Asks the user for a path; an empty path means the user cancelled.
 using TAskPath = std::function<QString(TPathPurpose)>;
 
-/// The file filters of graph files, for the dialogs.
+/// The file filters of graph files, for saving: one per format.
 QString GraphFileFilters();
+/// The file filters for opening: first every graph file the program reads, then each
+/// format, then all files.
+QString OpenFileFilters();
 
 /// Qt's own file dialogs over `window`, with the filters that suit each purpose.
 TAskPath FileDialogs(QWidget* window);

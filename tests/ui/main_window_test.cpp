@@ -306,6 +306,9 @@ void MainWindowTest::accessibleNames_data() {
   row("Edit9", "Kürzester Weg");
   row("Edit8", "Strecke");
   row("Edit6", "Möglichkeiten");
+  // The route's ends are named by their captions, not by the point they show.
+  row("ComboBox1", "von a");
+  row("ComboBox2", "nach b");
 }
 
 void MainWindowTest::accessibleNames() {

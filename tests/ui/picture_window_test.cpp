@@ -683,14 +683,23 @@ void PictureWindowTest::controlsHaveAccessibleNames() {
   // The counter reads the step, and so does the drawing's description.
   QTest::keyClick(picture, Qt::Key_Home);
   for (int k = 0; k < 3; ++k) QTest::keyClick(picture, Qt::Key_Right);
-  QCOMPARE(AccessibleName(picture->Counter()), QStringLiteral("Schritt"));
+  QCOMPARE(AccessibleName(picture->Counter()), QStringLiteral("Schritt 3 von 8"));
   QCOMPARE(picture->Counter()->text(), QStringLiteral("Schritt 3 von 8"));
   QVERIFY(Description(picture->Drawing())
               .startsWith(QStringLiteral("Schritt 3 von 8: 2 => 0 über Verbindung 1. ")));
-  // Playing, the play button is named for what it does now.
+  // Playing, the play button is named and described for what it does now, and back.
+  auto* playButton = Control<QWidget>(*picture, "PicturePlayButton");
+  const QString playDescription = Description(playButton);
+  QVERIFY(playDescription.contains(QStringLiteral("Strich für Strich")));
   QTest::keyClick(picture, Qt::Key_Space);
-  QCOMPARE(AccessibleName(Control<QWidget>(*picture, "PicturePlayButton")),
-           QStringLiteral("Anhalten"));
+  QCOMPARE(AccessibleName(playButton), QStringLiteral("Anhalten"));
+  QVERIFY2(Description(playButton).startsWith(QStringLiteral("Hält")),
+           qPrintable(Description(playButton)));
+  QVERIFY(playButton->toolTip().startsWith(QStringLiteral("Anhalten")));
+  QTest::keyClick(picture, Qt::Key_Space);
+  QCOMPARE(AccessibleName(playButton), QStringLiteral("Abspielen"));
+  QCOMPARE(Description(playButton), playDescription);
+  QCOMPARE(AccessibleName(picture->Counter()), picture->Counter()->text());
 }
 
 }  // namespace kantenfuchs::testing

@@ -1,5 +1,6 @@
 // The choice of a and b for the route search: the two drop-down lists, the option they
 // select, the routes solved and shown, and the lists following every change of the graph.
+#include <QAccessible>
 #include <QComboBox>
 
 #include "drawing/graph_drawing.h"
@@ -70,6 +71,14 @@ void RouteChoiceTest::choosingSelectsTheOptionAndSolvesRoutes() {
   Choose(to, 5, byMouse);
   QCOMPARE(from->currentText(), QStringLiteral("0: 0"));
   QCOMPARE(to->currentText(), QStringLiteral("4: 4"));
+  // A screen reader hears each list by its caption, with the point chosen as its value.
+  for (const auto& [choice, name] : {std::pair{from, "von a"}, std::pair{to, "nach b"}}) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(choice);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+    QCOMPARE(accessible->text(QAccessible::Value), choice->currentText());
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+  }
 
   Click(window.Find<QPushButton>("Button3"));
   const QStringList lines = Lines(window.Find<QListView>("ListBox3"));

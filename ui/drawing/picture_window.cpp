@@ -211,9 +211,16 @@ void TPictureWindow::ShowState() {
   next_->setEnabled(shown < strokes);
   last_->setEnabled(shown < strokes);
   play_->setEnabled(strokes > 0);
+  // A screen reader reads the counter's whole text, as a sighted user reads it.
+  counter_->setAccessibleName(counter_->text());
   const bool playing = drawing_->IsPlaying();
   play_->setText(playing ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen"));
+  play_->setToolTip(QStringLiteral("%1 (%2)").arg(
+      play_->text(), play_->shortcut().toString(QKeySequence::NativeText)));
   playButton_->setAccessibleName(play_->text());
+  playButton_->setAccessibleDescription(
+      playing ? QStringLiteral("Hält das Abspielen beim Strich an, der gerade gezeigt wird")
+              : QStringLiteral("Zeichnet den Weg Strich für Strich, vom gezeigten an"));
   play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 

@@ -506,7 +506,7 @@ void TForm1::GraphChanged(const char* what) {
 }
 
 void TForm1::ExportWalks1Click() {
-  const QString path = fileCommands_->AskPath()(TPathPurpose::ExportWalks);
+  const QString path = fileCommands_->AskPath()(TPathPurpose::ExportWalks, this);
   if (path.isEmpty()) return;
   QString error;
   if (ExportWalks(this, *solutionLines_, solvedGraph_, path, error) == TExportResult::Failed) {
@@ -515,7 +515,7 @@ void TForm1::ExportWalks1Click() {
 }
 
 void TForm1::ExportPicture1Click() {
-  const QString path = fileCommands_->AskPath()(TPathPurpose::ExportPicture);
+  const QString path = fileCommands_->AskPath()(TPathPurpose::ExportPicture, this);
   if (path.isEmpty()) return;
   QString error;
   if (!ExportPicture(*GraphDrawing, path, error)) ShowErrorBox(this, error);

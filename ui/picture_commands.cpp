@@ -29,7 +29,9 @@ void TForm1::BuildPicture() {
 void TForm1::Picture1Click() {
   if (picture_ == nullptr) {
     picture_ = new TPictureWindow(*GraphDrawing, this);
-    picture_->SetAskPath([this] { return fileCommands_->AskPath()(TPathPurpose::ExportPicture); });
+    picture_->SetAskPath([this](QWidget* over) {
+      return fileCommands_->AskPath()(TPathPurpose::ExportPicture, over);
+    });
     // A point dragged in the picture is a change of the graph's picture, as in the drawing.
     connect(picture_, &TPictureWindow::PointMoved, this,
             Guarded([this] { GraphChanged("Move point"); }));

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "document/file_commands.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_drawing_sizes.h"
 #include "window_driver.h"
@@ -112,6 +113,8 @@ class PictureWindowTest : public QObject {
   void fullScreenAndEscape();
   void savesAtWindowSizeOrLarger();
   void prints();
+  void keepsTheKeyboardAfterItsDialogs_data();
+  void keepsTheKeyboardAfterItsDialogs();
   void controlsHaveAccessibleNames();
 };
 
@@ -662,6 +665,59 @@ void PictureWindowTest::prints() {
   target = dir.filePath(QStringLiteral("kein/ordner/haus.pdf"));
   picture->PrintAction()->trigger();
   QCOMPARE(window.Boxes.Shown().size(), 1);
+}
+
+void PictureWindowTest::keepsTheKeyboardAfterItsDialogs_data() {
+  QTest::addColumn<bool>("print");
+  QTest::addColumn<bool>("accept");
+  QTest::newRow("save") << false << true;
+  QTest::newRow("save cancelled") << false << false;
+  QTest::newRow("print") << true << true;
+  QTest::newRow("print cancelled") << true << false;
+}
+
+void PictureWindowTest::keepsTheKeyboardAfterItsDialogs() {
+  QFETCH(bool, print);
+  QFETCH(bool, accept);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  QTest::keyClick(picture, Qt::Key_F11);
+  QTemporaryDir dir;
+  // The dialog is over the picture; closing it, the desktop gives the keyboard to the
+  // window behind, as it did to the main window when the dialog was over that one.
+  QList<QWidget*> over;
+  const auto closeDialogElsewhere = [&window] {
+    window.Form->activateWindow();
+    QTRY_VERIFY(window.Form->isActiveWindow());
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window.Form->windowHandle());
+  };
+  picture->SetAskPath([&](QWidget* parent) {
+    const QString path = window.Form->FileCommands().AskPath()(TPathPurpose::ExportPicture, parent);
+    over << parent;
+    closeDialogElsewhere();
+    return path;
+  });
+  picture->SetAskPrinter([&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("haus.pdf")));
+    closeDialogElsewhere();
+    return accept;
+  });
+
+  if (accept) paths.Answer(dir.filePath(QStringLiteral("haus.png")));
+  QTest::keyClick(picture, print ? Qt::Key_P : Qt::Key_S, Qt::ControlModifier);
+  QTRY_VERIFY(picture->isActiveWindow());
+  QVERIFY(picture->isFullScreen());
+  QCOMPARE(
+      QFile::exists(dir.filePath(print ? QStringLiteral("haus.pdf") : QStringLiteral("haus.png"))),
+      accept);
+  // The next Ctrl+S is the picture's: the graph's "Save" asks nothing.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(over, (print ? QList<QWidget*>{picture} : QList<QWidget*>{picture, picture}));
+  QVERIFY(!paths.Asked().contains(TPathPurpose::Save));
+  QCOMPARE(paths.AskedOver(), over);
 }
 
 void PictureWindowTest::controlsHaveAccessibleNames() {

@@ -192,18 +192,22 @@ struct TShownWindow {
 class TPathAnswers {
  public:
   explicit TPathAnswers(TForm1& form) {
-    form.FileCommands().SetAskPath([this](TPathPurpose purpose) {
+    form.FileCommands().SetAskPath([this](TPathPurpose purpose, QWidget* over) {
       asked_ << purpose;
+      over_ << over;
       return queue_.isEmpty() ? QString() : queue_.takeFirst();
     });
   }
   void Answer(const QString& path) { queue_ << path; }
   /// The purposes asked for so far.
   const QList<TPathPurpose>& Asked() const { return asked_; }
+  /// The windows the dialogs were asked over, in the same order.
+  const QList<QWidget*>& AskedOver() const { return over_; }
 
  private:
   QStringList queue_;
   QList<TPathPurpose> asked_;
+  QList<QWidget*> over_;
 };
 
 /// Runs the menu entry `name` as a click on it would.

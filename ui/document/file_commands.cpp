@@ -37,8 +37,8 @@ QString OpenFileFilters() {
          QStringLiteral(";;Alle Dateien (*)");
 }
 
-TAskPath FileDialogs(QWidget* window) {
-  return [window](TPathPurpose purpose) {
+TAskPath FileDialogs() {
+  return [](TPathPurpose purpose, QWidget* window) {
     switch (purpose) {
       case TPathPurpose::Open:
         return QFileDialog::getOpenFileName(window, QStringLiteral("Öffnen"), {},
@@ -65,13 +65,13 @@ TFileCommands::TFileCommands(QWidget* window, TGraphStore& store, TUndoHistory& 
       history_(history),
       showGraph_(std::move(showGraph)),
       positions_(std::move(positions)),
-      askPath_(FileDialogs(window)) {
+      askPath_(FileDialogs()) {
   connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] { UpdateTitle(); });
 }
 
 void TFileCommands::Open() {
   if (!MayDiscardChanges()) return;
-  const QString path = askPath_(TPathPurpose::Open);
+  const QString path = askPath_(TPathPurpose::Open, window_);
   if (!path.isEmpty()) Load(path, path, QFileInfo(path).fileName());
 }
 
@@ -109,7 +109,7 @@ bool TFileCommands::Save() {
 }
 
 bool TFileCommands::SaveAs() {
-  const QString path = askPath_(TPathPurpose::Save);
+  const QString path = askPath_(TPathPurpose::Save, window_);
   if (path.isEmpty()) return false;
   return SaveTo(path);
 }

@@ -19,8 +19,9 @@ class TUndoHistory;
 /// What a file dialog is asked for.
 enum class TPathPurpose { Open, Save, ExportWalks, ExportPicture };
 
-/// Asks the user for a path; an empty path means the user cancelled.
-using TAskPath = std::function<QString(TPathPurpose)>;
+/// Asks the user for a path in a dialog over the window `over`; an empty path means the
+/// user cancelled.
+using TAskPath = std::function<QString(TPathPurpose, QWidget* over)>;
 
 /// The file filters of graph files, for saving: one per format.
 QString GraphFileFilters();
@@ -28,8 +29,8 @@ QString GraphFileFilters();
 /// format, then all files.
 QString OpenFileFilters();
 
-/// Qt's own file dialogs over `window`, with the filters that suit each purpose.
-TAskPath FileDialogs(QWidget* window);
+/// Qt's own file dialogs, with the filters that suit each purpose.
+TAskPath FileDialogs();
 
 /// The graph's tie to a file. Until a file is used (opened, saved or an example opened)
 /// the title is the program's name and nothing is ever asked. After that the title names

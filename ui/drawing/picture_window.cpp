@@ -254,18 +254,22 @@ void TPictureWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void TPictureWindow::Save() {
-  const QString path = askPath_ ? askPath_() : QString();
-  if (path.isEmpty()) return;
+  // The dialogs sit over this window, and it keeps the keyboard after them: the next
+  // Ctrl+S saves the picture again, not the graph of the window behind.
+  const QString path = askPath_ ? askPath_(this) : QString();
   QString error;
-  if (!ExportPicture(*drawing_, path, error)) ShowErrorBox(this, error);
+  if (!path.isEmpty() && !ExportPicture(*drawing_, path, error)) ShowErrorBox(this, error);
+  ShowInFront();
 }
 
 void TPictureWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Kantenfuchs – Bild"));
-  if (!askPrinter_(printer)) return;
   QString error;
-  if (!PrintPicture(*drawing_, printer, error)) ShowErrorBox(this, error);
+  if (askPrinter_(printer) && !PrintPicture(*drawing_, printer, error)) {
+    ShowErrorBox(this, error);
+  }
+  ShowInFront();
 }
 
 }  // namespace kantenfuchs

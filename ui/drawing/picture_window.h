@@ -25,8 +25,8 @@ class TPictureWindow : public QWidget {
   Q_OBJECT
 
  public:
-  /// Asks where to save the picture; an empty text cancels.
-  using TAskPath = std::function<QString()>;
+  /// Asks where to save the picture, in a dialog over `over`; an empty text cancels.
+  using TAskPath = std::function<QString(QWidget* over)>;
   /// Lets the user set up `printer`; false cancels.
   using TAskPrinter = std::function<bool(QPrinter&)>;
 
@@ -38,7 +38,7 @@ class TPictureWindow : public QWidget {
   TPictureWindow(TGraphDrawing& source, QWidget* parent);
 
   TGraphDrawing* Drawing() const { return drawing_; }
-  /// Shows the window in front, or brings it there.
+  /// Shows the window in front, or brings it there, with the keyboard.
   void ShowInFront();
   void SetAskPath(TAskPath ask) { askPath_ = std::move(ask); }
   void SetAskPrinter(TAskPrinter ask) { askPrinter_ = std::move(ask); }

@@ -64,6 +64,27 @@ QString Description(QWidget* widget) {
   return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
 }
 
+/// Whether the first `count` points of `a` and `b` form one shape: every distance between
+/// two of them in the same ratio to the distance between points 0 and 1.
+bool SameShape(const TGraphDrawing* a, const TGraphDrawing* b, std::size_t count) {
+  const auto distance = [](const TGraphDrawing* drawing, std::size_t i, std::size_t j) {
+    const QPointF apart = drawing->PointPlace(i) - drawing->PointPlace(j);
+    return std::hypot(apart.x(), apart.y());
+  };
+  const qreal unitA = distance(a, 0, 1);
+  const qreal unitB = distance(b, 0, 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = i + 1; j < count; ++j) {
+      const qreal ratio = (distance(a, i, j) / unitA) / (distance(b, i, j) / unitB);
+      if (std::abs(ratio - 1) > 0.01) {
+        qWarning("points %zu and %zu: %g", i, j, ratio);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 QString AccessibleName(QWidget* widget) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
   return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
@@ -371,13 +392,13 @@ void PictureWindowTest::draggedPointMovesInBothDrawings() {
   QTest::keyClick(picture, Qt::Key_Right);
 
   const QPoint from = big->PointPlace(4).toPoint();
-  const QPoint to = big->PictureArea().topLeft().toPoint() + QPoint(40, 40);
+  const QPoint to = big->PlacingFrame().topLeft().toPoint() + QPoint(40, 40);
   QTest::mousePress(big, Qt::LeftButton, {}, from);
   QTest::mouseMove(big, (from + to) / 2);
   QTest::mouseMove(big, to);
   QTest::mouseRelease(big, Qt::LeftButton, {}, to);
 
-  // Both drawings keep the same places, as fractions of their pictures; the step stays.
+  // Both drawings keep the same places, as fractions of their frames; the step stays.
   TGraphDrawing* small = Small(window);
   QCOMPARE(small->PlacedPoints().size(), std::size_t{5});
   QCOMPARE(small->PlacedPoints(), big->PlacedPoints());
@@ -390,6 +411,17 @@ void PictureWindowTest::draggedPointMovesInBothDrawings() {
     QVERIFY(tip.x() < small->PointPlace(i).x());
     QVERIFY(tip.y() < small->PointPlace(i).y());
   }
+  // The two pictures differ in proportions, yet show one shape: a point dragged in either
+  // keeps every distance in the same ratio in both.
+  QVERIFY(SameShape(small, big, 5));
+  const QPoint smallFrom = small->PointPlace(0).toPoint();
+  const QPoint smallTo = (small->PlacingFrame().center() + QPointF(-20, 15)).toPoint();
+  QTest::mousePress(small, Qt::LeftButton, {}, smallFrom);
+  QTest::mouseMove(small, smallTo);
+  QTest::mouseRelease(small, Qt::LeftButton, {}, smallTo);
+  QCOMPARE(big->PlacedPoints(), small->PlacedPoints());
+  QVERIFY(SameShape(small, big, 5));
+  ChooseEntry(window, "Undo1");
 
   // Undone, the move alone is taken back: both are the house again.
   ChooseEntry(window, "Undo1");

@@ -153,10 +153,9 @@ void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
 
 void TGraphDrawing::MovePoint(std::size_t point, QPointF at) {
   if (point >= points_.size()) return;
-  const QRectF area = PlacingArea();
-  const auto fraction = [&area](QPointF p) {
-    return QPointF(area.width() > 0 ? (p.x() - area.left()) / area.width() : 0.5,
-                   area.height() > 0 ? (p.y() - area.top()) / area.height() : 0.5);
+  const QRectF frame = PlacingFrame();
+  const auto fraction = [&frame](QPointF p) {
+    return frame.width() > 0 ? (p - frame.topLeft()) / frame.width() : QPointF(0.5, 0.5);
   };
   std::vector<QPointF> places = placed_;
   if (places.empty()) {
@@ -365,6 +364,12 @@ QRectF TGraphDrawing::PlacingArea() const {
   return PictureArea().adjusted(r, r, -r, -r);
 }
 
+QRectF TGraphDrawing::PlacingFrame() const {
+  const QRectF area = PlacingArea();
+  const qreal side = std::max<qreal>(0, std::min(area.width(), area.height()));
+  return QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+}
+
 void TGraphDrawing::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   const QRect inside = contentsRect();
@@ -399,10 +404,9 @@ void TGraphDrawing::Arrange() {
   std::vector<QPointF> units(count);
   std::vector<QPointF> sides(count);
   QPointF placedMiddle;
+  const QRectF frame = PlacingFrame();
   for (std::size_t i = 0; placed && i < count; ++i) {
-    const QRectF placing = PlacingArea();
-    units[i] = placing.topLeft() +
-               QPointF(placed_[i].x() * placing.width(), placed_[i].y() * placing.height());
+    units[i] = frame.topLeft() + placed_[i] * frame.width();
     placedMiddle += units[i] / static_cast<qreal>(count);
   }
   for (std::size_t i = 0; i < count; ++i) {

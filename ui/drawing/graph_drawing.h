@@ -24,7 +24,8 @@ namespace kantenfuchs {
 /// "Haus vom Nikolaus" (five points joined as the preset joins them, whatever their names)
 /// is drawn as a house; any other graph as points spread evenly on a circle, parallel
 /// connections as separate curves. Points the user placed are drawn where they were put,
-/// kept as fractions of the picture area so that they scale with the widget. Connections
+/// kept as fractions of a square frame that each drawing fits into its picture area with
+/// one scale for both directions, so that every drawing shows the same shape. Connections
 /// with an end unset or out of range are not drawn but counted in a corner ("2 offen").
 ///
 /// A traced walk is kept as the connections it uses, in order; painting reads only these,
@@ -52,14 +53,14 @@ class TGraphDrawing : public QFrame {
   /// Takes the points and connections of `store` as they are now; drops the traced walk.
   /// Placed points stay placed while the number of points stays the same.
   void ShowGraph(const TGraphStore& store);
-  /// Puts the points at `places`, fractions of the picture area (0 left or top, 1 right or
+  /// Puts the points at `places`, fractions of the placing frame (0 left or top, 1 right or
   /// bottom), clamped to 0..1; no places, or a count other than the points', gives the
   /// automatic layout.
   void PlacePoints(std::vector<QPointF> places);
   /// Where the user placed the points, as PlacePoints takes them; empty while the layout
   /// is automatic.
   const std::vector<QPointF>& PlacedPoints() const { return placed_; }
-  /// Moves point `point` to `at` in the widget, clamped inside the picture area; the other
+  /// Moves point `point` to `at` in the widget, clamped inside the placing frame; the other
   /// points keep where they are drawn now.
   void MovePoint(std::size_t point, QPointF at);
   /// The point whose mark is at `at` in the widget, the topmost one, or nothing.
@@ -128,6 +129,9 @@ class TGraphDrawing : public QFrame {
   QFont NameFont() const;
   /// Where the picture may paint, inside the frame.
   QRectF PictureArea() const;
+  /// The square in the middle of the picture that the fractions of placed points refer
+  /// to: one scale for both directions, so that every drawing shows the same shape.
+  QRectF PlacingFrame() const;
   /// What the picture paints now: lines, marks, names, numbers and lengths.
   QRectF DrawnBounds() const;
 

@@ -2,7 +2,9 @@
 // carries its title, and has the walks that are known of it independently.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "graph_file_io.h"
 #include "memory_outputs.h"
@@ -89,6 +91,78 @@ TEST(Examples, EveryShippedExampleIsChecked) {
     files += entry.path().extension() == ".graphml" ? 1 : 0;
   }
   EXPECT_EQ(files, 6u);
+}
+
+/// The places of example `file`, which must have them.
+std::vector<TPointPosition> PlacesOf(const char* file) {
+  TFileError error;
+  const std::optional<TGraphFile> graph =
+      ReadGraphFile(std::filesystem::path(KANTENFUCHS_EXAMPLES_DIR) / file, WindowLimits, error);
+  EXPECT_TRUE(graph) << error.Text();
+  if (!graph) return {};
+  EXPECT_EQ(graph->Positions.size(), graph->PointNames.size()) << file;
+  for (const TPointPosition& p : graph->Positions) {
+    EXPECT_TRUE(p.X >= 0 && p.X <= 1 && p.Y >= 0 && p.Y <= 1) << file;
+  }
+  return graph->Positions;
+}
+
+double Distance(TPointPosition a, TPointPosition b) {
+  return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+/// Whether points `first` to `first + 4` form a regular pentagon, a corner at the top.
+void ExpectRegularPentagon(const std::vector<TPointPosition>& places, std::size_t first) {
+  ASSERT_GE(places.size(), first + 5);
+  TPointPosition middle;
+  for (std::size_t i = first; i < first + 5; ++i) {
+    middle.X += places[i].X / 5;
+    middle.Y += places[i].Y / 5;
+  }
+  const double radius = Distance(places[first], middle);
+  const double side = Distance(places[first], places[first + 1]);
+  for (std::size_t i = first; i < first + 5; ++i) {
+    EXPECT_NEAR(Distance(places[i], middle), radius, 1e-3) << i;
+    EXPECT_NEAR(Distance(places[i], places[first + (i - first + 1) % 5]), side, 1e-3) << i;
+  }
+  EXPECT_NEAR(places[first].X, middle.X, 1e-3);  // the first corner at the top
+  EXPECT_LT(places[first].Y, middle.Y);
+}
+
+// The classics are drawn as every textbook draws them, not on a circle.
+TEST(Examples, ClassicsHaveTheirTextbookShapes) {
+  // K5 as a pentagon, its diagonals the star inside.
+  ExpectRegularPentagon(PlacesOf("k5.graphml"), 0);
+  // Petersen: an outer pentagon and an inner star of the same rotation, smaller.
+  const std::vector<TPointPosition> petersen = PlacesOf("petersen.graphml");
+  ExpectRegularPentagon(petersen, 0);
+  ExpectRegularPentagon(petersen, 5);
+  EXPECT_LT(Distance(petersen[5], petersen[6]), Distance(petersen[0], petersen[1]) / 1.5);
+  // The cube in oblique view: every connection runs in one of three directions, four of
+  // them in each, and the two faces are squares.
+  const std::vector<TPointPosition> cube = PlacesOf("wuerfel.graphml");
+  ASSERT_EQ(cube.size(), 8u);
+  std::map<std::pair<long, long>, int> directions;
+  for (std::size_t a = 0; a < 8; ++a) {
+    for (const std::size_t bit : {1u, 2u, 4u}) {
+      const std::size_t b = a ^ bit;
+      if (b < a) continue;
+      ++directions[{std::lround((cube[b].X - cube[a].X) * 1000),
+                    std::lround((cube[b].Y - cube[a].Y) * 1000)}];
+    }
+  }
+  EXPECT_EQ(directions.size(), 3u);
+  for (const auto& [direction, count] : directions) EXPECT_EQ(count, 4);
+  EXPECT_NEAR(Distance(cube[0], cube[1]), Distance(cube[0], cube[2]), 1e-3);
+  // Königsberg as Euler drew it: the north bank above, the south bank below, the Kneiphof
+  // between them, the Lomse east of all.
+  const std::vector<TPointPosition> koenigsberg = PlacesOf("koenigsberg.graphml");
+  ASSERT_EQ(koenigsberg.size(), 4u);
+  const TPointPosition kneiphof = koenigsberg[0], north = koenigsberg[1], south = koenigsberg[2],
+                       lomse = koenigsberg[3];
+  EXPECT_LT(north.Y, kneiphof.Y);
+  EXPECT_LT(kneiphof.Y, south.Y);
+  for (const TPointPosition& other : {kneiphof, north, south}) EXPECT_GT(lomse.X, other.X);
 }
 
 // A title is written to GraphML and read back.

@@ -198,6 +198,7 @@ void TGraphDrawing::TraceWalk(std::int32_t start, std::span<const std::int32_t> 
     tracedPoints_ = std::move(*points);
     traced_.assign(connections.begin(), connections.end());
   }
+  ++trace_;
   shownStrokes_ = static_cast<int>(traced_.size());
   if (play_ != nullptr) play_->setEnabled(!traced_.empty());
   UpdateDescription();
@@ -220,6 +221,7 @@ void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
     tracedPoints_ = other.tracedPoints_;
     traced_ = other.traced_;
     shownStrokes_ = StrokeCount();
+    ++trace_;
   }
   if (play_ != nullptr) play_->setEnabled(!traced_.empty());
   Arrange();
@@ -360,7 +362,8 @@ QRectF TGraphDrawing::PictureArea() const {
 }
 
 QRectF TGraphDrawing::PlacingArea() const {
-  const qreal r = Scaled(PointRadius);
+  // A start point's ring, the largest mark, stays whole in the picture.
+  const qreal r = Scaled(StartRingRadius);
   return PictureArea().adjusted(r, r, -r, -r);
 }
 
@@ -387,9 +390,10 @@ void TGraphDrawing::changeEvent(QEvent* event) {
 }
 
 void TGraphDrawing::Arrange() {
+  ++arrangement_;
   const std::size_t count = points_.size();
   places_.assign(count, {});
-  nameBoxes_.assign(count, {});
+  nameSides_.assign(count, {});
   shownNames_.assign(count, {});
   for (TLine& line : lines_) line.Path.clear();
   // Sizes grow with the short side of what is inside the frame.
@@ -425,8 +429,11 @@ void TGraphDrawing::Arrange() {
     }
   }
 
-  // Names wider than a third of the picture are shortened; the lists show them whole.
+  nameSides_ = sides;
+  // Names wider than a third of the picture are shortened; the lists show them whole. The
+  // fit reckons with each name on its side; where it is written is found later.
   const QFontMetricsF metrics(NameFont());
+  std::vector<QRectF> nameBoxes(count);
   std::vector<TFitItem> items;
   const qreal ring = Scaled(StartRingRadius);
   const QRectF pointBox(-ring, -ring, 2 * ring, 2 * ring);
@@ -437,9 +444,9 @@ void TGraphDrawing::Arrange() {
     const qreal gap = Scaled(PointRadius + NameGap);
     const QPointF centre(sides[i].x() * (gap + size.width() / 2),
                          sides[i].y() * (gap + size.height() / 2));
-    nameBoxes_[i] = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    nameBoxes[i] = QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
     items.push_back({units[i], pointBox});
-    items.push_back({units[i], nameBoxes_[i]});
+    items.push_back({units[i], nameBoxes[i]});
   }
 
   // Parallel connections bend apart, each by its share of the distance between its ends.
@@ -509,44 +516,55 @@ void TGraphDrawing::Arrange() {
     items.push_back({at, QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size)});
   }
 
-  const qreal scale = placed ? 1 : LargestFittingScale(items, area.size());
+  // The automatic layout keeps its points inside the placing frame as well, so that the
+  // first point dragged leaves the others where they are.
+  // (QRectF's union passes over boxes without size, so the corners are found by hand.)
+  QPointF low = units.front();
+  QPointF high = units.front();
+  for (const QPointF& unit : units) {
+    low = QPointF(std::min(low.x(), unit.x()), std::min(low.y(), unit.y()));
+    high = QPointF(std::max(high.x(), unit.x()), std::max(high.y(), unit.y()));
+  }
+  const QRectF unitBounds(low, high);
+  const qreal unitExtent = std::max(unitBounds.width(), unitBounds.height());
+  qreal scale = 1;
+  if (!placed) {
+    scale = LargestFittingScale(items, area.size());
+    if (unitExtent > 0) scale = std::min(scale, frame.width() / unitExtent);
+  }
   QRectF bounds;
   for (const TFitItem& item : items) bounds |= item.Box.translated(item.Unit * scale);
-  const QPointF shift = placed ? QPointF() : area.center() - bounds.center();
-  for (std::size_t i = 0; i < count; ++i) {
-    places_[i] = units[i] * scale + shift;
-    nameBoxes_[i].translate(places_[i]);
-    // A placed point's name is pushed back into the picture where it would leave it.
-    if (placed) nameBoxes_[i] = Inside(nameBoxes_[i]);
+  QPointF shift;
+  if (!placed) {
+    shift = area.center() - bounds.center();
+    const QRectF points(unitBounds.topLeft() * scale + shift, unitBounds.size() * scale);
+    shift += QPointF(std::max<qreal>(0, frame.left() - points.left()) -
+                         std::max<qreal>(0, points.right() - frame.right()),
+                     std::max<qreal>(0, frame.top() - points.top()) -
+                         std::max<qreal>(0, points.bottom() - frame.bottom()));
   }
+  for (std::size_t i = 0; i < count; ++i) places_[i] = units[i] * scale + shift;
 
   std::vector<int> loopsAt(count, 0);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     TLine& line = lines_[i];
-    line.LengthBox = QRectF();
     if (!line.Drawn) continue;
     const auto [low, high] = Ends(line.From, line.To);
     const QPointF from = places_[static_cast<std::size_t>(low)];
     const QPointF to = places_[static_cast<std::size_t>(high)];
-    QPointF lengthAt;
     if (low == high) {
       // A connection from a point to itself: a small ring on the inner side, each a size larger.
       const auto point = static_cast<std::size_t>(low);
       const qreal radius = Scaled(PointRadius + 3 * ++loopsAt[point]);
       const QPointF inwards = -Normalised(sides[point]);
       line.Path.addEllipse(from + inwards * radius, radius, radius);
-      lengthAt = from + inwards * (2 * radius);
+      line.LengthSide = inwards;
     } else {
       line.Path.moveTo(from);
       // A quadratic curve passes halfway to its control point, so the control point sits at
       // twice the bend.
       line.Path.quadTo((from + to) / 2 + normals[i] * (2 * bends[i] * scale), to);
-      lengthAt = line.Path.pointAtPercent(LengthAlong);
-    }
-    if (lengthsShown_) {
-      const QSizeF& size = lengthSizes[i];
-      const QPointF centre = lengthAt + lengthOffset(lengthSides[i], size);
-      line.LengthBox = Inside(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+      line.LengthSide = lengthSides[i];
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QTimer>
 #include <cstdint>
 #include <optional>
@@ -112,10 +113,21 @@ class TGraphDrawing : public QFrame {
   /// Where point `point` sits in the widget.
   QPointF PointPlace(std::size_t point) const { return places_.at(point); }
   /// Where the name of point `point` is written.
-  QRectF NameBox(std::size_t point) const { return nameBoxes_.at(point); }
+  QRectF NameBox(std::size_t point) const { return Labels().Names.at(point); }
   /// Where the length of connection `connection` is written; empty while lengths are not
   /// shown or the connection is not drawn.
-  QRectF LengthBox(std::size_t connection) const { return lines_.at(connection).LengthBox; }
+  QRectF LengthBox(std::size_t connection) const { return Labels().Lengths.at(connection); }
+  /// Where the tag "a", "b" or "a=b" of point `point` is written; empty where it has none.
+  QRectF TagBox(std::size_t point) const { return Labels().Tags.at(point); }
+  /// Where the number of the `k`-th stroke shown (from 0) is written.
+  QRectF NumberBox(std::size_t k) const { return Labels().Numbers.at(k); }
+  /// The mark of point `point`: the ring of a start point, as large as any point's mark.
+  QPainterPath PointMark(std::size_t point) const;
+  /// What the stroke stepped to last covers, its arrow included, with room for a label's
+  /// gap; empty in the small drawing and while no stroke is shown.
+  QPainterPath CurrentStrokeArea() const;
+  /// The arrow on the `k`-th stroke shown (from 0).
+  QPolygonF ArrowHead(std::size_t k) const;
   /// The line of connection `connection`, from its lower-numbered end; empty when not drawn.
   QPainterPath LinePath(std::size_t connection) const { return lines_.at(connection).Path; }
   /// The middle of connection `connection`'s line, or nothing when it is not drawn.
@@ -156,21 +168,41 @@ class TGraphDrawing : public QFrame {
     std::int32_t To = -1;
     std::int32_t Length = 0;
     bool Drawn = false;
-    QPainterPath Path;  ///< from the lower-numbered end to the other
-    QRectF LengthBox;   ///< where its length is written while lengths are shown
+    QPainterPath Path;   ///< from the lower-numbered end to the other
+    QPointF LengthSide;  ///< the side of the line its length prefers
   };
   /// One traced stroke as painted: its line and whether it is walked from the line's start.
   struct TStroke {
     const QPainterPath* Path;
     bool Forward;
   };
+  /// Where the labels are written, placed so that none covers another, a point's mark or
+  /// the stroke stepped to last.
+  struct TLabelBoxes {
+    std::vector<QRectF> Names;    ///< per point
+    std::vector<QRectF> Tags;     ///< per point; empty where it has no tag
+    std::vector<QRectF> Lengths;  ///< per connection; empty where none is written
+    std::vector<QRectF> Numbers;  ///< per stroke shown
+  };
+  /// What the labels depend on besides the arrangement.
+  struct TLabelKey {
+    int Arrangement = -1;
+    int Trace = 0;
+    int ShownStrokes = 0;
+    std::int32_t RouteFrom = -1;
+    std::int32_t RouteTo = -1;
+    friend bool operator==(const TLabelKey&, const TLabelKey&) = default;
+  };
 
   /// The points of the walk from `start` over `connections`, or nothing when it does not
   /// fit the graph shown.
   std::optional<std::vector<std::int32_t>> PointsOf(
       std::int32_t start, std::span<const std::int32_t> connections) const;
-  /// Places points, names and lines in the widget's current size.
+  /// Places points and lines in the widget's current size.
   void Arrange();
+  /// The label boxes for what is shown now, placed anew when that changed.
+  const TLabelBoxes& Labels() const;
+  TLabelBoxes PlaceLabels() const;
   void StopPlaying();
   void ShowNextStroke();
   void UpdateDescription();
@@ -181,17 +213,18 @@ class TGraphDrawing : public QFrame {
 
   // Painting (graph_drawing_paint.cpp).
   std::vector<TStroke> ShownStrokesPaths() const;
-  /// `box` moved the least distance that brings it inside the picture area.
-  QRectF Inside(QRectF box) const;
   QFont NumberFont() const;
-  /// Where the number of the `k`-th stroke (from 0) is written.
-  QRectF NumberBox(const std::vector<TStroke>& strokes, std::size_t k) const;
+  /// The size of the number of the `k`-th stroke (from 0).
+  QSizeF NumberSize(std::size_t k) const;
   /// The tag "a", "b" or "a=b" of point `point`, or an empty text.
   QString RouteTag(std::size_t point) const;
-  QRectF RouteTagBox(std::size_t point) const;
+  /// Whether the stroke stepped to last is marked: in the picture, while one is shown.
+  bool MarksCurrentStroke() const { return role_ == TRole::Picture && shownStrokes_ > 0; }
   /// The row below the picture where the open connections are counted.
   QRectF OpenRow() const;
-  void PaintStrokes(QPainter& painter, const std::vector<TStroke>& strokes) const;
+  void PaintStrokes(QPainter& painter, const std::vector<TStroke>& strokes, std::size_t first,
+                    std::size_t end) const;
+  void PaintNumbers(QPainter& painter, std::size_t first, std::size_t end) const;
   void PaintPoints(QPainter& painter) const;
   void PaintLengths(QPainter& painter) const;
 
@@ -202,8 +235,12 @@ class TGraphDrawing : public QFrame {
 
   std::vector<QPointF> placed_;      ///< per point as fractions, or empty: automatic
   std::vector<QPointF> places_;      ///< per point
-  std::vector<QRectF> nameBoxes_;    ///< per point, where its name is written
+  std::vector<QPointF> nameSides_;   ///< per point, the side its name prefers
   std::vector<QString> shownNames_;  ///< per point, shortened to fit
+  int arrangement_ = 0;              ///< counts the arrangements, for the labels
+  int trace_ = 0;                    ///< counts the walks traced, for the labels
+  mutable TLabelKey labelKey_;
+  mutable TLabelBoxes labels_;
 
   std::vector<std::int32_t> tracedPoints_;
   std::vector<std::int32_t> traced_;

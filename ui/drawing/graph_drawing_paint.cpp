@@ -8,24 +8,6 @@
 #include "drawing/graph_drawing_sizes.h"
 
 namespace kantenfuchs {
-namespace {
-
-/// The point `part` (0 to 1) along `stroke` in the direction it is walked.
-template <typename TStroke>
-QPointF Along(const TStroke& stroke, qreal part) {
-  return stroke.Path->pointAtPercent(stroke.Forward ? part : 1 - part);
-}
-
-}  // namespace
-
-QRectF TGraphDrawing::Inside(QRectF box) const {
-  const QRectF area = PictureArea();
-  box.translate(
-      std::max<qreal>(0, area.left() - box.left()) - std::max<qreal>(0, box.right() - area.right()),
-      std::max<qreal>(0, area.top() - box.top()) -
-          std::max<qreal>(0, box.bottom() - area.bottom()));
-  return box;
-}
 
 QFont TGraphDrawing::NumberFont() const {
   QFont bold = NameFont();
@@ -43,32 +25,6 @@ std::vector<TGraphDrawing::TStroke> TGraphDrawing::ShownStrokesPaths() const {
   return strokes;
 }
 
-QRectF TGraphDrawing::NumberBox(const std::vector<TStroke>& strokes, std::size_t k) const {
-  // A little after the stroke's start, so that the numbers of crossing lines do not meet.
-  const QFontMetricsF metrics(NumberFont());
-  const QString number = QString::number(k + 1);
-  const QSizeF size(std::max(metrics.horizontalAdvance(number) + Scaled(6), metrics.height()),
-                    metrics.height());
-  return Inside(
-      QRectF(Along(strokes[k], 0.4) - QPointF(size.width() / 2, size.height() / 2), size));
-}
-
-QString TGraphDrawing::RouteTag(std::size_t point) const {
-  const auto index = static_cast<std::int32_t>(point);
-  if (index == routeFrom_ && index == routeTo_) return QStringLiteral("a=b");
-  if (index == routeFrom_) return QStringLiteral("a");
-  if (index == routeTo_) return QStringLiteral("b");
-  return {};
-}
-
-QRectF TGraphDrawing::RouteTagBox(std::size_t point) const {
-  // Below and right of the point, clear of the names beside it.
-  const QFontMetricsF metrics(NumberFont());
-  const QSizeF size(metrics.horizontalAdvance(RouteTag(point)) + Scaled(6), metrics.height());
-  const qreal offset = Scaled(PointRadius - 1);
-  return Inside(QRectF(places_[point] + QPointF(offset, offset), size));
-}
-
 QRectF TGraphDrawing::OpenRow() const {
   if (play_ != nullptr) {
     const qreal left = contentsRect().x() + Padding + 1;
@@ -81,19 +37,20 @@ QRectF TGraphDrawing::OpenRow() const {
 QRectF TGraphDrawing::DrawnBounds() const {
   QRectF bounds;
   const qreal beside = Scaled(ArrowLength / 2 + 1);  // arrows and wide strokes
-  for (const TLine& line : lines_) {
-    if (!line.Drawn) continue;
-    bounds |= line.Path.boundingRect().adjusted(-beside, -beside, beside, beside);
-    if (lengthsShown_) bounds |= line.LengthBox;
+  const TLabelBoxes& labels = Labels();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (!lines_[i].Drawn) continue;
+    bounds |= lines_[i].Path.boundingRect().adjusted(-beside, -beside, beside, beside);
+    bounds |= labels.Lengths[i];
   }
   const qreal ring = Scaled(StartRingRadius);
   for (std::size_t i = 0; i < places_.size(); ++i) {
     bounds |= QRectF(places_[i] - QPointF(ring, ring), QSizeF(2 * ring, 2 * ring));
-    if (!shownNames_[i].isEmpty()) bounds |= nameBoxes_[i];
-    if (!RouteTag(i).isEmpty()) bounds |= RouteTagBox(i);
+    if (!shownNames_[i].isEmpty()) bounds |= labels.Names[i];
+    bounds |= labels.Tags[i];
   }
-  const std::vector<TStroke> strokes = ShownStrokesPaths();
-  for (std::size_t k = 0; k < strokes.size(); ++k) bounds |= NumberBox(strokes, k);
+  for (const QRectF& number : labels.Numbers) bounds |= number;
+  for (std::size_t k = 0; k < labels.Numbers.size(); ++k) bounds |= ArrowHead(k).boundingRect();
   if (openConnections_ > 0) {
     const QFontMetricsF metrics(NameFont());
     const QRectF row = OpenRow();
@@ -103,35 +60,36 @@ QRectF TGraphDrawing::DrawnBounds() const {
   return bounds;
 }
 
-void TGraphDrawing::PaintStrokes(QPainter& painter, const std::vector<TStroke>& strokes) const {
+void TGraphDrawing::PaintStrokes(QPainter& painter, const std::vector<TStroke>& strokes,
+                                 std::size_t first, std::size_t end) const {
   // The stroke stepped to last is marked in the picture: the one that is being explained.
-  const bool markCurrent = role_ == TRole::Picture && !strokes.empty();
-  const auto colour = [&](std::size_t k) {
-    return markCurrent && k + 1 == strokes.size() ? CurrentColour : TraceColour;
+  const auto current = [&](std::size_t k) {
+    return MarksCurrentStroke() && k + 1 == strokes.size();
   };
-  for (std::size_t k = 0; k < strokes.size(); ++k) {
-    const bool current = markCurrent && k + 1 == strokes.size();
-    painter.setPen(QPen(colour(k), Scaled(current ? CurrentWidth : TraceWidth), Qt::SolidLine,
-                        Qt::RoundCap, Qt::RoundJoin));
+  for (std::size_t k = first; k < end; ++k) {
+    painter.setPen(QPen(current(k) ? CurrentColour : TraceColour,
+                        Scaled(current(k) ? CurrentWidth : TraceWidth), Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(*strokes[k].Path);
   }
-  // An arrow two thirds along each stroke.
-  painter.setPen(Qt::NoPen);
-  const qreal arrow = Scaled(ArrowLength);
-  for (std::size_t k = 0; k < strokes.size(); ++k) {
-    const QPointF tip = Along(strokes[k], 0.7);
-    const QPointF direction = Normalised(tip - Along(strokes[k], 0.66));
-    const QPointF across(-direction.y(), direction.x());
-    const QPointF back = tip - direction * arrow;
-    painter.setBrush(colour(k));
-    painter.drawPolygon(QPolygonF{tip, back + across * (arrow / 2), back - across * (arrow / 2)});
+  // An arrow two thirds along each stroke; the current one larger, edged in the
+  // background's colour so that it stands out where lines cross.
+  for (std::size_t k = first; k < end; ++k) {
+    painter.setPen(current(k) ? QPen(palette().color(QPalette::Base), Scaled(1.5)) : Qt::NoPen);
+    painter.setBrush(current(k) ? CurrentColour : TraceColour);
+    painter.drawPolygon(ArrowHead(k));
   }
+}
+
+void TGraphDrawing::PaintNumbers(QPainter& painter, std::size_t first, std::size_t end) const {
+  const TLabelBoxes& labels = Labels();
   painter.setFont(NumberFont());
-  for (std::size_t k = 0; k < strokes.size(); ++k) {
-    const QRectF box = NumberBox(strokes, k);
+  for (std::size_t k = first; k < end; ++k) {
+    const QRectF box = labels.Numbers[k];
+    const bool current = MarksCurrentStroke() && k + 1 == labels.Numbers.size();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour(k));
+    painter.setBrush(current ? CurrentColour : TraceColour);
     painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignCenter, QString::number(k + 1));
@@ -142,13 +100,15 @@ void TGraphDrawing::PaintLengths(QPainter& painter) const {
   painter.setFont(NameFont());
   QColor back = palette().color(QPalette::Base);
   back.setAlpha(220);
-  for (const TLine& line : lines_) {
-    if (!line.Drawn || line.LengthBox.isEmpty()) continue;
+  const TLabelBoxes& labels = Labels();
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const QRectF& box = labels.Lengths[i];
+    if (!lines_[i].Drawn || box.isEmpty()) continue;
     painter.setPen(Qt::NoPen);
     painter.setBrush(back);
-    painter.drawRoundedRect(line.LengthBox, Scaled(3), Scaled(3));
+    painter.drawRoundedRect(box, Scaled(3), Scaled(3));
     painter.setPen(LengthColour);
-    painter.drawText(line.LengthBox, Qt::AlignCenter, QString::number(line.Length));
+    painter.drawText(box, Qt::AlignCenter, QString::number(lines_[i].Length));
   }
 }
 
@@ -158,6 +118,7 @@ void TGraphDrawing::PaintPoints(QPainter& painter) const {
   const std::int32_t current = role_ == TRole::Picture && shownStrokes_ > 0
                                    ? tracedPoints_[static_cast<std::size_t>(shownStrokes_)]
                                    : -1;
+  const TLabelBoxes& labels = Labels();
   painter.setFont(NameFont());
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const auto point = static_cast<std::int32_t>(i);
@@ -173,14 +134,14 @@ void TGraphDrawing::PaintPoints(QPainter& painter) const {
                                       : palette().color(QPalette::Base));
     painter.drawEllipse(places_[i], Scaled(PointRadius), Scaled(PointRadius));
     painter.setPen(text);
-    painter.drawText(nameBoxes_[i], Qt::AlignCenter, shownNames_[i]);
+    painter.drawText(labels.Names[i], Qt::AlignCenter, shownNames_[i]);
   }
 
   painter.setFont(NumberFont());
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const QString tag = RouteTag(i);
     if (tag.isEmpty()) continue;
-    const QRectF box = RouteTagBox(i);
+    const QRectF box = labels.Tags[i];
     painter.setPen(Qt::NoPen);
     painter.setBrush(RouteEndColour);
     painter.drawRoundedRect(box, Scaled(3), Scaled(3));
@@ -206,9 +167,15 @@ void TGraphDrawing::paintEvent(QPaintEvent* event) {
   for (const TLine& line : lines_) {
     if (line.Drawn) painter.drawPath(line.Path);
   }
-  PaintStrokes(painter, ShownStrokesPaths());
+  // The stroke being explained and its number come last, over the older ones.
+  const std::vector<TStroke> strokes = ShownStrokesPaths();
+  const std::size_t older = MarksCurrentStroke() ? strokes.size() - 1 : strokes.size();
+  PaintStrokes(painter, strokes, 0, older);
+  PaintStrokes(painter, strokes, older, strokes.size());
   if (lengthsShown_) PaintLengths(painter);
   PaintPoints(painter);
+  PaintNumbers(painter, 0, older);
+  PaintNumbers(painter, older, strokes.size());
 
   if (openConnections_ > 0) {
     painter.setFont(NameFont());

@@ -1,0 +1,242 @@
+// Where the drawings write their labels: for a table of graphs, in the small drawing and in
+// the picture full screen, no name, tag, length or step number covers another label, a
+// point's mark, an arrow or the stroke being explained, and every one lies in the picture.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+
+#include "drawing/graph_drawing.h"
+#include "drawing/label_placement.h"
+#include "drawing/picture_window.h"
+#include "window_driver.h"
+
+namespace kantenfuchs::testing {
+namespace {
+
+/// A label as the drawing placed it, with what it says for the messages.
+struct TShownLabel {
+  QString What;
+  QRectF Box;
+};
+
+std::vector<TShownLabel> ShownLabels(const TGraphDrawing& drawing, std::size_t points,
+                                     std::size_t connections) {
+  std::vector<TShownLabel> labels;
+  for (std::size_t i = 0; i < points; ++i) {
+    labels.push_back({QStringLiteral("name %1").arg(i), drawing.NameBox(i)});
+    if (!drawing.TagBox(i).isEmpty()) {
+      labels.push_back({QStringLiteral("tag %1").arg(i), drawing.TagBox(i)});
+    }
+  }
+  for (std::size_t i = 0; i < connections; ++i) {
+    if (!drawing.LengthBox(i).isEmpty()) {
+      labels.push_back({QStringLiteral("length %1").arg(i), drawing.LengthBox(i)});
+    }
+  }
+  for (int k = 0; k < drawing.ShownStrokes(); ++k) {
+    labels.push_back(
+        {QStringLiteral("number %1").arg(k + 1), drawing.NumberBox(static_cast<std::size_t>(k))});
+  }
+  return labels;
+}
+
+QString Shown(const QRectF& box) {
+  return QStringLiteral("(%1,%2 %3x%4)")
+      .arg(box.x(), 0, 'f', 1)
+      .arg(box.y(), 0, 'f', 1)
+      .arg(box.width(), 0, 'f', 1)
+      .arg(box.height(), 0, 'f', 1);
+}
+
+/// Every way a label of `drawing` covers what it must not; empty when none does.
+QStringList Collisions(const TGraphDrawing& drawing, std::size_t points, std::size_t connections) {
+  QStringList found;
+  const std::vector<TShownLabel> labels = ShownLabels(drawing, points, connections);
+  const QRectF frame = drawing.PictureArea();
+  const QPainterPath current = drawing.CurrentStrokeArea();
+  const QString currentNumber = QStringLiteral("number %1").arg(drawing.ShownStrokes());
+  for (std::size_t a = 0; a < labels.size(); ++a) {
+    const TShownLabel& label = labels[a];
+    if (!frame.contains(label.Box)) found << label.What + QStringLiteral(" leaves the picture");
+    for (std::size_t b = a + 1; b < labels.size(); ++b) {
+      if (label.Box.intersects(labels[b].Box)) {
+        found << label.What + QStringLiteral(" covers ") + labels[b].What + Shown(label.Box) +
+                     Shown(labels[b].Box);
+      }
+    }
+    for (std::size_t i = 0; i < points; ++i) {
+      if (drawing.PointMark(i).intersects(label.Box)) {
+        found << label.What + QStringLiteral(" covers the mark of point %1").arg(i);
+      }
+    }
+    for (int k = 0; k < drawing.ShownStrokes(); ++k) {
+      if (drawing.ArrowHead(static_cast<std::size_t>(k)).boundingRect().intersects(label.Box) &&
+          QPolygonF(label.Box).intersects(drawing.ArrowHead(static_cast<std::size_t>(k)))) {
+        found << label.What + QStringLiteral(" covers the arrow of stroke %1").arg(k + 1);
+      }
+    }
+    // The stroke being explained carries its own number and nothing else.
+    if (label.What != currentNumber && current.intersects(label.Box)) {
+      found << label.What + QStringLiteral(" covers the current stroke");
+    }
+  }
+  return found;
+}
+
+/// Opens the example `title` from the menu "Beispiele".
+void OpenExample(const TShownWindow& window, const QString& title) {
+  for (QAction* entry : window.Find<QMenu>("Examples1")->actions()) {
+    if (entry->text().remove(QLatin1Char('&')) == title) entry->trigger();
+  }
+}
+
+/// Chooses entry `row` of the drop-down list `name` with the keyboard.
+void ChooseRow(const TShownWindow& window, const char* name, int row) {
+  auto* choice = window.Find<QComboBox>(name);
+  choice->setFocus();
+  QTest::keyClick(choice, Qt::Key_Home);
+  for (int i = 0; i < row; ++i) QTest::keyClick(choice, Qt::Key_Down);
+}
+
+}  // namespace
+
+class DrawingLabelsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void labelsCoverNothing_data();
+  void labelsCoverNothing();
+  void placementTakesTheFirstClearPlace();
+  void currentArrowStandsOut();
+};
+
+void DrawingLabelsTest::labelsCoverNothing_data() {
+  QTest::addColumn<QString>("graph");
+  QTest::addColumn<bool>("lengths");
+  QTest::addColumn<int>("strokes");  // shown in the picture; -1 for all
+  for (const char* graph : {"house", "parallel", "near the frame", "route", "K5"}) {
+    for (const int strokes : {-1, 1, 3}) {
+      QTest::newRow(
+          qPrintable(QStringLiteral("%1, %2 strokes")
+                         .arg(QString::fromLatin1(graph))
+                         .arg(strokes < 0 ? QStringLiteral("all") : QString::number(strokes))))
+          << QString::fromLatin1(graph) << (QByteArray(graph) != "route") << strokes;
+    }
+  }
+}
+
+void DrawingLabelsTest::labelsCoverNothing() {
+  QFETCH(QString, graph);
+  QFETCH(bool, lengths);
+  QFETCH(int, strokes);
+  TShownWindow window;
+  const auto solveFirstLine = [&window](const char* method) {
+    Click(window.Find<QRadioButton>(method));
+    Click(window.Find<QPushButton>("Button3"));
+    ClickLine(window.Find<QListView>("ListBox3"), 0);
+  };
+  if (graph == QLatin1String("house")) {
+    Click(window.Find<QPushButton>("Button5"));
+    solveFirstLine("RadioButton1");
+  } else if (graph == QLatin1String("parallel")) {
+    // Three points joined by parallel and curved connections, each of its own length.
+    BuildGraph(window, 3, {{0, 1}, {1, 0}, {0, 1}, {1, 2}, {2, 1}, {0, 2}, {2, 0}});
+    for (int i = 0; i < 7; ++i) {
+      ClickLine(window.Find<QListView>("ListBox2"), i);
+      TypeText(window.Find<QLineEdit>("Edit7"), QString::number(10 * i + 3));
+      Click(window.Find<QPushButton>("Button2"));
+    }
+    solveFirstLine("RadioButton1");
+  } else if (graph == QLatin1String("near the frame")) {
+    // Points on every edge and in every corner of the frame, with long names.
+    BuildGraph(window, 8, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 0}, {0, 4}});
+    for (int i = 0; i < 8; ++i) {
+      ClickLine(window.Find<QListView>("ListBox1"), i);
+      TypeText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Rand%1").arg(i));
+      Click(window.Find<QPushButton>("Button4"));
+    }
+    window.Find<TGraphDrawing>("GraphDrawing")
+        ->PlacePoints({{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}});
+    solveFirstLine("RadioButton2");
+  } else if (graph == QLatin1String("route")) {
+    Click(window.Find<QPushButton>("Button5"));
+    ChooseRow(window, "ComboBox1", 1);
+    ChooseRow(window, "ComboBox2", 5);
+    Click(window.Find<QPushButton>("Button3"));
+    ClickLine(window.Find<QListView>("ListBox3"), 0);
+  } else {
+    OpenExample(window, QStringLiteral("Vollständiger Graph K5"));
+    solveFirstLine("RadioButton1");
+  }
+  const std::size_t points = window.Store.Points.size();
+  const std::size_t connections = window.Store.Connections.size();
+  QVERIFY(points > 0);
+
+  auto* small = window.Find<TGraphDrawing>("GraphDrawing");
+  QVERIFY(small->StrokeCount() > 0);
+  const QStringList smallCollisions = Collisions(*small, points, connections);
+  QVERIFY2(smallCollisions.isEmpty(), qPrintable(smallCollisions.join(QLatin1Char('\n'))));
+
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->resize(1920, 1080);
+  QTRY_COMPARE(picture->size(), QSize(1920, 1080));
+  TGraphDrawing* big = picture->Drawing();
+  if (lengths) picture->Lengths()->setChecked(true);
+  big->ShowStrokes(strokes < 0 ? big->StrokeCount() : strokes);
+  const QStringList bigCollisions = Collisions(*big, points, connections);
+  QVERIFY2(bigCollisions.isEmpty(), qPrintable(bigCollisions.join(QLatin1Char('\n'))));
+  if (graph == QLatin1String("route")) {
+    QVERIFY(!big->TagBox(0).isEmpty());
+    QVERIFY(!big->TagBox(4).isEmpty());
+  }
+}
+
+void DrawingLabelsTest::placementTakesTheFirstClearPlace() {
+  TLabelPlacement placement(QRectF(0, 0, 100, 100));
+  QPainterPath mark;
+  mark.addEllipse(QPointF(50, 50), 5, 5);
+  placement.Keep(mark);
+  const QSizeF size(10, 10);
+  // The first place covers the mark, the second is clear.
+  const std::vector<QPointF> around{{50, 50}, {70, 50}, {30, 50}};
+  QCOMPARE(placement.Place(size, around), QRectF(65, 45, 10, 10));
+  // Now the second covers the first label: the third is taken.
+  QCOMPARE(placement.Place(size, around), QRectF(25, 45, 10, 10));
+  // Nothing is clear: the place that covers least, moved inside the frame.
+  const std::vector<QPointF> crowded{{50, 50}, {68, 50}, {104, 2}};
+  QCOMPARE(placement.Place(size, crowded), QRectF(90, 0, 10, 10));
+  // A line to keep off where possible: a place beside it is taken before one on it.
+  QPainterPath line;
+  line.addRect(QRectF(0, 80, 100, 2));
+  placement.Prefer(line);
+  const std::vector<QPointF> byTheLine{{50, 81}, {50, 70}};
+  QCOMPARE(placement.Place(size, byTheLine, true), QRectF(45, 65, 10, 10));
+  QCOMPARE(placement.Place(size, byTheLine, false), QRectF(45, 76, 10, 10));
+}
+
+void DrawingLabelsTest::currentArrowStandsOut() {
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  ClickLine(window.Find<QListView>("ListBox3"), 0);
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->resize(1920, 1080);
+  QTRY_COMPARE(picture->size(), QSize(1920, 1080));
+  TGraphDrawing* big = picture->Drawing();
+  big->ShowStrokes(3);
+  const QRectF older = big->ArrowHead(0).boundingRect();
+  const QRectF current = big->ArrowHead(2).boundingRect();
+  QVERIFY2(
+      std::max(current.width(), current.height()) >= 1.5 * std::max(older.width(), older.height()),
+      qPrintable(QStringLiteral("%1 %2").arg(Shown(current), Shown(older))));
+  // At full screen an arrow a finger wide.
+  QVERIFY(std::max(current.width(), current.height()) >= 40);
+  QVERIFY(big->CurrentStrokeArea().contains(current.center()));
+}
+
+}  // namespace kantenfuchs::testing
+
+QTEST_MAIN(kantenfuchs::testing::DrawingLabelsTest)
+#include "drawing_labels_test.moc"

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -134,6 +135,10 @@ class PictureWindowTest : public QObject {
   void fullScreenAndEscape();
   void savesAtWindowSizeOrLarger();
   void prints();
+  void controlsGrowWithTheWindow_data();
+  void controlsGrowWithTheWindow();
+  void printsTheWayThePictureIsTurned_data();
+  void printsTheWayThePictureIsTurned();
   void keepsTheKeyboardAfterItsDialogs_data();
   void keepsTheKeyboardAfterItsDialogs();
   void controlsHaveAccessibleNames();
@@ -697,6 +702,81 @@ void PictureWindowTest::prints() {
   target = dir.filePath(QStringLiteral("kein/ordner/haus.pdf"));
   picture->PrintAction()->trigger();
   QCOMPARE(window.Boxes.Shown().size(), 1);
+}
+
+void PictureWindowTest::controlsGrowWithTheWindow_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<qreal>("least");  // the least scale expected
+  QTest::newRow("700 x 420") << QSize(700, 420) << 1.0;
+  QTest::newRow("900 x 800, narrow for its height") << QSize(900, 800) << 1.0;
+  QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2.0;
+}
+
+void PictureWindowTest::controlsGrowWithTheWindow() {
+  QFETCH(QSize, size);
+  QFETCH(qreal, least);
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  picture->resize(700, 420);
+  QTRY_COMPARE(picture->size(), QSize(700, 420));
+  const int smallText = QFontInfo(picture->Counter()->font()).pixelSize();
+  auto* play = Control<QToolButton>(*picture, "PicturePlayButton");
+  const QSize smallIcon = play->iconSize();
+  picture->resize(size);
+  QTRY_COMPARE(picture->size(), size);
+
+  // The step reads from the back of the room: the counter and the buttons grow.
+  const qreal scale = picture->ControlScale();
+  QVERIFY2(scale >= least, qPrintable(QString::number(scale)));
+  QVERIFY(QFontInfo(picture->Counter()->font()).pixelSize() >= std::floor(smallText * scale));
+  QVERIFY(play->iconSize().width() >= std::floor(smallIcon.width() * scale));
+  // Every control stays whole in the window, and the counter shows its whole text.
+  const QRect inside = picture->rect();
+  for (QWidget* control : picture->findChildren<QWidget*>()) {
+    if (control->isVisible() && control->parentWidget() == picture) {
+      QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
+    }
+  }
+  QTest::keyClick(picture, Qt::Key_End);
+  QVERIFY(picture->Counter()->width() >=
+          picture->Counter()->fontMetrics().horizontalAdvance(picture->Counter()->text()));
+}
+
+void PictureWindowTest::printsTheWayThePictureIsTurned_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("orientation");
+  QTest::newRow("full screen, wider than tall")
+      << QSize(1920, 1080) << static_cast<int>(QPageLayout::Landscape);
+  QTest::newRow("taller than wide") << QSize(700, 1000) << static_cast<int>(QPageLayout::Portrait);
+}
+
+void PictureWindowTest::printsTheWayThePictureIsTurned() {
+  QFETCH(QSize, size);
+  QFETCH(int, orientation);
+  TShownWindow window;
+  SolvePreset(window, "RadioButton1", 0);
+  TPictureWindow* picture = OpenPicture(window);
+  picture->resize(size);
+  QTRY_COMPARE(picture->size(), size);
+  QTemporaryDir dir;
+  const QString target = dir.filePath(QStringLiteral("seite.pdf"));
+  int offered = -1;
+  picture->SetAskPrinter([&](QPrinter& printer) {
+    offered = printer.pageLayout().orientation();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    return true;
+  });
+  picture->PrintAction()->trigger();
+  // The dialog offers the page turned as the picture is, and the page is printed so.
+  QCOMPARE(offered, orientation);
+  const QByteArray pdf = ReadFile(target);
+  const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+  const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(pdf));
+  QVERIFY(box.hasMatch());
+  const bool across = box.captured(1).toDouble() > box.captured(2).toDouble();
+  QCOMPARE(across, orientation == QPageLayout::Landscape);
 }
 
 void PictureWindowTest::keepsTheKeyboardAfterItsDialogs_data() {

@@ -88,6 +88,10 @@ bool ExportPicture(TGraphDrawing& drawing, const QString& path, QString& error) 
   return false;
 }
 
+QPageLayout::Orientation BestOrientation(QSizeF size) {
+  return size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 bool PrintPicture(TGraphDrawing& drawing, QPrinter& printer, QString& error) {
   QPainter painter;
   if (!painter.begin(&printer)) {

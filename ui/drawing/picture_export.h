@@ -2,6 +2,8 @@
 // SVG file large enough to read on paper, or printed.
 #pragma once
 
+#include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 
 class QPrinter;
@@ -21,5 +23,9 @@ bool ExportPicture(TGraphDrawing& drawing, const QString& path, QString& error);
 /// Prints what `drawing` shows on one page of `printer`, as large as the page allows and in
 /// its middle. False with `error` set when the printer cannot be started.
 bool PrintPicture(TGraphDrawing& drawing, QPrinter& printer, QString& error);
+
+/// The page orientation in which a picture of `size` is printed largest: across for a
+/// picture wider than tall.
+QPageLayout::Orientation BestOrientation(QSizeF size);
 
 }  // namespace kantenfuchs

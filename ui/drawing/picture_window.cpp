@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "controls/message_boxes.h"
 #include "drawing/graph_drawing.h"
@@ -173,6 +174,51 @@ void TPictureWindow::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(drawing_, 1);
   layout->addLayout(controls);
+
+  for (int i = 0; i < controls->count(); ++i) {
+    if (QWidget* control = controls->itemAt(i)->widget()) {
+      const auto* button = qobject_cast<QToolButton*>(control);
+      scaled_.push_back({control, control->font(), button ? button->iconSize() : QSize()});
+    }
+  }
+  rowWidth_ = controls->sizeHint().width();
+  // The grown controls may not hold the window wide: it may shrink to what it needs at
+  // their first size, and they shrink with it.
+  setMinimumSize(layout->minimumSize());
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+void TPictureWindow::ScaleControls() {
+  const qreal scale =
+      std::max<qreal>(1, std::min(std::min(width(), height()) / (2 * TGraphDrawing::ZoomUnit),
+                                  width() / (1.1 * std::max(rowWidth_, 1))));
+  if (std::abs(scale - controlScale_) < 0.01) return;
+  controlScale_ = scale;
+  for (const TScaled& item : scaled_) {
+    QFont font = item.Font;
+    if (font.pointSizeF() > 0) {
+      font.setPointSizeF(font.pointSizeF() * scale);
+    } else {
+      font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    }
+    item.Control->setFont(font);
+    if (auto* button = qobject_cast<QToolButton*>(item.Control)) {
+      button->setIconSize(item.IconSize * scale);
+    } else if (qobject_cast<QLabel*>(item.Control) != nullptr) {
+      // Text drawn large runs a little wider than its metrics say.
+      item.Control->setMinimumWidth(0);
+      item.Control->setMinimumWidth(
+          static_cast<int>(std::ceil(item.Control->sizeHint().width() * 1.1)));
+    }
+  }
+  counter_->setMinimumWidth(
+      counter_->fontMetrics().horizontalAdvance(QStringLiteral("Schritt 100 von 100")));
+  layout()->activate();  // the row takes its new sizes at once, not after the next event
+}
+
+void TPictureWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ScaleControls();
 }
 
 QAction* TPictureWindow::AddAction(const QString& text, const QString& name, QKeySequence key) {
@@ -265,6 +311,8 @@ void TPictureWindow::Save() {
 void TPictureWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Kantenfuchs – Bild"));
+  // The page turned as the picture is, so that it fills the page; the dialog may change it.
+  printer.setPageOrientation(BestOrientation(drawing_->size()));
   QString error;
   if (askPrinter_(printer) && !PrintPicture(*drawing_, printer, error)) {
     ShowErrorBox(this, error);

@@ -2,8 +2,11 @@
 // showing a walk to a class one step at a time.
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -53,6 +56,9 @@ class TPictureWindow : public QWidget {
   QAction* SaveAction() const { return save_; }
   QAction* PrintAction() const { return print_; }
   QLabel* Counter() const { return counter_; }
+  /// How many times their first size the controls are drawn now: they grow with the
+  /// window, half as fast as the picture and never wider than the window.
+  qreal ControlScale() const { return controlScale_; }
   QSlider* Speed() const { return speed_; }
   QCheckBox* Lengths() const { return lengths_; }
 
@@ -62,6 +68,7 @@ class TPictureWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   /// The steps, full screen, save and print, with their keys.
@@ -72,6 +79,8 @@ class TPictureWindow : public QWidget {
   QToolButton* ButtonFor(QAction* action);
   /// The counter, the enabled controls and the play icon, after the strokes shown changed.
   void ShowState();
+  /// Sizes the controls for the window's size.
+  void ScaleControls();
   void TogglePlaying();
   void ToggleFullScreen();
   void Save();
@@ -91,6 +100,15 @@ class TPictureWindow : public QWidget {
   QSlider* speed_ = nullptr;
   QCheckBox* lengths_ = nullptr;
   QToolButton* playButton_ = nullptr;
+  /// Each control of the row with the font and icon size it was made with.
+  struct TScaled {
+    QWidget* Control;
+    QFont Font;
+    QSize IconSize;
+  };
+  std::vector<TScaled> scaled_;
+  int rowWidth_ = 0;  ///< the row's width at the first size
+  qreal controlScale_ = 1;
   TAskPath askPath_;
   TAskPrinter askPrinter_;
 };

@@ -13,7 +13,7 @@ CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev -DKANTENFUCHS_BUILD_UI=ON
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps build build-sanitize run test test-fast bench fuzz package install format clean
+.PHONY: all deps build build-sanitize run test test-fast bench fuzz package install format screenshots clean
 
 all: build
 
@@ -66,6 +66,13 @@ fuzz: deps
 	    -dict=fuzz/$$target.dict -artifact_prefix=$(FUZZ_DIR)/findings/$$target/ \
 	    $(FUZZ_DIR)/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
+
+# The picture window at 1920 x 1080 on four graphs, and a printed A4 page of the first as
+# PDF and PNG, into build/screenshots for review.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/ui/picture_screenshots $(BUILD_DIR)/screenshots
+	pdftoppm -png -r 50 -singlefile $(BUILD_DIR)/screenshots/parallel-lengths.pdf \
+	  $(BUILD_DIR)/screenshots/parallel-lengths-page
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

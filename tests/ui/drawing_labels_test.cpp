@@ -83,21 +83,6 @@ QStringList Collisions(const TGraphDrawing& drawing, std::size_t points, std::si
   return found;
 }
 
-/// Opens the example `title` from the menu "Beispiele".
-void OpenExample(const TShownWindow& window, const QString& title) {
-  for (QAction* entry : window.Find<QMenu>("Examples1")->actions()) {
-    if (entry->text().remove(QLatin1Char('&')) == title) entry->trigger();
-  }
-}
-
-/// Chooses entry `row` of the drop-down list `name` with the keyboard.
-void ChooseRow(const TShownWindow& window, const char* name, int row) {
-  auto* choice = window.Find<QComboBox>(name);
-  choice->setFocus();
-  QTest::keyClick(choice, Qt::Key_Home);
-  for (int i = 0; i < row; ++i) QTest::keyClick(choice, Qt::Key_Down);
-}
-
 }  // namespace
 
 class DrawingLabelsTest : public QObject {

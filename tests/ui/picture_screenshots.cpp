@@ -23,12 +23,6 @@ void SolveFirstLine(const TShownWindow& window, const char* method) {
   ClickLine(window.Find<QListView>("ListBox3"), 0);
 }
 
-void OpenExample(const TShownWindow& window, const QString& title) {
-  for (QAction* entry : window.Find<QMenu>("Examples1")->actions()) {
-    if (entry->text().remove(QLatin1Char('&')) == title) entry->trigger();
-  }
-}
-
 /// The picture window full screen on a 1920 x 1080 display, `strokes` strokes shown.
 TPictureWindow* FullScreenPicture(const TShownWindow& window, int strokes, bool lengths) {
   ChooseEntry(window, "Picture1");
@@ -73,12 +67,8 @@ int TakeScreenshots(const QDir& folder) {
   {
     TShownWindow window;
     Click(window.Find<QPushButton>("Button5"));
-    for (const auto& [name, row] : {std::pair{"ComboBox1", 1}, std::pair{"ComboBox2", 5}}) {
-      auto* choice = window.Find<QComboBox>(name);
-      choice->setFocus();
-      QTest::keyClick(choice, Qt::Key_Home);
-      for (int i = 0; i < row; ++i) QTest::keyClick(choice, Qt::Key_Down);
-    }
+    ChooseRow(window, "ComboBox1", 1);
+    ChooseRow(window, "ComboBox2", 5);
     Click(window.Find<QPushButton>("Button3"));
     ClickLine(window.Find<QListView>("ListBox3"), 0);
     ok = Save(FullScreenPicture(window, 1, true), folder, "route.png") && ok;

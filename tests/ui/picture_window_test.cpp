@@ -47,12 +47,8 @@ void SolvePreset(const TShownWindow& window, const char* method, int line) {
   Click(window.Find<QPushButton>("Button5"));
   if (QLatin1String(method) == QLatin1String("RadioButton3")) {
     // Routes from point 0 to point 4; entry 0 of a choice is "none".
-    for (const auto& [name, row] : {std::pair{"ComboBox1", 1}, std::pair{"ComboBox2", 5}}) {
-      auto* choice = window.Find<QComboBox>(name);
-      choice->setFocus();
-      QTest::keyClick(choice, Qt::Key_Home);
-      for (int i = 0; i < row; ++i) QTest::keyClick(choice, Qt::Key_Down);
-    }
+    ChooseRow(window, "ComboBox1", 1);
+    ChooseRow(window, "ComboBox2", 5);
   } else {
     Click(window.Find<QRadioButton>(method));
   }

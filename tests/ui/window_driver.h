@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,8 +107,8 @@ struct TShownBox {
   bool Modal = false;
   bool Centred = false;
   bool FitsTheScreen = false;  ///< the whole box, with all of its text, lies on the screen
-  QFont Font;      ///< the box's own
-  QFont TextFont;  ///< of the label that shows the text
+  QFont Font;                  ///< the box's own
+  QFont TextFont;              ///< of the label that shows the text
   QList<QFont> ButtonFonts;
   QList<bool> ButtonIconsNull;
 };
@@ -153,8 +155,8 @@ class TModalBoxCloser {
     }
     const QPoint screenCentre = box->screen()->availableGeometry().center();
     seen.Centred = (box->frameGeometry().center() - screenCentre).manhattanLength() <= 2;
-    seen.FitsTheScreen = seen.FitsTheScreen &&
-                         box->screen()->availableGeometry().contains(box->frameGeometry());
+    seen.FitsTheScreen =
+        seen.FitsTheScreen && box->screen()->availableGeometry().contains(box->frameGeometry());
     shown_ << seen;
     if (look_) look_(*box);
     QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
@@ -223,6 +225,21 @@ inline void PressOnBoxes(TModalBoxCloser& boxes, const QString& caption) {
       if (button->text() == caption) button->setFocus();
     }
   });
+}
+
+/// Chooses entry `row` of the drop-down list `name` with the keyboard, as a user does.
+inline void ChooseRow(const TShownWindow& window, const char* name, int row) {
+  auto* choice = window.Find<QComboBox>(name);
+  choice->setFocus();
+  QTest::keyClick(choice, Qt::Key_Home);
+  for (int i = 0; i < row; ++i) QTest::keyClick(choice, Qt::Key_Down);
+}
+
+/// Opens the example called `title` from the menu "Beispiele".
+inline void OpenExample(const TShownWindow& window, const QString& title) {
+  for (QAction* entry : window.Find<QMenu>("Examples1")->actions()) {
+    if (entry->text().remove(QLatin1Char('&')) == title) entry->trigger();
+  }
 }
 
 /// The ends of each connection, in index order.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "graph_edits.h"
+
 namespace kantenfuchs {
 
 /// Where the picture puts a point.
@@ -40,11 +42,14 @@ struct TGraphFileLimits {
   std::size_t MaxFileBytes = 0;
 };
 
-/// The window's counts: 1 to 10 points, 1 to 100 connections, in a file of at most 1 MiB.
+/// The window's counts: up to 10 points and 100 connections, in a file of at most 1 MiB.
+/// Fewer than one of each is read: a graph being drawn may have no connection yet, and
+/// what the window saves it opens again.
 /// The largest such graph as yEd writes it, every element with its graphics, takes about
 /// 100 KB, and a graph text of it 2 KB: a larger file holds something else, and is refused
 /// before it is read.
-inline constexpr TGraphFileLimits WindowLimits{1, 10, 1, 100, 1 << 20};
+inline constexpr TGraphFileLimits WindowLimits{0, WindowMaxPoints, 0, WindowMaxConnections,
+                                               1 << 20};
 
 /// The command line's counts: up to 1000 of each, in a file of at most 16 MiB (yEd's
 /// largest such graph takes about 2 MB); a graph without points or connections is read,

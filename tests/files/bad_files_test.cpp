@@ -46,6 +46,9 @@ std::string WithLength(const std::string& value) {
       LengthKey);
 }
 
+/// Limits that ask for at least one point and one connection.
+constexpr TGraphFileLimits AtLeastOneOfEach{1, 10, 1, 100, 1 << 20};
+
 struct BadFileCase {
   const char* label;
   std::string fileName;  // its extension chooses the format
@@ -107,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ":3: the length -2147483649 is beyond 32 bits"},
         BadFileCase{"TextLengthNotANumber", "g.kfg", "point a\npoint b\nconnection 0 1 1.0\n",
                     WindowLimits, ":3: FROM, TO and LENGTH must be decimal integers"},
-        BadFileCase{"TextNoPointForTheWindow", "g.kfg", "# nothing yet\n", WindowLimits,
+        BadFileCase{"TextNoPointWhereOneIsNeeded", "g.kfg", "# nothing yet\n", AtLeastOneOfEach,
                     ": the graph has 0 points; it needs at least 1"},
-        BadFileCase{"TextNoConnectionForTheWindow", "g.kfg", "point a\n", WindowLimits,
+        BadFileCase{"TextNoConnectionWhereOneIsNeeded", "g.kfg", "point a\n", AtLeastOneOfEach,
                     ": the graph has 0 connections; it needs at least 1"},
         BadFileCase{"BrokenXml", "g.graphml",
                     "<graphml>\n<graph>\n<node id=\"a\">\n</graph>\n</graphml>\n", WindowLimits,
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "<key id=\"d1\" for=\"edge\" attr.name=\"length\">\n"
                             "  <default>1.25</default>\n</key>\n"),
                     WindowLimits, ":4: the length '1.25' is not a whole number"},
-        BadFileCase{"GraphMlNoConnectionForTheWindow", "g.graphml", GraphMl(TwoNodes), WindowLimits,
+        BadFileCase{"GraphMlNoConnectionWhereOneIsNeeded", "g.graphml", GraphMl(TwoNodes), AtLeastOneOfEach,
                     ": the graph has 0 connections; it needs at least 1"},
         // Elements that carry nothing would take many times the file in memory: refused,
         // however the lines run, before they are held.

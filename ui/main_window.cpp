@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QToolButton>
 #include <QUndoStack>
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -30,6 +31,8 @@
 #include "controls/result_field.h"
 #include "controls/route_choice.h"
 #include "controls/scroll_bar.h"
+#include "drawing/picture_window.h"
+#include "drawn_edits.h"
 #include "document/example_menu.h"
 #include "document/file_commands.h"
 #include "document/undo_history.h"
@@ -236,7 +239,10 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   Button1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The picture window is a child and goes after the members: it may not draw by then.
+  if (picture_ != nullptr) picture_->SetEdits(nullptr);
+}
 
 void TForm1::BuildLayout() {
   // The layout puts the first controls 16 pixels below a group box's top, which suits a
@@ -492,9 +498,22 @@ void TForm1::Close1Click() {
   close();
 }
 
+void TForm1::ShowGraphCounts() {
+  const auto show = [](std::size_t count, TScrollBar& bar, TEdit& edit) {
+    bar.setValue(std::max(static_cast<int>(count), bar.minimum()));
+    edit.SetText(std::to_string(count));
+  };
+  show(store_.Points.size(), *ScrollBar1, *Edit1);
+  show(store_.Connections.size(), *ScrollBar2, *Edit2);
+}
+
+void TForm1::ShowEditedGraph() {
+  ShowGraphCounts();
+  RefreshLists();
+}
+
 void TForm1::ShowStoreGraph() {
-  ScrollBar1->setValue(static_cast<int>(store_.Points.size()));
-  ScrollBar2->setValue(static_cast<int>(store_.Connections.size()));
+  ShowGraphCounts();
   RefreshLists();
   // The lists lost their selection, and what the edit fields hold may belong to a graph
   // that is gone: a "SAVE" must not bring it back.

@@ -29,6 +29,7 @@ class TScrollBar;
 class TSolutionListModel;
 class TTextListModel;
 class TUndoHistory;
+class TWindowDrawingEdits;
 class TWindowResultView;
 
 /// Follows the count in Edit6 when the user cancelled the solve: more walks may exist.
@@ -73,6 +74,9 @@ class TForm1 : public QMainWindow {
   /// selectors take its counts, the lists and the drawing follow as after "Create", and
   /// the edit fields of step 2 are emptied.
   void ShowStoreGraph();
+  /// Shows the store's graph after the drawing changed it: the count selectors take its
+  /// counts and the lists and the drawing follow; the edit fields keep their texts.
+  void ShowEditedGraph();
   /// Records a change of the graph, named `what`, for undo and the unsaved-changes mark.
   void GraphChanged(const char* what);
   void ExportWalks1Click();
@@ -93,6 +97,7 @@ class TForm1 : public QMainWindow {
 
  private:
   friend class TWindowResultView;
+  friend class TWindowDrawingEdits;
 
   void BuildLayout();
   /// The undo history and the files over the store and the points' positions, and the
@@ -104,6 +109,10 @@ class TForm1 : public QMainWindow {
   /// The menu "Ansicht" with "Bild", and the drawing's ways to open the picture.
   void BuildPicture();
   void SetTabOrder();
+  /// The count selectors show the store's counts. A count below a bar's least value (a
+  /// graph being drawn, with no connection yet) is written in the edit beside it, and the
+  /// bar stays at its least value, as when the count is typed.
+  void ShowGraphCounts();
   void BindEvents();
   /// Traces on the drawing the walk of the selected solution line or, with none selected,
   /// the shortest walk.
@@ -202,6 +211,7 @@ class TForm1 : public QMainWindow {
   TUndoHistory* history_ = nullptr;
   TFileCommands* fileCommands_ = nullptr;
   TPictureWindow* picture_ = nullptr;
+  std::unique_ptr<TWindowDrawingEdits> drawingEdits_;
 };
 
 }  // namespace kantenfuchs

@@ -9,6 +9,7 @@
 #include "document/file_commands.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/picture_window.h"
+#include "drawn_edits.h"
 #include "main_window.h"
 
 namespace kantenfuchs {
@@ -29,6 +30,8 @@ void TForm1::BuildPicture() {
 void TForm1::Picture1Click() {
   if (picture_ == nullptr) {
     picture_ = new TPictureWindow(*GraphDrawing, this);
+    drawingEdits_ = std::make_unique<TWindowDrawingEdits>(*this);
+    picture_->SetEdits(drawingEdits_.get());
     picture_->SetAskPath([this](QWidget* over) {
       return fileCommands_->AskPath()(TPathPurpose::ExportPicture, over);
     });

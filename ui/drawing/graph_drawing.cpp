@@ -153,16 +153,48 @@ void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
 
 void TGraphDrawing::MovePoint(std::size_t point, QPointF at) {
   if (point >= points_.size()) return;
-  const QRectF frame = PlacingFrame();
-  const auto fraction = [&frame](QPointF p) {
-    return frame.width() > 0 ? (p - frame.topLeft()) / frame.width() : QPointF(0.5, 0.5);
-  };
-  std::vector<QPointF> places = placed_;
-  if (places.empty()) {
-    for (const QPointF& place : places_) places.push_back(fraction(place));
-  }
-  places[point] = fraction(at);
+  std::vector<QPointF> places = CurrentPlaces();
+  places[point] = FractionAt(at);
   PlacePoints(std::move(places));
+}
+
+QPointF TGraphDrawing::FractionAt(QPointF at) const {
+  const QRectF frame = PlacingFrame();
+  return frame.width() > 0 ? (at - frame.topLeft()) / frame.width() : QPointF(0.5, 0.5);
+}
+
+std::vector<QPointF> TGraphDrawing::CurrentPlaces() const {
+  if (!placed_.empty()) return placed_;
+  std::vector<QPointF> places;
+  for (const QPointF& place : places_) places.push_back(FractionAt(place));
+  return places;
+}
+
+std::optional<std::size_t> TGraphDrawing::ConnectionAt(QPointF at) const {
+  const qreal reach = Scaled(LineWidth + 4);
+  std::optional<std::size_t> nearest;
+  qreal nearestDistance = reach;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const QPainterPath& path = lines_[i].Path;
+    if (!lines_[i].Drawn || path.isEmpty()) continue;
+    // The distance to a curve, sampled finely enough for a line a few pixels wide.
+    const int samples = std::max(8, static_cast<int>(path.length() / 2));
+    for (int k = 0; k <= samples; ++k) {
+      const QPointF apart = path.pointAtPercent(static_cast<qreal>(k) / samples) - at;
+      const qreal distance = std::hypot(apart.x(), apart.y());
+      if (distance <= nearestDistance) {
+        nearestDistance = distance;
+        nearest = i;
+      }
+    }
+  }
+  return nearest;
+}
+
+void TGraphDrawing::SetDescriptionLead(const QString& lead) {
+  if (lead == descriptionLead_) return;
+  descriptionLead_ = lead;
+  UpdateDescription();
 }
 
 std::optional<std::size_t> TGraphDrawing::PointAt(QPointF at) const {
@@ -349,6 +381,7 @@ void TGraphDrawing::UpdateDescription() {
   };
   if (isPoint(routeFrom_)) text += QStringLiteral(". Von a: ") + name(routeFrom_);
   if (isPoint(routeTo_)) text += QStringLiteral(". Nach b: ") + name(routeTo_);
+  if (!descriptionLead_.isEmpty()) text = descriptionLead_ + QStringLiteral(". ") + text;
   setAccessibleDescription(text);
 }
 

@@ -66,6 +66,16 @@ class TGraphDrawing : public QFrame {
   void MovePoint(std::size_t point, QPointF at);
   /// The point whose mark is at `at` in the widget, the topmost one, or nothing.
   std::optional<std::size_t> PointAt(QPointF at) const;
+  /// The drawn connection whose line passes within a few pixels of `at`, the nearest one,
+  /// or nothing.
+  std::optional<std::size_t> ConnectionAt(QPointF at) const;
+  /// `at` in the widget as a fraction of the placing frame, as PlacePoints takes it.
+  QPointF FractionAt(QPointF at) const;
+  /// Where every point is drawn now, as fractions of the placing frame: the places
+  /// PlacePoints takes to keep the picture as it is.
+  std::vector<QPointF> CurrentPlaces() const;
+  /// A text the description starts with, such as what is selected; empty for none.
+  void SetDescriptionLead(const QString& lead);
   /// Traces the walk that starts at point `start` and takes `connections` in order, each
   /// from the point the one before led to. A walk that does not fit the graph shown (a
   /// connection out of range, not drawn or not touching that point) traces nothing.
@@ -248,6 +258,7 @@ class TGraphDrawing : public QFrame {
   std::int32_t routeFrom_ = -1;  ///< a of the route search
   std::int32_t routeTo_ = -1;    ///< b of the route search
   bool lengthsShown_ = false;
+  QString descriptionLead_;
   qreal zoom_ = 1;
   TRole role_;
   QTimer strokeTimer_;

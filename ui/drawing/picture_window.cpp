@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -16,7 +17,10 @@
 #include <cmath>
 
 #include "controls/message_boxes.h"
+#include "drawing/drawing_edits.h"
+#include "drawing/drawing_mode.h"
 #include "drawing/graph_drawing.h"
+#include "drawing/graph_layout.h"
 #include "drawing/picture_export.h"
 #include "drawing/point_drag.h"
 
@@ -97,6 +101,15 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
     source_.PlacePoints(drawing_->PlacedPoints());
     emit PointMoved();
   });
+  // After the dragging of points, so that in the drawing mode it sees the mouse first.
+  mode_ = TDrawingMode::Install(drawing_);
+  connect(draw_, &QAction::toggled, this, [this](bool on) {
+    mode_->SetActive(on);
+    status_->setVisible(on);
+  });
+  connect(mode_, &TDrawingMode::Message, status_, &QLabel::setText);
+  connect(arrangeCircle_, &QAction::triggered, this, [this] { Arrange(false); });
+  connect(arrangeSpring_, &QAction::triggered, this, [this] { Arrange(true); });
   drawing_->ShowSame(source_);
   ShowState();
 
@@ -128,6 +141,17 @@ void TPictureWindow::BuildActions() {
   fullScreen_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
   save_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   fullScreen_->setCheckable(true);
+  draw_ = AddAction(QStringLiteral("Zeichnen"), QStringLiteral("PictureDraw"),
+                    QKeySequence(Qt::CTRL | Qt::Key_E));
+  draw_->setCheckable(true);
+  draw_->setEnabled(false);  // until the window can change the graph
+  arrangeCircle_ = new QAction(QStringLiteral("Im &Kreis"), this);
+  arrangeCircle_->setObjectName(QStringLiteral("PictureArrangeCircle"));
+  arrangeSpring_ = new QAction(QStringLiteral("&Entwirren"), this);
+  arrangeSpring_->setObjectName(QStringLiteral("PictureArrangeSpring"));
+  arrangeSpring_->setToolTip(
+      QStringLiteral("Legt verbundene Punkte nahe zueinander, mit wenig Kreuzungen"));
+  for (QAction* action : {arrangeCircle_, arrangeSpring_}) action->setEnabled(false);
 }
 
 void TPictureWindow::BuildControls() {
@@ -171,12 +195,43 @@ void TPictureWindow::BuildControls() {
   controls->addWidget(lengths_);
   controls->addStretch(1);
   for (QAction* action : {save_, print_, fullScreen_}) controls->addWidget(ButtonFor(action));
+
+  // A row of its own for drawing, so that the stepping row still fits half a screen.
+  auto* drawingRow = new QHBoxLayout;
+  drawingRow->addWidget(ButtonFor(draw_));
+  arrangeButton_ = new QToolButton(this);
+  arrangeButton_->setObjectName(QStringLiteral("PictureArrangeButton"));
+  arrangeButton_->setText(QStringLiteral("Anordnen"));
+  arrangeButton_->setAccessibleName(QStringLiteral("Anordnen"));
+  arrangeButton_->setPopupMode(QToolButton::InstantPopup);
+  auto* arrangeMenu = new QMenu(arrangeButton_);
+  arrangeMenu->addAction(arrangeCircle_);
+  arrangeMenu->addAction(arrangeSpring_);
+  arrangeButton_->setMenu(arrangeMenu);
+  arrangeButton_->setEnabled(false);
+  drawingRow->addWidget(arrangeButton_);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("PictureDrawingStatus"));
+  status_->setWordWrap(true);
+  status_->setAccessibleName(QStringLiteral("Zeichnen"));
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  status_->hide();
+  drawingRow->addSpacing(12);
+  drawingRow->addWidget(status_, 1);
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(drawing_, 1);
   layout->addLayout(controls);
+  layout->addLayout(drawingRow);
 
   for (int i = 0; i < controls->count(); ++i) {
     if (QWidget* control = controls->itemAt(i)->widget()) {
+      const auto* button = qobject_cast<QToolButton*>(control);
+      scaled_.push_back({control, control->font(), button ? button->iconSize() : QSize()});
+    }
+  }
+  for (int i = 0; i < drawingRow->count(); ++i) {
+    if (QWidget* control = drawingRow->itemAt(i)->widget()) {
       const auto* button = qobject_cast<QToolButton*>(control);
       scaled_.push_back({control, control->font(), button ? button->iconSize() : QSize()});
     }
@@ -204,7 +259,7 @@ void TPictureWindow::ScaleControls() {
     item.Control->setFont(font);
     if (auto* button = qobject_cast<QToolButton*>(item.Control)) {
       button->setIconSize(item.IconSize * scale);
-    } else if (qobject_cast<QLabel*>(item.Control) != nullptr) {
+    } else if (qobject_cast<QLabel*>(item.Control) != nullptr && item.Control != status_) {
       // Text drawn large runs a little wider than its metrics say.
       item.Control->setMinimumWidth(0);
       item.Control->setMinimumWidth(
@@ -297,6 +352,26 @@ void TPictureWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void TPictureWindow::SetEdits(TDrawingEdits* edits) {
+  edits_ = edits;
+  mode_->SetEdits(edits);
+  for (QAction* action : {draw_, arrangeCircle_, arrangeSpring_}) action->setEnabled(edits != nullptr);
+  arrangeButton_->setEnabled(edits != nullptr);
+  if (edits == nullptr) draw_->setChecked(false);
+}
+
+void TPictureWindow::Arrange(bool spring) {
+  if (edits_ == nullptr) return;
+  const std::size_t count = edits_->Graph().Points.size();
+  std::optional<std::vector<QPointF>> places =
+      spring ? SpringPlaces(edits_->Graph()) : std::optional(CirclePlaces(count));
+  if (!places) {
+    ShowErrorBox(this, QStringLiteral("Die Punkte ließen sich nicht entwirren."));
+    return;
+  }
+  edits_->Place(std::move(*places), QStringLiteral("Anordnen"));
 }
 
 void TPictureWindow::Save() {

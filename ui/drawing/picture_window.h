@@ -17,13 +17,17 @@ class QToolButton;
 
 namespace kantenfuchs {
 
+class TDrawingEdits;
+class TDrawingMode;
 class TGraphDrawing;
 
 /// Shows what a small drawing shows, scaled to the window, and follows it: the graph, the
 /// places of the points, the traced walk and the route ends. Its own controls step through
 /// the walk (Left, Right, Home, End, Space to play or pause), set the speed, write the
 /// lengths, save the picture, print it and switch to full screen (F11; Escape leaves it).
-/// Points dragged here move in the small drawing too.
+/// Points dragged here move in the small drawing too. In the drawing mode ("Zeichnen",
+/// Ctrl+E) the graph is drawn with the mouse or the keyboard; "Anordnen" lays the points out
+/// again on a circle or untangled by a spring model.
 class TPictureWindow : public QWidget {
   Q_OBJECT
 
@@ -45,6 +49,9 @@ class TPictureWindow : public QWidget {
   void ShowInFront();
   void SetAskPath(TAskPath ask) { askPath_ = std::move(ask); }
   void SetAskPrinter(TAskPrinter ask) { askPrinter_ = std::move(ask); }
+  /// Lets the user draw the graph and arrange its points, through `edits`.
+  void SetEdits(TDrawingEdits* edits);
+  TDrawingMode* Mode() const { return mode_; }
 
   // The controls, for keys and tests.
   QAction* FirstAction() const { return first_; }
@@ -55,6 +62,12 @@ class TPictureWindow : public QWidget {
   QAction* FullScreenAction() const { return fullScreen_; }
   QAction* SaveAction() const { return save_; }
   QAction* PrintAction() const { return print_; }
+  QAction* DrawAction() const { return draw_; }
+  QAction* ArrangeCircleAction() const { return arrangeCircle_; }
+  QAction* ArrangeSpringAction() const { return arrangeSpring_; }
+  /// What the drawing mode tells the user: how to draw, the selection, why an edit was
+  /// refused; hidden outside the mode.
+  QLabel* DrawingStatus() const { return status_; }
   QLabel* Counter() const { return counter_; }
   /// How many times their first size the controls are drawn now: they grow with the
   /// window, half as fast as the picture and never wider than the window.
@@ -85,6 +98,8 @@ class TPictureWindow : public QWidget {
   void ToggleFullScreen();
   void Save();
   void Print();
+  /// Lays the points out again: by the spring model, or on a circle.
+  void Arrange(bool spring);
 
   TGraphDrawing& source_;
   TGraphDrawing* drawing_ = nullptr;
@@ -96,6 +111,13 @@ class TPictureWindow : public QWidget {
   QAction* fullScreen_ = nullptr;
   QAction* save_ = nullptr;
   QAction* print_ = nullptr;
+  QAction* draw_ = nullptr;
+  QAction* arrangeCircle_ = nullptr;
+  QAction* arrangeSpring_ = nullptr;
+  QToolButton* arrangeButton_ = nullptr;
+  QLabel* status_ = nullptr;
+  TDrawingMode* mode_ = nullptr;
+  TDrawingEdits* edits_ = nullptr;
   QLabel* counter_ = nullptr;
   QSlider* speed_ = nullptr;
   QCheckBox* lengths_ = nullptr;

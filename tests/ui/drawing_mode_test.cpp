@@ -1,0 +1,555 @@
+// Drawing the graph in the picture window: gestures and keys make points and connections,
+// every control of the form follows each edit, each edit is one step of undo, and outside
+// the mode the picture behaves as it always did.
+#include "drawing/drawing_mode.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <cmath>
+
+#include "document/undo_history.h"
+#include "drawing/graph_drawing.h"
+#include "drawing/graph_layout.h"
+#include "drawing/picture_window.h"
+#include "graph_editing.h"
+#include "solve_run.h"
+#include "window_driver.h"
+
+namespace kantenfuchs::testing {
+namespace {
+
+/// The picture window of `window`, opened by its menu entry, with the drawing mode on.
+TPictureWindow* OpenDrawing(const TShownWindow& window, bool drawingMode = true) {
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  if (picture == nullptr) qFatal("the menu entry opened no picture window");
+  picture->resize(800, 640);
+  QApplication::setActiveWindow(picture);
+  if (!QTest::qWaitForWindowActive(picture)) qWarning("the picture window did not become active");
+  if (drawingMode) QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
+  picture->Drawing()->setFocus();
+  return picture;
+}
+
+QPoint AtFraction(const TGraphDrawing* drawing, qreal x, qreal y) {
+  const QRectF frame = drawing->PlacingFrame();
+  return (frame.topLeft() + QPointF(x, y) * frame.width()).toPoint();
+}
+
+void Drag(TGraphDrawing* drawing, QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
+  QTest::mousePress(drawing, Qt::LeftButton, keys, from);
+  QTest::mouseMove(drawing, (from + to) / 2);
+  QTest::mouseMove(drawing, to);
+  QTest::mouseRelease(drawing, Qt::LeftButton, keys, to);
+}
+
+/// Plays a script of gestures on the picture, steps parted by ";":
+///   H          the form's "Haus vom Nikolaus"
+///   p X Y      a click at the fraction X, Y of the placing frame
+///   j A B      a drag from point A to point B
+///   J A X Y    a drag from point A to the fraction X, Y
+///   s A        a click on point A;  c K  a click on the middle of connection K
+///   d A        a double-click on point A
+///   k KEY      the key Delete, F2, Return, Escape, Tab, Backtab or Insert
+///   t TEXT     typing TEXT into what has the keyboard
+void Play(const TShownWindow& window, TPictureWindow* picture, const QString& script) {
+  TGraphDrawing* drawing = picture->Drawing();
+  for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
+    const QStringList words = step.trimmed().split(u' ');
+    const QString& what = words[0];
+    const auto number = [&](int i) { return words[i].toDouble(); };
+    const auto point = [&](int i) {
+      return drawing->PointPlace(static_cast<std::size_t>(words[i].toInt())).toPoint();
+    };
+    if (what == u"H") {
+      Click(window.Find<QPushButton>("Button5"));
+    } else if (what == u"p") {
+      QTest::mouseClick(drawing, Qt::LeftButton, {}, AtFraction(drawing, number(1), number(2)));
+    } else if (what == u"j") {
+      Drag(drawing, point(1), point(2));
+    } else if (what == u"J") {
+      Drag(drawing, point(1), AtFraction(drawing, number(2), number(3)));
+    } else if (what == u"s") {
+      QTest::mouseClick(drawing, Qt::LeftButton, {}, point(1));
+    } else if (what == u"c") {
+      const auto middle = drawing->ConnectionMiddle(static_cast<std::size_t>(words[1].toInt()));
+      QVERIFY(middle.has_value());
+      QTest::mouseClick(drawing, Qt::LeftButton, {}, middle->toPoint());
+    } else if (what == u"d") {
+      QTest::mouseDClick(drawing, Qt::LeftButton, {}, point(1));
+    } else if (what == u"k") {
+      static const QMap<QString, Qt::Key> keys{
+          {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("F2"), Qt::Key_F2},
+          {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
+          {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backtab"), Qt::Key_Backtab},
+          {QStringLiteral("Insert"), Qt::Key_Insert}};
+      QVERIFY2(keys.contains(words[1]), qPrintable(step));
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : drawing;
+      QTest::keyClick(target, keys[words[1]]);
+    } else if (what == u"t") {
+      QWidget* target = QApplication::focusWidget();
+      QVERIFY(target != nullptr);
+      QTest::keyClicks(target, words.mid(1).join(u' '));
+    } else {
+      QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+  }
+}
+
+/// The store written out: point names, and connections as "FROM-TO:LENGTH".
+QStringList Points(const TGraphStore& store) {
+  QStringList names;
+  for (const TGraphPoint& p : store.Points) names << QString::fromStdString(p.Name);
+  return names;
+}
+QStringList Connections(const TGraphStore& store) {
+  QStringList lines;
+  for (const TConnection& c : store.Connections) {
+    lines << QStringLiteral("%1-%2:%3").arg(c.FromPoint).arg(c.ToPoint).arg(c.Length);
+  }
+  return lines;
+}
+
+/// Every control of the form that shows the graph shows `store`.
+void CheckFormFollows(const TShownWindow& window, const TGraphStore& store) {
+  QStringList pointLines;
+  QStringList connectionLines;
+  for (std::size_t i = 0; i < store.Points.size(); ++i) {
+    pointLines << QString::fromStdString(PointLine(i, store.Points[i]));
+  }
+  for (std::size_t i = 0; i < store.Connections.size(); ++i) {
+    connectionLines << QString::fromStdString(ConnectionLine(i, store.Connections[i]));
+  }
+  QCOMPARE(Lines(window.Find<QListView>("ListBox1")), pointLines);
+  QCOMPARE(Lines(window.Find<QListView>("ListBox2")), connectionLines);
+  const auto points = static_cast<int>(store.Points.size());
+  const auto connections = static_cast<int>(store.Connections.size());
+  QCOMPARE(window.Find<QLineEdit>("Edit1")->text(), QString::number(points));
+  QCOMPARE(window.Find<QLineEdit>("Edit2")->text(), QString::number(connections));
+  QCOMPARE(window.Find<QScrollBar>("ScrollBar1")->value(), std::max(points, 1));
+  QCOMPARE(window.Find<QScrollBar>("ScrollBar2")->value(), std::max(connections, 1));
+  // The route choices offer "none" and then every point by its name.
+  for (const char* choice : {"ComboBox1", "ComboBox2"}) {
+    auto* box = window.Find<QComboBox>(choice);
+    QCOMPARE(box->count(), points + 1);
+    for (int i = 0; i < points; ++i) QVERIFY(box->itemText(i + 1).contains(pointLines[i].mid(3)));
+  }
+  const TGraphDrawing* small = window.Find<TGraphDrawing>("GraphDrawing");
+  QCOMPARE(small->CurrentPlaces().size(), store.Points.size());
+  QCOMPARE(small->OpenConnections(), 0);
+}
+
+QUndoStack* UndoStack(const TShownWindow& window) {
+  auto* history = window.Form->findChild<TUndoHistory*>();
+  if (history == nullptr) qFatal("the window keeps no history");
+  return &history->Stack();
+}
+
+QString Description(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+}
+
+}  // namespace
+
+class DrawingModeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void gesturesMakeTheGraph_data();
+  void gesturesMakeTheGraph();
+  void eachEditIsOneStepOfUndo_data();
+  void eachEditIsOneStepOfUndo();
+  void limitsAreTold();
+  void keyboardAloneDrawsATriangle();
+  void selectionIsNamedForScreenReaders();
+  void contextMenusOfferTheEdits();
+  void shiftDragMovesAPoint();
+  void resultsStayUntilTheNextSolve();
+  void aGraphWithoutConnectionsIsSavedAndOpened();
+  void outsideTheModeThePictureIsAsBefore();
+  void arrangingUntanglesAndIsOneStep();
+};
+
+void DrawingModeTest::gesturesMakeTheGraph_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<QStringList>("points");
+  QTest::addColumn<QStringList>("connections");
+  // clang-format off
+  QTest::newRow("a triangle from nothing")
+      << "p .2 .2; p .8 .2; p .5 .8; j 0 1; j 1 2; j 2 0"
+      << QStringList{"0", "1", "2"} << QStringList{"0-1:1", "1-2:1", "2-0:1"};
+  QTest::newRow("joined twice is parallel")
+      << "p .2 .5; p .8 .5; j 0 1; j 1 0"
+      << QStringList{"0", "1"} << QStringList{"0-1:1", "1-0:1"};
+  QTest::newRow("a drag to empty space or back to its point makes nothing")
+      << "p .2 .5; p .8 .5; J 0 .5 .9; J 1 .81 .51"
+      << QStringList{"0", "1"} << QStringList{};
+  QTest::newRow("removing point 0 renumbers the rest")
+      << "H; s 0; k Delete"
+      << QStringList{"1", "2", "3", "4"} << QStringList{"0-1:1", "0-2:1", "1-2:1", "1-3:1", "2-3:1"};
+  QTest::newRow("removing the last point")
+      << "H; s 4; k Delete"
+      << QStringList{"0", "1", "2", "3"}
+      << QStringList{"0-1:1", "0-2:1", "0-3:1", "1-2:1", "1-3:1", "2-3:1"};
+  QTest::newRow("removing a point with parallel connections")
+      << "p .2 .5; p .8 .5; p .5 .1; j 0 1; j 1 0; j 1 2; s 0; k Delete"
+      << QStringList{"1", "2"} << QStringList{"0-1:1"};
+  QTest::newRow("removing a connection")
+      << "H; c 7; k Delete"
+      << QStringList{"0", "1", "2", "3", "4"}
+      << QStringList{"0-1:1", "0-2:1", "0-3:1", "1-2:1", "1-3:1", "2-3:1", "2-4:1"};
+  QTest::newRow("F2 renames a point, Enter takes it")
+      << "p .5 .5; k F2; t Kneiphof; k Return"
+      << QStringList{"Kneiphof"} << QStringList{};
+  QTest::newRow("a name keeps ten characters")
+      << "p .5 .5; k F2; t Suedufer-Ost; k Return"
+      << QStringList{"Suedufer-O"} << QStringList{};
+  QTest::newRow("a double-click renames, Escape drops it")
+      << "p .5 .5; k Escape; d 0; t Lomse; k Escape"
+      << QStringList{"0"} << QStringList{};
+  QTest::newRow("F2 on a new connection sets its length")
+      << "p .2 .5; p .8 .5; j 0 1; k F2; t -7; k Return"
+      << QStringList{"0", "1"} << QStringList{"0-1:-7"};
+  QTest::newRow("a length takes digits only")
+      << "p .2 .5; p .8 .5; j 0 1; k F2; t x; k Return"
+      << QStringList{"0", "1"} << QStringList{"0-1:1"};
+  QTest::newRow("Tab selects, Delete removes")
+      << "p .2 .5; p .8 .5; j 0 1; k Escape; k Tab; k Tab; k Tab; k Delete"
+      << QStringList{"0", "1"} << QStringList{};
+  QTest::newRow("Shift+Tab goes back")
+      << "p .2 .5; p .8 .5; p .5 .1; k Escape; k Backtab; k Delete"
+      << QStringList{"0", "1"} << QStringList{};
+  // clang-format on
+}
+
+void DrawingModeTest::gesturesMakeTheGraph() {
+  QFETCH(QString, script);
+  QFETCH(QStringList, points);
+  QFETCH(QStringList, connections);
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, script);
+  QCOMPARE(Points(window.Store), points);
+  QCOMPARE(Connections(window.Store), connections);
+  CheckFormFollows(window, window.Store);
+  // The picture shows what the small drawing shows.
+  QCOMPARE(picture->Drawing()->CurrentPlaces(),
+           window.Find<TGraphDrawing>("GraphDrawing")->CurrentPlaces());
+}
+
+void DrawingModeTest::eachEditIsOneStepOfUndo_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("add a point") << "p .2 .5" << "p .8 .5" << "Punkt hinzufügen";
+  QTest::newRow("remove a point") << "H" << "s 2; k Delete" << "Punkt löschen";
+  QTest::newRow("join") << "p .2 .5; p .8 .5" << "j 0 1" << "Verbindung hinzufügen";
+  QTest::newRow("remove a connection") << "H" << "c 6; k Delete" << "Verbindung löschen";
+  QTest::newRow("rename") << "H" << "s 4; k F2; t Dach; k Return" << "Punkt umbenennen";
+  QTest::newRow("set a length") << "H" << "c 6; k F2; t 9; k Return" << "Länge ändern";
+}
+
+void DrawingModeTest::eachEditIsOneStepOfUndo() {
+  QFETCH(QString, before);
+  QFETCH(QString, edit);
+  QFETCH(QString, name);
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, before);
+  // Saved, so that the title marks each change.
+  QTemporaryDir dir;
+  answers.Answer(dir.filePath(QStringLiteral("g.kfg")));
+  ChooseEntry(window, "SaveAs1");
+  QVERIFY(!window.Form->windowTitle().endsWith(u'*'));
+  const TGraphStore was = window.Store;
+  const std::vector<QPointF> wasPlaced = picture->Drawing()->CurrentPlaces();
+  auto* stack = UndoStack(window);
+  QVERIFY(stack != nullptr);
+  const int steps = stack->index();
+  Play(window, picture, edit);
+  const TGraphStore after = window.Store;
+  QCOMPARE(stack->index(), steps + 1);
+  QCOMPARE(stack->undoText(), name);
+  QVERIFY(window.Form->windowTitle().endsWith(QStringLiteral(" *")));
+
+  stack->undo();
+  QVERIFY(!window.Form->windowTitle().endsWith(u'*'));
+  QCOMPARE(Points(window.Store), Points(was));
+  QCOMPARE(Connections(window.Store), Connections(was));
+  CheckFormFollows(window, window.Store);
+  const std::vector<QPointF> undonePlaces = picture->Drawing()->CurrentPlaces();
+  QCOMPARE(undonePlaces.size(), wasPlaced.size());
+  for (std::size_t i = 0; i < wasPlaced.size(); ++i) {
+    QVERIFY(std::hypot(undonePlaces[i].x() - wasPlaced[i].x(),
+                       undonePlaces[i].y() - wasPlaced[i].y()) < 1e-3);
+  }
+  stack->redo();
+  QVERIFY(window.Form->windowTitle().endsWith(QStringLiteral(" *")));
+  QCOMPARE(Points(window.Store), Points(after));
+  QCOMPARE(Connections(window.Store), Connections(after));
+  CheckFormFollows(window, window.Store);
+}
+
+void DrawingModeTest::limitsAreTold() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  for (int i = 0; i < 10; ++i) Play(window, picture, QStringLiteral("k Insert"));
+  QCOMPARE(window.Store.Points.size(), std::size_t{10});
+  // Ten points in free places: no two on one another.
+  const std::vector<QPointF> places = picture->Drawing()->CurrentPlaces();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      QVERIFY(std::hypot(places[i].x() - places[j].x(), places[i].y() - places[j].y()) > 0.1);
+    }
+  }
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  Play(window, picture, QStringLiteral("k Insert"));
+  QCOMPARE(window.Store.Points.size(), std::size_t{10});
+  QCOMPARE(stack->index(), steps);
+  QCOMPARE(picture->DrawingStatus()->text(), QStringLiteral("Höchstens 10 Punkte: Es gibt schon 10."));
+  QVERIFY(picture->DrawingStatus()->isVisible());
+
+  // At 100 connections a join is refused in the same way.
+  Click(window.Find<QPushButton>("Button5"));
+  for (int i = 0; i < 92; ++i) Play(window, picture, QStringLiteral("j 0 1"));
+  QCOMPARE(window.Store.Connections.size(), std::size_t{100});
+  Play(window, picture, QStringLiteral("j 2 3"));
+  QCOMPARE(window.Store.Connections.size(), std::size_t{100});
+  QCOMPARE(picture->DrawingStatus()->text(),
+           QStringLiteral("Höchstens 100 Verbindungen: Es gibt schon 100."));
+}
+
+void DrawingModeTest::keyboardAloneDrawsATriangle() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  TGraphDrawing* drawing = picture->Drawing();
+  TDrawingMode* mode = picture->Mode();
+  const auto join = [&](int stepsToOther) {
+    // The context menu of the selected point by Shift+F10, "Verbinden" (its second entry),
+    // then Tab to the other point and Enter.
+    QTest::keyClick(drawing, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(mode->JoiningFrom().has_value());
+    for (int i = 1; i < stepsToOther; ++i) QTest::keyClick(drawing, Qt::Key_Tab);
+    QTest::keyClick(drawing, Qt::Key_Return);
+    QVERIFY(!mode->JoiningFrom().has_value());
+  };
+  for (int i = 0; i < 3; ++i) QTest::keyClick(drawing, Qt::Key_Insert);
+  QTest::keyClick(drawing, Qt::Key_Escape);
+  QTest::keyClick(drawing, Qt::Key_Tab);  // point 0
+  join(1);                                // 0 to 1
+  QTest::keyClick(drawing, Qt::Key_Escape);
+  QTest::keyClick(drawing, Qt::Key_Tab);
+  QTest::keyClick(drawing, Qt::Key_Tab);  // point 1
+  join(2);                                // to 2 (the points after 1: 0, 2)
+  QTest::keyClick(drawing, Qt::Key_Escape);
+  QTest::keyClick(drawing, Qt::Key_Backtab);  // the last item: connection 1
+  QTest::keyClick(drawing, Qt::Key_Backtab);
+  QTest::keyClick(drawing, Qt::Key_Backtab);  // point 2
+  join(1);                                    // to 0
+  QTest::keyClick(drawing, Qt::Key_F2);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(Connections(window.Store), (QStringList{"0-1:1", "1-2:1", "2-0:4"}));
+  QCOMPARE(Points(window.Store).size(), 3);
+  QCOMPARE(QApplication::focusWidget(), drawing);  // the keyboard goes back to the picture
+
+  // Escape while joining drops the join, and the picture keeps the keyboard.
+  QTest::keyClick(drawing, Qt::Key_Tab);
+  QTest::keyClick(drawing, Qt::Key_F10, Qt::ShiftModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  menu->findChild<QAction*>(QStringLiteral("DrawJoin"))->trigger();
+  menu->close();
+  QVERIFY(mode->JoiningFrom().has_value());
+  QTest::keyClick(drawing, Qt::Key_Escape);
+  QVERIFY(!mode->JoiningFrom().has_value());
+  QCOMPARE(window.Store.Connections.size(), std::size_t{3});
+  QVERIFY(picture->isVisible());
+}
+
+void DrawingModeTest::selectionIsNamedForScreenReaders() {
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Königsberger Brücken"));
+  TPictureWindow* picture = OpenDrawing(window);
+  TGraphDrawing* drawing = picture->Drawing();
+  const auto pointNamed = [&](const char* name) {
+    for (std::size_t i = 0; i < window.Store.Points.size(); ++i) {
+      if (window.Store.Points[i].Name == name) return i;
+    }
+    qFatal("no point %s", name);
+  };
+  const std::size_t south = pointNamed("Südufer");
+  QTest::mouseClick(drawing, Qt::LeftButton, {}, drawing->PointPlace(south).toPoint());
+  const QString expected = QStringLiteral("Punkt %1: Südufer, 3 Verbindungen").arg(south);
+  QVERIFY2(Description(drawing).startsWith(expected), qPrintable(Description(drawing)));
+  QVERIFY(picture->DrawingStatus()->text().startsWith(expected));
+
+  const TConnection& first = window.Store.Connections[0];
+  const QString connection =
+      QStringLiteral("Verbindung 0: %1 – %2, Länge %3")
+          .arg(QString::fromStdString(window.Store.Points[std::size_t(first.FromPoint)].Name),
+               QString::fromStdString(window.Store.Points[std::size_t(first.ToPoint)].Name))
+          .arg(first.Length);
+  picture->Mode()->Select(TDrawnItem{TDrawnItem::TKind::Connection, 0});
+  QVERIFY2(Description(drawing).startsWith(connection), qPrintable(Description(drawing)));
+
+  // Outside the mode the description says what it said before.
+  QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
+  QVERIFY(Description(drawing).startsWith(QStringLiteral("4 Punkte, 7 Verbindungen")));
+  QVERIFY(!picture->DrawingStatus()->isVisible());
+}
+
+void DrawingModeTest::contextMenusOfferTheEdits() {
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  TPictureWindow* picture = OpenDrawing(window);
+  TDrawingMode* mode = picture->Mode();
+  const auto entries = [&](std::optional<TDrawnItem> item) {
+    std::unique_ptr<QMenu> menu(mode->MenuFor(item, QPointF(10, 10), picture));
+    QStringList names;
+    for (const QAction* action : menu->actions()) names << action->text();
+    return names;
+  };
+  QCOMPARE(entries(TDrawnItem{TDrawnItem::TKind::Point, 1}),
+           (QStringList{"Umbenennen", "Verbinden", "Löschen"}));
+  QCOMPARE(entries(TDrawnItem{TDrawnItem::TKind::Connection, 2}),
+           (QStringList{"Länge", "Löschen"}));
+  QCOMPARE(entries(std::nullopt), QStringList{"Punkt hinzufügen"});
+
+  // "Löschen" of a connection's menu removes that connection.
+  std::unique_ptr<QMenu> menu(mode->MenuFor(TDrawnItem{TDrawnItem::TKind::Connection, 2},
+                                            QPointF(10, 10), picture));
+  menu->findChild<QAction*>(QStringLiteral("DrawRemove"))->trigger();
+  QCOMPARE(Connections(window.Store),
+           (QStringList{"0-1:1", "0-2:1", "1-2:1", "1-3:1", "2-3:1", "2-4:1", "3-4:1"}));
+}
+
+void DrawingModeTest::shiftDragMovesAPoint() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5"));
+  TGraphDrawing* drawing = picture->Drawing();
+  Drag(drawing, drawing->PointPlace(0).toPoint(), AtFraction(drawing, .5, .1), Qt::ShiftModifier);
+  QCOMPARE(window.Store.Connections.size(), std::size_t{0});
+  const QPointF moved = window.Find<TGraphDrawing>("GraphDrawing")->CurrentPlaces()[0];
+  QVERIFY2(std::abs(moved.x() - 0.5) < 0.02 && std::abs(moved.y() - 0.1) < 0.02,
+           qPrintable(QStringLiteral("%1 %2").arg(moved.x()).arg(moved.y())));
+}
+
+void DrawingModeTest::resultsStayUntilTheNextSolve() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .2; p .8 .2; p .5 .8; j 0 1; j 1 2; j 2 0"));
+  Click(window.Find<QRadioButton>("RadioButton1"));
+  Click(window.Find<QPushButton>("Button3"));
+  auto* count = window.Find<QLineEdit>("Edit6");
+  QCOMPARE(count->text(), QStringLiteral("6"));  // a closed triangle: 3 starts, 2 ways round
+  const QStringList walks = Lines(window.Find<QListView>("ListBox3"));
+
+  Play(window, picture, QStringLiteral("c 0; k Delete"));
+  QCOMPARE(count->text(), QStringLiteral("6"));
+  QCOMPARE(Lines(window.Find<QListView>("ListBox3")), walks);
+  Click(window.Find<QPushButton>("Button3"));
+  QCOMPARE(count->text(), QStringLiteral("2"));  // the path 1-2-0, from either end
+}
+
+void DrawingModeTest::aGraphWithoutConnectionsIsSavedAndOpened() {
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; k F2; t Insel; k Return; p .8 .5"));
+  CheckFormFollows(window, window.Store);
+  QCOMPARE(window.Find<QLineEdit>("Edit2")->text(), QStringLiteral("0"));
+
+  // Solve gives the message for a graph without connections.
+  window.Boxes.Forget();
+  Click(window.Find<QPushButton>("Button3"));
+  QCOMPARE(window.Boxes.Texts(), QStringList{QString::fromUtf8(NoGraphMessage.data(),
+                                                               qsizetype(NoGraphMessage.size()))});
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("insel.graphml"));
+  answers.Answer(path);
+  ChooseEntry(window, "SaveAs1");
+  QVERIFY(QFileInfo::exists(path));
+  // Another window opens it as it was drawn.
+  TShownWindow other;
+  TPathAnswers otherAnswers(*other.Form);
+  otherAnswers.Answer(path);
+  ChooseEntry(other, "Open1");
+  QVERIFY2(other.Boxes.Texts().isEmpty(), qPrintable(other.Boxes.Texts().join(u'\n')));
+  QCOMPARE(Points(other.Store), (QStringList{"Insel", "1"}));
+  QCOMPARE(other.Store.Connections.size(), std::size_t{0});
+  CheckFormFollows(other, other.Store);
+}
+
+void DrawingModeTest::outsideTheModeThePictureIsAsBefore() {
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  TPictureWindow* picture = OpenDrawing(window, false);
+  QVERIFY(!picture->DrawAction()->isChecked());
+  QVERIFY(!picture->DrawingStatus()->isVisible());
+  TGraphDrawing* drawing = picture->Drawing();
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  // A click on empty space, a double-click on a point, Delete, F2 and Insert change nothing.
+  QTest::mouseClick(drawing, Qt::LeftButton, {}, AtFraction(drawing, .05, .05));
+  QTest::mouseDClick(drawing, Qt::LeftButton, {}, drawing->PointPlace(1).toPoint());
+  for (Qt::Key key : {Qt::Key_Delete, Qt::Key_F2, Qt::Key_Insert}) QTest::keyClick(drawing, key);
+  QCOMPARE(Points(window.Store), (QStringList{"0", "1", "2", "3", "4"}));
+  QCOMPARE(window.Store.Connections.size(), std::size_t{8});
+  QCOMPARE(stack->index(), steps);
+  QVERIFY(drawing->findChild<QLineEdit*>() == nullptr);
+  // A drag from a point to another moves the point, as it always did, and joins nothing.
+  Drag(drawing, drawing->PointPlace(4).toPoint(), drawing->PointPlace(0).toPoint());
+  QCOMPARE(window.Store.Connections.size(), std::size_t{8});
+  QCOMPARE(stack->undoText(), QStringLiteral("Move point"));
+  // Escape closes the window, as before.
+  QTest::keyClick(drawing, Qt::Key_Escape);
+  QVERIFY(!picture->isVisible());
+}
+
+void DrawingModeTest::arrangingUntanglesAndIsOneStep() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  // A square drawn as a bow tie: its sides 0-1 and 2-3 cross.
+  Play(window, picture, QStringLiteral("p .1 .1; p .9 .9; p .9 .1; p .1 .9; j 0 1; j 1 2; j 2 3; j 3 0"));
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  picture->ArrangeSpringAction()->trigger();
+  QCOMPARE(stack->index(), steps + 1);
+  QCOMPARE(stack->undoText(), QStringLiteral("Anordnen"));
+  const std::vector<QPointF> places = window.Find<TGraphDrawing>("GraphDrawing")->PlacedPoints();
+  QCOMPARE(places.size(), std::size_t{4});
+  // Untangled: the sides 0-1 and 2-3 no longer cross; opposite corners lie farther apart
+  // than the ends of a side.
+  const auto distance = [&](int a, int b) {
+    return std::hypot(places[a].x() - places[b].x(), places[a].y() - places[b].y());
+  };
+  QVERIFY(distance(0, 2) > distance(0, 1) * 1.2);
+  QVERIFY(distance(1, 3) > distance(1, 2) * 1.2);
+  // The same graph is laid out alike every time.
+  QCOMPARE(SpringPlaces(window.Store), std::optional(places));
+
+  picture->ArrangeCircleAction()->trigger();
+  QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->PlacedPoints(), CirclePlaces(4));
+  stack->undo();
+  QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->PlacedPoints(), places);
+}
+
+}  // namespace kantenfuchs::testing
+
+QTEST_MAIN(kantenfuchs::testing::DrawingModeTest)
+#include "drawing_mode_test.moc"

@@ -1,0 +1,71 @@
+#include "drawn_edits.h"
+
+#include "document/undo_history.h"
+#include "drawing/graph_drawing.h"
+#include "main_window.h"
+
+namespace kantenfuchs {
+
+QString RefusalText(TEditRefusal refusal) {
+  switch (refusal) {
+    case TEditRefusal::None:
+      return {};
+    case TEditRefusal::TooManyPoints:
+      return QStringLiteral("Höchstens %1 Punkte: Es gibt schon %1.").arg(WindowMaxPoints);
+    case TEditRefusal::TooManyConnections:
+      return QStringLiteral("Höchstens %1 Verbindungen: Es gibt schon %1.")
+          .arg(WindowMaxConnections);
+    case TEditRefusal::NoSuchPoint:
+      return QStringLiteral("Diesen Punkt gibt es nicht.");
+    case TEditRefusal::NoSuchConnection:
+      return QStringLiteral("Diese Verbindung gibt es nicht.");
+    case TEditRefusal::SameEnds:
+      return QStringLiteral("Eine Verbindung braucht zwei verschiedene Punkte.");
+    case TEditRefusal::OpenEnds:
+      return QStringLiteral("Die Verbindung hat keine zwei Punkte als Enden.");
+  }
+  return {};
+}
+
+QString EditName(TEditKind kind) {
+  switch (kind) {
+    case TEditKind::AddPoint:
+      return QStringLiteral("Punkt hinzufügen");
+    case TEditKind::RemovePoint:
+      return QStringLiteral("Punkt löschen");
+    case TEditKind::AddConnection:
+      return QStringLiteral("Verbindung hinzufügen");
+    case TEditKind::RemoveConnection:
+      return QStringLiteral("Verbindung löschen");
+    case TEditKind::RenamePoint:
+      return QStringLiteral("Punkt umbenennen");
+    case TEditKind::SetLength:
+      return QStringLiteral("Länge ändern");
+  }
+  return {};
+}
+
+QString TWindowDrawingEdits::Edit(const TGraphEdit& edit, std::vector<QPointF> places) {
+  QString refusal;
+  window_.RunGuarded([&] {
+    refusal = RefusalText(ApplyEdit(window_.store_, edit));
+    if (!refusal.isEmpty()) return;
+    window_.ShowEditedGraph();
+    window_.GraphDrawing->PlacePoints(std::move(places));
+    window_.history_->Record(EditName(edit.Kind));
+  });
+  return refusal;
+}
+
+void TWindowDrawingEdits::Place(std::vector<QPointF> places, const QString& name) {
+  window_.RunGuarded([&] {
+    window_.GraphDrawing->PlacePoints(std::move(places));
+    window_.history_->Record(name);
+  });
+}
+
+const TGraphStore& TWindowDrawingEdits::Graph() const {
+  return window_.store_;
+}
+
+}  // namespace kantenfuchs

@@ -1,6 +1,7 @@
 #include "drawn_edits.h"
 
 #include "document/undo_history.h"
+#include "controls/route_choice.h"
 #include "drawing/graph_drawing.h"
 #include "main_window.h"
 
@@ -45,12 +46,27 @@ QString EditName(TEditKind kind) {
   return {};
 }
 
+std::int32_t ChoiceAfterRemoving(std::int32_t chosen, std::int32_t removed) {
+  if (chosen == removed) return -1;
+  return chosen > removed ? chosen - 1 : chosen;
+}
+
 QString TWindowDrawingEdits::Edit(const TGraphEdit& edit, std::vector<QPointF> places) {
   QString refusal;
   window_.RunGuarded([&] {
+    // The route's a and b follow their points when points before them are removed.
+    std::int32_t a = window_.ComboBox1->ChosenPoint();
+    std::int32_t b = window_.ComboBox2->ChosenPoint();
+    if (edit.Kind == TEditKind::RemovePoint) {
+      a = ChoiceAfterRemoving(a, edit.Index);
+      b = ChoiceAfterRemoving(b, edit.Index);
+    }
     refusal = RefusalText(ApplyEdit(window_.store_, edit));
     if (!refusal.isEmpty()) return;
     window_.ShowEditedGraph();
+    window_.ComboBox1->Choose(a);
+    window_.ComboBox2->Choose(b);
+    window_.MarkRouteEnds();
     window_.GraphDrawing->PlacePoints(std::move(places));
     window_.history_->Record(EditName(edit.Kind));
   });

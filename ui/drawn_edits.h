@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "drawing/drawing_edits.h"
 #include "graph_edits.h"
@@ -15,6 +16,10 @@ class TForm1;
 QString RefusalText(TEditRefusal refusal);
 /// The name of an edit in the undo history: "Punkt hinzufügen", "Verbindung löschen" …
 QString EditName(TEditKind kind);
+
+/// The point a route choice of `chosen` names after point `removed` went: the same point,
+/// renumbered, or none (-1) when it was the one removed.
+std::int32_t ChoiceAfterRemoving(std::int32_t chosen, std::int32_t removed);
 
 /// Drawing edits made by the window: the store changes through ApplyEdit, then the count
 /// selectors, both lists, the route choices and the drawings follow, and the history

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUndoStack>
 #include <cmath>
 
@@ -170,6 +171,7 @@ class DrawingModeTest : public QObject {
   void contextMenusOfferTheEdits();
   void shiftDragMovesAPoint();
   void resultsStayUntilTheNextSolve();
+  void routeEndsFollowTheirPoints();
   void aGraphWithoutConnectionsIsSavedAndOpened();
   void outsideTheModeThePictureIsAsBefore();
   void arrangingUntanglesAndIsOneStep();
@@ -328,9 +330,20 @@ void DrawingModeTest::limitsAreTold() {
 
 void DrawingModeTest::keyboardAloneDrawsATriangle() {
   TShownWindow window;
-  TPictureWindow* picture = OpenDrawing(window);
+  TPictureWindow* picture = OpenDrawing(window, false);
+  // The mode is found by its name and its key.
+  QAction* draw = picture->DrawAction();
+  QCOMPARE(draw->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  auto* button = picture->findChild<QToolButton*>(QStringLiteral("PictureDrawButton"));
+  QVERIFY(button != nullptr);
+  QCOMPARE(button->accessibleName(), QStringLiteral("Zeichnen"));
+  QVERIFY(button->isCheckable() && !button->isChecked());
+  QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
+  QVERIFY(draw->isChecked() && button->isChecked());
   TGraphDrawing* drawing = picture->Drawing();
+  drawing->setFocus();
   TDrawingMode* mode = picture->Mode();
+  QVERIFY(mode->IsActive());
   const auto join = [&](int stepsToOther) {
     // The context menu of the selected point by Shift+F10, "Verbinden" (its second entry),
     // then Tab to the other point and Enter.
@@ -463,6 +476,25 @@ void DrawingModeTest::resultsStayUntilTheNextSolve() {
   QCOMPARE(Lines(window.Find<QListView>("ListBox3")), walks);
   Click(window.Find<QPushButton>("Button3"));
   QCOMPARE(count->text(), QStringLiteral("2"));  // the path 1-2-0, from either end
+}
+
+void DrawingModeTest::routeEndsFollowTheirPoints() {
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  ChooseRow(window, "ComboBox1", 4);  // a: point 3
+  ChooseRow(window, "ComboBox2", 2);  // b: point 1
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("s 0; k Delete"));
+  auto* a = window.Find<QComboBox>("ComboBox1");
+  auto* b = window.Find<QComboBox>("ComboBox2");
+  QCOMPARE(a->currentText(), QStringLiteral("2: 3"));
+  QCOMPARE(b->currentText(), QStringLiteral("0: 1"));
+  QCOMPARE(picture->Drawing()->MarkedRouteEnds(), std::make_pair(2, 0));
+  // The point chosen as b goes, and b names none; a point added later is not chosen.
+  Play(window, picture, QStringLiteral("s 0; k Delete; p .5 .5"));
+  QCOMPARE(b->currentIndex(), 0);
+  QCOMPARE(a->currentText(), QStringLiteral("1: 3"));
+  QCOMPARE(picture->Drawing()->MarkedRouteEnds(), std::make_pair(1, -1));
 }
 
 void DrawingModeTest::aGraphWithoutConnectionsIsSavedAndOpened() {

@@ -54,4 +54,9 @@ void TPointChoice::ShowPoints(const TGraphStore& store) {
   setCurrentIndex(stillAPoint ? chosen + 1 : 0);
 }
 
+void TPointChoice::Choose(std::int32_t point) {
+  const QSignalBlocker quiet(this);
+  setCurrentIndex(point >= 0 && point + 1 < count() ? point + 1 : 0);
+}
+
 }  // namespace kantenfuchs

@@ -24,6 +24,9 @@ class TPointChoice : public QComboBox {
   void ShowPoints(const TGraphStore& store);
   /// The index of the chosen point, or -1 when "–" is chosen.
   std::int32_t ChosenPoint() const { return currentIndex() - 1; }
+  /// Chooses point `point`, or "–" for -1 or a number that is no point's; as ShowPoints,
+  /// it tells no one.
+  void Choose(std::int32_t point);
 
  signals:
   /// The user chose an entry, by mouse or keyboard.

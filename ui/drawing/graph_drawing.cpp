@@ -177,6 +177,7 @@ std::optional<std::size_t> TGraphDrawing::ConnectionAt(QPointF at) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const QPainterPath& path = lines_[i].Path;
     if (!lines_[i].Drawn || path.isEmpty()) continue;
+    if (!path.controlPointRect().adjusted(-reach, -reach, reach, reach).contains(at)) continue;
     // The distance to a curve, sampled finely enough for a line a few pixels wide.
     const int samples = std::max(8, static_cast<int>(path.length() / 2));
     for (int k = 0; k <= samples; ++k) {

@@ -4,6 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "drawing/graph_drawing.h"
 #include "drawing/label_placement.h"
@@ -92,6 +97,10 @@ class DrawingLabelsTest : public QObject {
   void labelsCoverNothing_data();
   void labelsCoverNothing();
   void placementTakesTheFirstClearPlace();
+  void placesAroundKeepTheGapFromTheMark_data();
+  void placesAroundKeepTheGapFromTheMark();
+  void placesAlongStartOnTheSideAsked_data();
+  void placesAlongStartOnTheSideAsked();
   void currentArrowStandsOut();
 };
 
@@ -198,6 +207,134 @@ void DrawingLabelsTest::placementTakesTheFirstClearPlace() {
   const std::vector<QPointF> byTheLine{{50, 81}, {50, 70}};
   QCOMPARE(placement.Place(size, byTheLine, true), QRectF(45, 65, 10, 10));
   QCOMPARE(placement.Place(size, byTheLine, false), QRectF(45, 76, 10, 10));
+}
+
+void DrawingLabelsTest::placesAroundKeepTheGapFromTheMark_data() {
+  QTest::addColumn<QSizeF>("size");
+  QTest::addColumn<QPointF>("direction");
+  // Boxes wider than tall and taller than wide, to each side of the mark; the direction
+  // need not be of length 1.
+  for (const auto& [shape, size] :
+       {std::pair{"wide", QSizeF(40, 12)}, std::pair{"tall", QSizeF(8, 30)}}) {
+    for (const auto& [side, direction] :
+         {std::pair{"right", QPointF(1, 0)}, std::pair{"below", QPointF(0, 2)},
+          std::pair{"left", QPointF(-3, 0)}, std::pair{"above", QPointF(0, -0.5)}}) {
+      QTest::newRow(
+          qPrintable(QStringLiteral("%1 box %2").arg(QLatin1String(shape), QLatin1String(side))))
+          << size << direction;
+    }
+  }
+}
+
+void DrawingLabelsTest::placesAroundKeepTheGapFromTheMark() {
+  QFETCH(QSizeF, size);
+  QFETCH(QPointF, direction);
+  const QPointF centre(200, 150);
+  const qreal radius = 9;
+  const qreal gap = 3;
+  std::vector<QPointF> places;
+  // A place that repeats the one before adds nothing; the others are all different.
+  for (const QPointF& place : PlacesAround(centre, size, direction, radius, gap)) {
+    if (places.empty() || place != places.back()) places.push_back(place);
+  }
+  // Eight places a turn, the second eight twice as far out.
+  QCOMPARE(places.size(), std::size_t{16});
+  // How far the box centred on `at` stays from the middle of the mark.
+  const auto clearance = [&](QPointF at) {
+    const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);
+    const qreal dx = std::max({box.left() - centre.x(), qreal{0}, centre.x() - box.right()});
+    const qreal dy = std::max({box.top() - centre.y(), qreal{0}, centre.y() - box.bottom()});
+    return std::hypot(dx, dy);
+  };
+  const QPointF unit = direction / std::hypot(direction.x(), direction.y());
+  // The turn from `direction` of each place, in eighths: first straight on, then to either
+  // side, last straight back.
+  const std::array<int, 8> turns{0, 1, 1, 2, 2, 3, 3, 4};
+  int turnsToOneSide = 0;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const qreal distance = (i < 8 ? 1 : 2) * (radius + gap);
+    const QPointF apart = places[i] - centre;
+    const QString where = QStringLiteral("place %1 at %2,%3").arg(i).arg(apart.x()).arg(apart.y());
+    // Every box keeps the gap from the mark ...
+    QVERIFY2(clearance(places[i]) >= distance - 1e-9,
+             qPrintable(where + QStringLiteral(": %1").arg(clearance(places[i]))));
+    // ... and one straight beside, above or below it keeps no more than that.
+    if (std::abs(apart.x()) < 1e-9 || std::abs(apart.y()) < 1e-9) {
+      QVERIFY2(std::abs(clearance(places[i]) - distance) < 1e-9,
+               qPrintable(where + QStringLiteral(": %1").arg(clearance(places[i]))));
+    }
+    const qreal length = std::hypot(apart.x(), apart.y());
+    const qreal cosine = std::clamp(QPointF::dotProduct(apart, unit) / length, qreal{-1}, qreal{1});
+    const qreal turn = std::acos(cosine) / (std::numbers::pi / 4);
+    QVERIFY2(std::abs(turn - turns[i % 8]) < 1e-6,
+             qPrintable(where + QStringLiteral(": %1").arg(turn)));
+    if (apart.x() * unit.y() - apart.y() * unit.x() > 1e-6) ++turnsToOneSide;
+  }
+  // The turns go to both sides alike.
+  QCOMPARE(turnsToOneSide, 6);
+}
+
+void DrawingLabelsTest::placesAlongStartOnTheSideAsked_data() {
+  QTest::addColumn<QPointF>("from");
+  QTest::addColumn<QPointF>("to");
+  QTest::addColumn<QPointF>("side");
+  QTest::newRow("rightwards, above") << QPointF(10, 100) << QPointF(190, 100) << QPointF(0, -1);
+  QTest::newRow("rightwards, below") << QPointF(10, 100) << QPointF(190, 100) << QPointF(0, 1);
+  QTest::newRow("leftwards, above") << QPointF(190, 100) << QPointF(10, 100) << QPointF(0, -1);
+  QTest::newRow("downwards, right") << QPointF(100, 10) << QPointF(100, 190) << QPointF(1, 0);
+  QTest::newRow("upwards, right") << QPointF(100, 190) << QPointF(100, 10) << QPointF(1, 0);
+  QTest::newRow("slanting, below left") << QPointF(20, 20) << QPointF(180, 140) << QPointF(-1, 1);
+  QTest::newRow("slanting, above right") << QPointF(20, 20) << QPointF(180, 140) << QPointF(1, -1);
+}
+
+void DrawingLabelsTest::placesAlongStartOnTheSideAsked() {
+  QFETCH(QPointF, from);
+  QFETCH(QPointF, to);
+  QFETCH(QPointF, side);
+  QPainterPath path(from);
+  path.lineTo(to);
+  const QSizeF size(24, 10);
+  const qreal gap = 4;
+  const std::array<qreal, 2> along{0.5, 0.25};
+  const QPointF unit = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+  const QPointF normal(-unit.y(), unit.x());
+  // How far the box centred on `at` stays from the line on the side of `towards`: the
+  // distance of its corner nearest the line, negative where it crosses the line.
+  const auto clearance = [&](QPointF at, QPointF towards) {
+    const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);
+    qreal least = std::numeric_limits<qreal>::infinity();
+    for (const QPointF& corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+      least = std::min(least, QPointF::dotProduct(corner - from, towards));
+    }
+    return least;
+  };
+  const QPointF preferred = QPointF::dotProduct(normal, side) > 0 ? normal : -normal;
+
+  for (const bool onThePath : {true, false}) {
+    const std::vector<QPointF> places = PlacesAlong(path, size, along, side, gap, onThePath);
+    QCOMPARE(places.size(), onThePath ? std::size_t{10} : std::size_t{8});
+    std::size_t next = 0;
+    for (const qreal distance : {gap, 2.5 * gap}) {
+      for (const qreal part : along) {
+        const QPointF at = from + (to - from) * part;
+        const QString where = QStringLiteral("%1 along, %2 away").arg(part).arg(distance);
+        if (onThePath && distance == gap) {
+          QVERIFY2(std::hypot(places[next].x() - at.x(), places[next].y() - at.y()) < 1e-6,
+                   qPrintable(where));
+          ++next;
+        }
+        // First on the side asked for, then on the other, each `distance` clear of the line
+        // beside the same point of it.
+        for (const QPointF& towards : {preferred, -preferred}) {
+          const QPointF place = places[next++];
+          QVERIFY2(std::abs(clearance(place, towards) - distance) < 1e-6,
+                   qPrintable(where + QStringLiteral(": %1").arg(clearance(place, towards))));
+          QVERIFY2(std::abs(QPointF::dotProduct(place - at, unit)) < 1e-6, qPrintable(where));
+        }
+      }
+    }
+  }
 }
 
 void DrawingLabelsTest::currentArrowStandsOut() {

@@ -53,7 +53,8 @@ QString Shown(const QRectF& box) {
       .arg(box.height(), 0, 'f', 1);
 }
 
-/// Every way a label of `drawing` covers what it must not; empty when none does.
+/// Every way a label of `drawing` covers what it must not, and every mark that leaves the
+/// picture; empty when none does.
 QStringList Collisions(const TGraphDrawing& drawing, std::size_t points, std::size_t connections) {
   QStringList found;
   const std::vector<TShownLabel> labels = ShownLabels(drawing, points, connections);
@@ -83,6 +84,13 @@ QStringList Collisions(const TGraphDrawing& drawing, std::size_t points, std::si
     // The stroke being explained carries its own number and nothing else.
     if (label.What != currentNumber && current.intersects(label.Box)) {
       found << label.What + QStringLiteral(" covers the current stroke");
+    }
+  }
+  // The marks stay whole in the picture too, a start point's ring as well.
+  for (std::size_t i = 0; i < points; ++i) {
+    const QRectF mark = drawing.PointMark(i).boundingRect();
+    if (!frame.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(mark)) {
+      found << QStringLiteral("the mark of point %1 leaves the picture").arg(i) + Shown(mark);
     }
   }
   return found;

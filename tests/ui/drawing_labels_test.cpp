@@ -110,6 +110,7 @@ class DrawingLabelsTest : public QObject {
   void placesAlongStartOnTheSideAsked_data();
   void placesAlongStartOnTheSideAsked();
   void currentArrowStandsOut();
+  void currentNumberSitsEarlyOnItsStroke();
 };
 
 void DrawingLabelsTest::labelsCoverNothing_data() {
@@ -364,6 +365,52 @@ void DrawingLabelsTest::currentArrowStandsOut() {
   // At full screen an arrow a finger wide.
   QVERIFY(std::max(current.width(), current.height()) >= 40);
   QVERIFY(big->CurrentStrokeArea().contains(current.center()));
+}
+
+void DrawingLabelsTest::currentNumberSitsEarlyOnItsStroke() {
+  // In a picture of 1920 x 1080 there is room: the number of the stroke being explained sits
+  // on it before its middle, in the direction it is walked, whichever way its line runs.
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  ClickLine(window.Find<QListView>("ListBox3"), 0);
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->resize(1920, 1080);
+  QTRY_COMPARE(picture->size(), QSize(1920, 1080));
+  TGraphDrawing* big = picture->Drawing();
+  const std::vector<std::int32_t> walk = big->TracedConnections();
+  QCOMPARE(walk.size(), std::size_t{8});
+  const auto distance = [](QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+  };
+  std::int32_t from = big->TracedStart();
+  int againstTheLine = 0;
+  for (std::size_t k = 0; k < walk.size(); ++k) {
+    const auto line = static_cast<std::size_t>(walk[k]);
+    const TConnection& connection = window.Store.Connections[line];
+    const std::int32_t to =
+        connection.FromPoint == from ? connection.ToPoint : connection.FromPoint;
+    if (from > to) ++againstTheLine;  // its line runs from the lower-numbered end
+    big->ShowStrokes(static_cast<int>(k) + 1);
+    const QPointF number = big->NumberBox(k).center();
+    qreal offTheLine = std::numeric_limits<qreal>::infinity();
+    for (int i = 0; i <= 400; ++i) {
+      offTheLine =
+          std::min(offTheLine, distance(number, big->LinePath(line).pointAtPercent(i / 400.0)));
+    }
+    const QPointF start = big->PointPlace(static_cast<std::size_t>(from));
+    const QPointF end = big->PointPlace(static_cast<std::size_t>(to));
+    QVERIFY2(offTheLine < 2,
+             qPrintable(QStringLiteral("stroke %1: %2").arg(k + 1).arg(offTheLine)));
+    QVERIFY2(distance(number, start) < 0.49 * distance(start, end),
+             qPrintable(QStringLiteral("stroke %1: %2 of %3")
+                            .arg(k + 1)
+                            .arg(distance(number, start))
+                            .arg(distance(start, end))));
+    from = to;
+  }
+  QVERIFY(againstTheLine > 0);
 }
 
 }  // namespace kantenfuchs::testing

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "drawing/graph_drawing.h"
+#include "drawing/graph_drawing_sizes.h"
 #include "drawing/label_placement.h"
 #include "drawing/picture_window.h"
 #include "window_driver.h"
@@ -111,6 +112,7 @@ class DrawingLabelsTest : public QObject {
   void placesAlongStartOnTheSideAsked();
   void currentArrowStandsOut();
   void currentNumberSitsEarlyOnItsStroke();
+  void currentNumberIsPaintedOverTheOthers();
 };
 
 void DrawingLabelsTest::labelsCoverNothing_data() {
@@ -411,6 +413,57 @@ void DrawingLabelsTest::currentNumberSitsEarlyOnItsStroke() {
     from = to;
   }
   QVERIFY(againstTheLine > 0);
+}
+
+void DrawingLabelsTest::currentNumberIsPaintedOverTheOthers() {
+  // Two points close together, joined twelve times: the numbers cannot all keep clear of
+  // each other. Where the number of the stroke being explained meets an older one, it is
+  // the one seen.
+  TShownWindow window;
+  TEnds ends;
+  for (int i = 0; i < 12; ++i) ends.push_back(i % 2 == 0 ? qMakePair(0, 1) : qMakePair(1, 0));
+  BuildGraph(window, 2, ends);
+  Click(window.Find<QRadioButton>("RadioButton1"));
+  Click(window.Find<QPushButton>("Button3"));
+  ClickLine(window.Find<QListView>("ListBox3"), 0);
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->resize(700, 420);
+  QTRY_COMPARE(picture->size(), QSize(700, 420));
+  TGraphDrawing* big = picture->Drawing();
+  big->PlacePoints({{0.475, 0.5}, {0.525, 0.5}});
+  // A number's badge as painted, a pixel inside its edge.
+  const auto badge = [big](std::size_t k) {
+    const QRectF box = big->NumberBox(k).adjusted(1, 1, -1, -1);
+    QPainterPath path;
+    path.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    return path;
+  };
+  int shared = 0;
+  for (int shown = 2; shown <= big->StrokeCount(); ++shown) {
+    big->ShowStrokes(shown);
+    const QImage image = big->grab().toImage();
+    const auto current = static_cast<std::size_t>(shown - 1);
+    for (std::size_t older = 0; older < current; ++older) {
+      const QPainterPath both = badge(current).intersected(badge(older));
+      const QRect pixels = both.boundingRect().toAlignedRect();
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+          if (!both.contains(QPointF(x + 0.5, y + 0.5))) continue;
+          ++shared;
+          QVERIFY2(image.pixelColor(x, y) != TraceColour,
+                   qPrintable(QStringLiteral("step %1: number %2 over number %3 at %4,%5")
+                                  .arg(shown)
+                                  .arg(older + 1)
+                                  .arg(shown)
+                                  .arg(x)
+                                  .arg(y)));
+        }
+      }
+    }
+  }
+  // The numbers did meet.
+  QVERIFY2(shared >= 50, qPrintable(QString::number(shared)));
 }
 
 }  // namespace kantenfuchs::testing

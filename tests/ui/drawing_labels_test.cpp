@@ -113,6 +113,7 @@ class DrawingLabelsTest : public QObject {
   void currentArrowStandsOut();
   void currentNumberSitsEarlyOnItsStroke();
   void currentNumberIsPaintedOverTheOthers();
+  void numbersFollowTheWalkShown();
 };
 
 void DrawingLabelsTest::labelsCoverNothing_data() {
@@ -464,6 +465,36 @@ void DrawingLabelsTest::currentNumberIsPaintedOverTheOthers() {
   }
   // The numbers did meet.
   QVERIFY2(shared >= 50, qPrintable(QString::number(shared)));
+}
+
+void DrawingLabelsTest::numbersFollowTheWalkShown() {
+  // The numbers of a walk are placed for it, also where another walk of as many strokes was
+  // shown before it.
+  const auto numberBoxes = [](const TShownWindow& window) {
+    const auto* small = window.Find<TGraphDrawing>("GraphDrawing");
+    std::vector<QRectF> boxes;
+    for (int k = 0; k < small->ShownStrokes(); ++k) {
+      boxes.push_back(small->NumberBox(static_cast<std::size_t>(k)));
+    }
+    return boxes;
+  };
+  std::vector<QRectF> second;
+  {
+    TShownWindow window;
+    Click(window.Find<QPushButton>("Button5"));
+    Click(window.Find<QPushButton>("Button3"));
+    ClickLine(window.Find<QListView>("ListBox3"), 1);
+    second = numberBoxes(window);
+  }
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  ClickLine(window.Find<QListView>("ListBox3"), 0);
+  const std::vector<QRectF> first = numberBoxes(window);
+  QCOMPARE(first.size(), second.size());
+  QVERIFY(first != second);
+  ClickLine(window.Find<QListView>("ListBox3"), 1);
+  QCOMPARE(numberBoxes(window), second);
 }
 
 }  // namespace kantenfuchs::testing

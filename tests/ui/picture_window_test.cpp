@@ -706,6 +706,7 @@ void PictureWindowTest::controlsGrowWithTheWindow_data() {
   QTest::newRow("700 x 420") << QSize(700, 420) << 1.0;
   QTest::newRow("900 x 800, narrow for its height") << QSize(900, 800) << 1.0;
   QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 2.0;
+  QTest::newRow("1920 x 540, wide and low") << QSize(1920, 540) << 1.0;
 }
 
 void PictureWindowTest::controlsGrowWithTheWindow() {
@@ -725,6 +726,11 @@ void PictureWindowTest::controlsGrowWithTheWindow() {
   // The step reads from the back of the room: the counter and the buttons grow.
   const qreal scale = picture->ControlScale();
   QVERIFY2(scale >= least, qPrintable(QString::number(scale)));
+  // They grow half as fast as the picture, which grows with the window's short side: a wide
+  // and low window keeps its height for the picture.
+  const qreal most =
+      std::max<qreal>(1, std::min(size.width(), size.height()) / (2 * TGraphDrawing::ZoomUnit));
+  QVERIFY2(scale <= most + 0.01, qPrintable(QStringLiteral("%1 %2").arg(scale).arg(most)));
   QVERIFY(QFontInfo(picture->Counter()->font()).pixelSize() >= std::floor(smallText * scale));
   QVERIFY(play->iconSize().width() >= std::floor(smallIcon.width() * scale));
   // Every control stays whole in the window, and the counter shows its whole text.

@@ -751,6 +751,9 @@ void PictureWindowTest::printsTheWayThePictureIsTurned_data() {
   QTest::newRow("full screen, wider than tall")
       << QSize(1920, 1080) << static_cast<int>(QPageLayout::Landscape);
   QTest::newRow("taller than wide") << QSize(700, 1000) << static_cast<int>(QPageLayout::Portrait);
+  // The control row takes from the window's height: the picture is the wider.
+  QTest::newRow("window a little taller than wide")
+      << QSize(1000, 1010) << static_cast<int>(QPageLayout::Landscape);
 }
 
 void PictureWindowTest::printsTheWayThePictureIsTurned() {
@@ -761,6 +764,9 @@ void PictureWindowTest::printsTheWayThePictureIsTurned() {
   TPictureWindow* picture = OpenPicture(window);
   picture->resize(size);
   QTRY_COMPARE(picture->size(), size);
+  // The page is turned as the picture is, not as the window with its controls is.
+  const QSize drawn = picture->Drawing()->size();
+  QCOMPARE(drawn.width() > drawn.height(), orientation == QPageLayout::Landscape);
   QTemporaryDir dir;
   const QString target = dir.filePath(QStringLiteral("seite.pdf"));
   int offered = -1;

@@ -94,6 +94,8 @@ class FileCommandsTest : public QObject {
   void changedBackIsUnchanged();
   void droppedFileIsOpened();
   void openShowsEveryGraphFileFirst();
+  void dialogsSitOverTheWindow_data();
+  void dialogsSitOverTheWindow();
 
  private:
   QTemporaryDir dir_;
@@ -570,6 +572,31 @@ void FileCommandsTest::openShowsEveryGraphFileFirst() {
     QCOMPARE(matches, FormatOfPath(name).has_value());
   }
   QVERIFY(OpenFileFilters().endsWith(QStringLiteral("Alle Dateien (*)")));
+}
+
+void FileCommandsTest::dialogsSitOverTheWindow_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<int>("purpose");
+  QTest::newRow("open") << "Open1" << static_cast<int>(TPathPurpose::Open);
+  QTest::newRow("save, never saved") << "Save1" << static_cast<int>(TPathPurpose::Save);
+  QTest::newRow("save as") << "SaveAs1" << static_cast<int>(TPathPurpose::Save);
+  QTest::newRow("export walks") << "ExportWalks1" << static_cast<int>(TPathPurpose::ExportWalks);
+  QTest::newRow("export picture") << "ExportPicture1"
+                                  << static_cast<int>(TPathPurpose::ExportPicture);
+}
+
+void FileCommandsTest::dialogsSitOverTheWindow() {
+  // Each file dialog of the main window is asked over it, so that it opens in front of it
+  // and gives the keyboard back to it.
+  QFETCH(QString, entry);
+  QFETCH(int, purpose);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  ChooseEntry(window, qPrintable(entry));
+  QCOMPARE(paths.Asked(), QList<TPathPurpose>{static_cast<TPathPurpose>(purpose)});
+  QCOMPARE(paths.AskedOver(), QList<QWidget*>{window.Form.get()});
 }
 
 }  // namespace kantenfuchs::testing

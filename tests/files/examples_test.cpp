@@ -121,11 +121,14 @@ void ExpectRegularPentagon(const std::vector<TPointPosition>& places, std::size_
   }
   const double radius = Distance(places[first], middle);
   const double side = Distance(places[first], places[first + 1]);
+  // The places are written to four decimals: rounding moves a distance by less than this,
+  // a wrong digit in the fourth decimal by more.
+  constexpr double Rounding = 3e-4;
   for (std::size_t i = first; i < first + 5; ++i) {
-    EXPECT_NEAR(Distance(places[i], middle), radius, 1e-3) << i;
-    EXPECT_NEAR(Distance(places[i], places[first + (i - first + 1) % 5]), side, 1e-3) << i;
+    EXPECT_NEAR(Distance(places[i], middle), radius, Rounding) << i;
+    EXPECT_NEAR(Distance(places[i], places[first + (i - first + 1) % 5]), side, Rounding) << i;
   }
-  EXPECT_NEAR(places[first].X, middle.X, 1e-3);  // the first corner at the top
+  EXPECT_NEAR(places[first].X, middle.X, Rounding);  // the first corner at the top
   EXPECT_LT(places[first].Y, middle.Y);
 }
 

@@ -97,6 +97,19 @@ QStringList Collisions(const TGraphDrawing& drawing, std::size_t points, std::si
   return found;
 }
 
+/// The preset solved with its first walk selected, in a picture window of 1920 x 1080;
+/// nothing when the window did not take that size.
+TGraphDrawing* FirstWalkOfThePresetAtFullScreen(const TShownWindow& window) {
+  Click(window.Find<QPushButton>("Button5"));
+  Click(window.Find<QPushButton>("Button3"));
+  ClickLine(window.Find<QListView>("ListBox3"), 0);
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->resize(1920, 1080);
+  if (!QTest::qWaitFor([&] { return picture->size() == QSize(1920, 1080); })) return nullptr;
+  return picture->Drawing();
+}
+
 }  // namespace
 
 class DrawingLabelsTest : public QObject {
@@ -351,14 +364,8 @@ void DrawingLabelsTest::placesAlongStartOnTheSideAsked() {
 
 void DrawingLabelsTest::currentArrowStandsOut() {
   TShownWindow window;
-  Click(window.Find<QPushButton>("Button5"));
-  Click(window.Find<QPushButton>("Button3"));
-  ClickLine(window.Find<QListView>("ListBox3"), 0);
-  ChooseEntry(window, "Picture1");
-  TPictureWindow* picture = window.Form->PictureWindow();
-  picture->resize(1920, 1080);
-  QTRY_COMPARE(picture->size(), QSize(1920, 1080));
-  TGraphDrawing* big = picture->Drawing();
+  TGraphDrawing* big = FirstWalkOfThePresetAtFullScreen(window);
+  if (big == nullptr) QFAIL("the picture window did not take the size of a full screen");
   big->ShowStrokes(3);
   const QRectF older = big->ArrowHead(0).boundingRect();
   const QRectF current = big->ArrowHead(2).boundingRect();
@@ -374,14 +381,8 @@ void DrawingLabelsTest::currentNumberSitsEarlyOnItsStroke() {
   // In a picture of 1920 x 1080 there is room: the number of the stroke being explained sits
   // on it before its middle, in the direction it is walked, whichever way its line runs.
   TShownWindow window;
-  Click(window.Find<QPushButton>("Button5"));
-  Click(window.Find<QPushButton>("Button3"));
-  ClickLine(window.Find<QListView>("ListBox3"), 0);
-  ChooseEntry(window, "Picture1");
-  TPictureWindow* picture = window.Form->PictureWindow();
-  picture->resize(1920, 1080);
-  QTRY_COMPARE(picture->size(), QSize(1920, 1080));
-  TGraphDrawing* big = picture->Drawing();
+  TGraphDrawing* big = FirstWalkOfThePresetAtFullScreen(window);
+  if (big == nullptr) QFAIL("the picture window did not take the size of a full screen");
   const std::vector<std::int32_t> walk = big->TracedConnections();
   QCOMPARE(walk.size(), std::size_t{8});
   const auto distance = [](QPointF a, QPointF b) {

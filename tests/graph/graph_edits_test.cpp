@@ -58,6 +58,9 @@ void PrintTo(const TEditCase& c, std::ostream* out) { *out << c.Name; }
 
 TGraphStore Empty() { return {}; }
 
+/// Two points joined once, and a connection from point 0 back to itself, as a file may hold.
+TGraphStore Loop() { return MakeGraph(2, {{0, 1, 5}, {0, 0, 3}}); }
+
 TGraphStore Full() {
   TGraphStore store;
   ResetGraph(store, 10, 100);
@@ -160,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphEdits, ::testing::Values(
   TEditCase{"AnOpenConnectionTakesNoLength", Fresh,
     {Length(0, 9)},
     {R::OpenEnds},
-    {{"0", "1"}, {"-1--1:1 0"}}}
+    {{"0", "1"}, {"-1--1:1 0"}}},
+  TEditCase{"ALoopTakesNoLength", Loop,
+    {Length(1, 9), Length(0, 8)},
+    {R::OpenEnds, R::None},
+    {{"0", "1"}, {"0-1:8 0", "0-0:3 1"}}}
 ));
 // clang-format on
 
@@ -187,6 +194,12 @@ TEST(GraphEditLimits, ConnectionsAtCountsEachEnd) {
   EXPECT_EQ(ConnectionsAt(store, 0), 1u);
   EXPECT_EQ(ConnectionsAt(store, 1), 3u);
   EXPECT_EQ(ConnectionsAt(store, 2), 2u);
+}
+
+TEST(GraphEditLimits, ALoopCountsAtBothItsEnds) {
+  const TGraphStore store = Loop();
+  EXPECT_EQ(ConnectionsAt(store, 0), 3u);
+  EXPECT_EQ(ConnectionsAt(store, 1), 1u);
 }
 
 }  // namespace

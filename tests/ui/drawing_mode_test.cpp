@@ -57,6 +57,7 @@ void Drag(TGraphDrawing* drawing, QPoint from, QPoint to, Qt::KeyboardModifiers 
 ///   d A        a double-click on point A
 ///   k KEY      the key Delete, F2, Return, Escape, Tab, Backtab or Insert
 ///   t TEXT     typing TEXT into what has the keyboard
+///   m NAME     the entry NAME of the selection's context menu, opened by Shift+F10
 void Play(const TShownWindow& window, TPictureWindow* picture, const QString& script) {
   TGraphDrawing* drawing = picture->Drawing();
   for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
@@ -91,6 +92,14 @@ void Play(const TShownWindow& window, TPictureWindow* picture, const QString& sc
       QVERIFY2(keys.contains(words[1]), qPrintable(step));
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : drawing;
       QTest::keyClick(target, keys[words[1]]);
+    } else if (what == u"m") {
+      QTest::keyClick(drawing, Qt::Key_F10, Qt::ShiftModifier);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY2(menu != nullptr, qPrintable(step));
+      QAction* entry = menu->findChild<QAction*>(words[1]);
+      QVERIFY2(entry != nullptr, qPrintable(step));
+      entry->trigger();
+      menu->close();
     } else if (what == u"t") {
       QWidget* target = QApplication::focusWidget();
       QVERIFY(target != nullptr);
@@ -166,6 +175,16 @@ class DrawingModeTest : public QObject {
   void eachEditIsOneStepOfUndo_data();
   void eachEditIsOneStepOfUndo();
   void limitsAreTold();
+  void aDragThatMakesNothingSaysNothing_data();
+  void aDragThatMakesNothingSaysNothing();
+  void aClickOnAConnectionSelectsThatOne_data();
+  void aClickOnAConnectionSelectsThatOne();
+  void aClickBesideACrossingSelectsTheNearerLine_data();
+  void aClickBesideACrossingSelectsTheNearerLine();
+  void undoDropsASelectionThatIsGone_data();
+  void undoDropsASelectionThatIsGone();
+  void aPointIsDescribedWithItsConnections_data();
+  void aPointIsDescribedWithItsConnections();
   void keyboardAloneDrawsATriangle();
   void selectionIsNamedForScreenReaders();
   void contextMenusOfferTheEdits();
@@ -226,6 +245,18 @@ void DrawingModeTest::gesturesMakeTheGraph_data() {
   QTest::newRow("Shift+Tab goes back")
       << "p .2 .5; p .8 .5; p .5 .1; k Escape; k Backtab; k Delete"
       << QStringList{"0", "1"} << QStringList{};
+  QTest::newRow("Shift+Tab on the first item goes round to the last")
+      << "p .2 .5; p .8 .5; p .5 .1; k Escape; k Tab; k Backtab; k Delete"
+      << QStringList{"0", "1"} << QStringList{};
+  QTest::newRow("Tab on the last item goes round to the first")
+      << "p .2 .5; p .8 .5; p .5 .1; k Escape; k Backtab; k Tab; k Delete"
+      << QStringList{"1", "2"} << QStringList{};
+  QTest::newRow("Verbinden, Tab to the other point, Enter joins")
+      << "p .2 .5; p .8 .5; p .5 .1; s 0; m DrawJoin; k Tab; k Return"
+      << QStringList{"0", "1", "2"} << QStringList{"0-2:1"};
+  QTest::newRow("Escape while joining selects the first point again")
+      << "p .2 .5; p .8 .5; s 0; m DrawJoin; k Escape; k Delete"
+      << QStringList{"1"} << QStringList{};
   // clang-format on
 }
 
@@ -326,6 +357,144 @@ void DrawingModeTest::limitsAreTold() {
   QCOMPARE(window.Store.Connections.size(), std::size_t{100});
   QCOMPARE(picture->DrawingStatus()->text(),
            QStringLiteral("Höchstens 100 Verbindungen: Es gibt schon 100."));
+}
+
+void DrawingModeTest::aDragThatMakesNothingSaysNothing_data() {
+  QTest::addColumn<QString>("drag");
+  QTest::newRow("back onto its own point") << "J 1 .81 .51";
+  QTest::newRow("to empty space") << "J 0 .5 .9";
+}
+
+void DrawingModeTest::aDragThatMakesNothingSaysNothing() {
+  QFETCH(QString, drag);
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5"));
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  const QString told = picture->DrawingStatus()->text();
+  const std::optional<TDrawnItem> selected = picture->Mode()->Selected();
+  Play(window, picture, drag);
+  QCOMPARE(window.Store.Connections.size(), std::size_t{0});
+  QCOMPARE(stack->index(), steps);
+  // Nothing was tried, so nothing is refused.
+  QCOMPARE(picture->DrawingStatus()->text(), told);
+  QVERIFY(picture->Mode()->Selected() == selected);
+}
+
+void DrawingModeTest::aClickOnAConnectionSelectsThatOne_data() {
+  QTest::addColumn<QString>("example");
+  QTest::addColumn<QString>("script");
+  // (Not the Haus vom Nikolaus: its two diagonals cross at their middles.)
+  QTest::newRow("parallel connections") << QString() << "p .2 .5; p .8 .5; j 0 1; j 1 0; j 0 1";
+  QTest::newRow("Königsberger Brücken") << QStringLiteral("Königsberger Brücken") << QString();
+}
+
+void DrawingModeTest::aClickOnAConnectionSelectsThatOne() {
+  QFETCH(QString, example);
+  QFETCH(QString, script);
+  TShownWindow window;
+  if (!example.isEmpty()) OpenExample(window, example);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, script);
+  QVERIFY(window.Store.Connections.size() >= 3);
+  TDrawingMode* mode = picture->Mode();
+  for (std::size_t k = 0; k < window.Store.Connections.size(); ++k) {
+    QTest::keyClick(picture->Drawing(), Qt::Key_Escape);
+    Play(window, picture, QStringLiteral("c %1").arg(k));
+    const std::optional<TDrawnItem> selected = mode->Selected();
+    QVERIFY2(selected == (TDrawnItem{TDrawnItem::TKind::Connection, k}),
+             qPrintable(QStringLiteral("connection %1: %2").arg(k).arg(mode->SelectionText())));
+  }
+}
+
+void DrawingModeTest::aClickBesideACrossingSelectsTheNearerLine_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<int>("across");  ///< the connection drawn from left to right
+  // A cross: points left, right, top and bottom, one line across and one down.
+  const QString cross = QStringLiteral("p .2 .5; p .8 .5; p .5 .2; p .5 .8; ");
+  QTest::newRow("across joined first") << cross + "j 0 1; j 2 3" << 0;
+  QTest::newRow("down joined first") << cross + "j 2 3; j 0 1" << 1;
+}
+
+void DrawingModeTest::aClickBesideACrossingSelectsTheNearerLine() {
+  QFETCH(QString, script);
+  QFETCH(int, across);
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, script);
+  TGraphDrawing* drawing = picture->Drawing();
+  const auto down = static_cast<std::size_t>(1 - across);
+  const auto crossing = drawing->ConnectionMiddle(static_cast<std::size_t>(across));
+  QVERIFY(crossing.has_value());
+  QVERIFY(drawing->ConnectionMiddle(down).has_value());
+  QVERIFY(std::hypot(crossing->x() - drawing->ConnectionMiddle(down)->x(),
+                     crossing->y() - drawing->ConnectionMiddle(down)->y()) < 1);
+  // Three pixels from the crossing along one line: within reach of both, nearer to it.
+  const struct {
+    QPointF Offset;
+    std::size_t Line;
+  } clicks[] = {{{3, 0}, std::size_t(across)}, {{-3, 0}, std::size_t(across)},
+                {{0, 3}, down},                {{0, -3}, down}};
+  for (const auto& click : clicks) {
+    QTest::keyClick(drawing, Qt::Key_Escape);
+    QTest::mouseClick(drawing, Qt::LeftButton, {}, (*crossing + click.Offset).toPoint());
+    QVERIFY2(picture->Mode()->Selected() == (TDrawnItem{TDrawnItem::TKind::Connection, click.Line}),
+             qPrintable(QStringLiteral("%1 %2: %3")
+                            .arg(click.Offset.x())
+                            .arg(click.Offset.y())
+                            .arg(picture->Mode()->SelectionText())));
+  }
+}
+
+void DrawingModeTest::undoDropsASelectionThatIsGone_data() {
+  QTest::addColumn<QString>("script");
+  QTest::newRow("a new point") << "p .2 .5; p .8 .5";
+  QTest::newRow("a new connection") << "p .2 .5; p .8 .5; j 0 1";
+}
+
+void DrawingModeTest::undoDropsASelectionThatIsGone() {
+  QFETCH(QString, script);
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, script);
+  TDrawingMode* mode = picture->Mode();
+  QVERIFY(mode->Selected().has_value());  // what was made is selected
+  auto* stack = UndoStack(window);
+  stack->undo();
+  QVERIFY2(!mode->Selected().has_value(), qPrintable(mode->SelectionText()));
+  QVERIFY2(picture->DrawingStatus()->text().startsWith(QStringLiteral("Klick: neuer Punkt")),
+           qPrintable(picture->DrawingStatus()->text()));
+  // Delete then has nothing to remove, and refuses nothing.
+  const TGraphStore was = window.Store;
+  const int steps = stack->index();
+  Play(window, picture, QStringLiteral("k Delete"));
+  QCOMPARE(Points(window.Store), Points(was));
+  QCOMPARE(Connections(window.Store), Connections(was));
+  QCOMPARE(stack->index(), steps);
+  QVERIFY(picture->DrawingStatus()->text().startsWith(QStringLiteral("Klick: neuer Punkt")));
+}
+
+void DrawingModeTest::aPointIsDescribedWithItsConnections_data() {
+  QTest::addColumn<QString>("script");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("none") << "p .5 .5; s 0" << "Punkt 0: 0, 0 Verbindungen";
+  QTest::newRow("one") << "p .2 .5; p .8 .5; j 0 1; s 0" << "Punkt 0: 0, 1 Verbindung";
+  QTest::newRow("two, parallel") << "p .2 .5; p .8 .5; j 0 1; j 1 0; s 1"
+                                 << "Punkt 1: 1, 2 Verbindungen";
+}
+
+void DrawingModeTest::aPointIsDescribedWithItsConnections() {
+  QFETCH(QString, script);
+  QFETCH(QString, text);
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, script);
+  // The whole word: "1 Verbindung" begins "1 Verbindungen" too.
+  QVERIFY2(Description(picture->Drawing()).startsWith(text + QStringLiteral(". ")),
+           qPrintable(Description(picture->Drawing())));
+  QVERIFY2(picture->DrawingStatus()->text().startsWith(text + QStringLiteral(". ")),
+           qPrintable(picture->DrawingStatus()->text()));
 }
 
 void DrawingModeTest::keyboardAloneDrawsATriangle() {

@@ -194,6 +194,8 @@ class DrawingModeTest : public QObject {
   void aGraphWithoutConnectionsIsSavedAndOpened();
   void outsideTheModeThePictureIsAsBefore();
   void arrangingUntanglesAndIsOneStep();
+  void circlePlacesStartAtTheTop_data();
+  void circlePlacesStartAtTheTop();
 };
 
 void DrawingModeTest::gesturesMakeTheGraph_data() {
@@ -729,6 +731,14 @@ void DrawingModeTest::arrangingUntanglesAndIsOneStep() {
   Play(window, picture, QStringLiteral("p .1 .1; p .9 .9; p .9 .1; p .1 .9; j 0 1; j 1 2; j 2 3; j 3 0"));
   auto* stack = UndoStack(window);
   const int steps = stack->index();
+  // The Anordnen button offers both ways.
+  auto* arrange = picture->findChild<QToolButton*>(QStringLiteral("PictureArrangeButton"));
+  QVERIFY(arrange != nullptr);
+  QVERIFY(arrange->isEnabled());
+  QVERIFY(arrange->menu() != nullptr);
+  QCOMPARE(arrange->menu()->actions(),
+           (QList<QAction*>{picture->ArrangeCircleAction(), picture->ArrangeSpringAction()}));
+  for (QAction* action : arrange->menu()->actions()) QVERIFY(action->isEnabled());
   picture->ArrangeSpringAction()->trigger();
   QCOMPARE(stack->index(), steps + 1);
   QCOMPARE(stack->undoText(), QStringLiteral("Anordnen"));
@@ -748,6 +758,33 @@ void DrawingModeTest::arrangingUntanglesAndIsOneStep() {
   QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->PlacedPoints(), CirclePlaces(4));
   stack->undo();
   QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->PlacedPoints(), places);
+}
+
+void DrawingModeTest::circlePlacesStartAtTheTop_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QList<QPointF>>("places");
+  QTest::newRow("none") << 0 << QList<QPointF>{};
+  QTest::newRow("one, in the middle") << 1 << QList<QPointF>{{.5, .5}};
+  QTest::newRow("two") << 2 << QList<QPointF>{{.5, 0}, {.5, 1}};
+  QTest::newRow("four, clockwise") << 4 << QList<QPointF>{{.5, 0}, {1, .5}, {.5, 1}, {0, .5}};
+}
+
+void DrawingModeTest::circlePlacesStartAtTheTop() {
+  QFETCH(int, count);
+  QFETCH(QList<QPointF>, places);
+  const std::vector<QPointF> laid = CirclePlaces(static_cast<std::size_t>(count));
+  QCOMPARE(laid.size(), static_cast<std::size_t>(places.size()));
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    const QPointF expected = places[static_cast<qsizetype>(i)];
+    QVERIFY2(std::hypot(laid[i].x() - expected.x(), laid[i].y() - expected.y()) < 1e-9,
+             qPrintable(QStringLiteral("point %1 at %2 %3").arg(i).arg(laid[i].x()).arg(laid[i].y())));
+  }
+  // A graph of no point or of one is laid out alike both ways.
+  if (count <= 1) {
+    TGraphStore store;
+    ResetGraph(store, count, 0);
+    QCOMPARE(SpringPlaces(store), std::optional(laid));
+  }
 }
 
 }  // namespace kantenfuchs::testing

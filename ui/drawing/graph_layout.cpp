@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <numbers>
 #include <string>
 
@@ -16,9 +15,14 @@ namespace {
 /// Graphviz's functions take names as char*, though they do not change them.
 char* Text(const char* text) { return const_cast<char*>(text); }
 
-struct TGraphvizContext {
-  void operator()(GVC_t* context) const { gvFreeContext(context); }
-};
+/// Graphviz's one context, made on first use and kept until the program ends. Graphviz
+/// 2.43 remembers the last font it measured in a static variable that points into the
+/// context: after gvFreeContext the next context's layout reads freed memory. One context
+/// for the whole run never frees what that variable points to.
+GVC_t* GraphvizContext() {
+  static GVC_t* const context = gvContext();
+  return context;
+}
 
 }  // namespace
 
@@ -57,8 +61,8 @@ std::optional<std::vector<QPointF>> SpringPlaces(const TGraphStore& store) {
   const std::size_t count = store.Points.size();
   if (count <= 1) return CirclePlaces(count);
   agseterr(AGMAX);  // Graphviz's warnings are no concern of the user's
-  const std::unique_ptr<GVC_t, TGraphvizContext> context(gvContext());
-  if (!context) return std::nullopt;
+  GVC_t* context = GraphvizContext();
+  if (context == nullptr) return std::nullopt;
   Agraph_t* graph = agopen(Text("g"), Agundirected, nullptr);
   if (graph == nullptr) return std::nullopt;
   // A fixed seed: the same graph is laid out the same way every time.
@@ -78,7 +82,7 @@ std::optional<std::vector<QPointF>> SpringPlaces(const TGraphStore& store) {
            nodes[static_cast<std::size_t>(c.ToPoint)], Text(std::to_string(i).c_str()), 1);
   }
   std::optional<std::vector<QPointF>> places;
-  if (gvLayout(context.get(), graph, "neato") == 0) {
+  if (gvLayout(context, graph, "neato") == 0) {
     std::vector<QPointF> laid;
     for (Agnode_t* node : nodes) {
       // Graphviz's y grows upwards, the picture's downwards.
@@ -88,7 +92,7 @@ std::optional<std::vector<QPointF>> SpringPlaces(const TGraphStore& store) {
       return std::isfinite(p.x()) && std::isfinite(p.y());
     });
     if (finite) places = FillSquare(std::move(laid));
-    gvFreeLayout(context.get(), graph);
+    gvFreeLayout(context, graph);
   }
   agclose(graph);
   return places;

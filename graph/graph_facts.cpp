@@ -1,0 +1,286 @@
+#include "graph_facts.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace kantenfuchs {
+namespace {
+
+bool Joins(const TGraphStore& store, const TConnection& c) {
+  const auto isPoint = [&store](std::int32_t p) {
+    return p >= 0 && static_cast<std::size_t>(p) < store.Points.size();
+  };
+  return isPoint(c.FromPoint) && isPoint(c.ToPoint) && c.FromPoint != c.ToPoint;
+}
+
+/// Per point, the part it lies in, leaving out point `without` (its part is -1); parts are
+/// numbered in the order of their lowest point.
+std::vector<std::int32_t> PartOfEachPoint(const TGraphStore& store, std::int32_t without = -1) {
+  const std::size_t count = store.Points.size();
+  std::vector<std::vector<std::int32_t>> neighbours(count);
+  for (const TConnection& c : store.Connections) {
+    if (!Joins(store, c) || c.FromPoint == without || c.ToPoint == without) continue;
+    neighbours[static_cast<std::size_t>(c.FromPoint)].push_back(c.ToPoint);
+    neighbours[static_cast<std::size_t>(c.ToPoint)].push_back(c.FromPoint);
+  }
+  std::vector<std::int32_t> part(count, -1);
+  std::int32_t parts = 0;
+  for (std::size_t start = 0; start < count; ++start) {
+    if (part[start] >= 0 || static_cast<std::int32_t>(start) == without) continue;
+    std::vector<std::size_t> stack{start};
+    part[start] = parts;
+    while (!stack.empty()) {
+      const std::size_t point = stack.back();
+      stack.pop_back();
+      for (const std::int32_t next : neighbours[point]) {
+        const auto n = static_cast<std::size_t>(next);
+        if (part[n] < 0) {
+          part[n] = parts;
+          stack.push_back(n);
+        }
+      }
+    }
+    ++parts;
+  }
+  return part;
+}
+
+std::string NameOf(const TGraphStore& store, std::int32_t point) {
+  return store.Points[static_cast<std::size_t>(point)].Name;
+}
+
+/// "Kneiphof 5, Nordufer 3": the points with their degrees.
+std::string WithDegrees(const TGraphStore& store, const TGraphFacts& facts,
+                        const std::vector<std::int32_t>& points) {
+  std::string text;
+  for (const std::int32_t p : points) {
+    if (!text.empty()) text += ", ";
+    text += NameOf(store, p) + " " + std::to_string(facts.Degrees[static_cast<std::size_t>(p)]);
+  }
+  return text;
+}
+
+std::string Names(const TGraphStore& store, const std::vector<std::int32_t>& points) {
+  std::string text;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) text += i + 1 == points.size() ? " und " : ", ";
+    text += NameOf(store, points[i]);
+  }
+  return text;
+}
+
+/// "{A, B}; {C, D}": the points of each of `parts`.
+std::string PartsText(const TGraphStore& store, const TGraphFacts& facts,
+                      const std::vector<std::size_t>& parts) {
+  std::string text;
+  for (const std::size_t part : parts) {
+    if (!text.empty()) text += "; ";
+    std::string points;
+    for (const std::int32_t p : facts.Parts[part].Points) {
+      if (!points.empty()) points += ", ";
+      points += NameOf(store, p);
+    }
+    text += "{" + points + "}";
+  }
+  return text;
+}
+
+/// Per point, how many different points it is joined to.
+std::vector<std::size_t> NeighbourCounts(const TGraphStore& store) {
+  std::vector<std::set<std::int32_t>> neighbours(store.Points.size());
+  for (const TConnection& c : store.Connections) {
+    if (!Joins(store, c)) continue;
+    neighbours[static_cast<std::size_t>(c.FromPoint)].insert(c.ToPoint);
+    neighbours[static_cast<std::size_t>(c.ToPoint)].insert(c.FromPoint);
+  }
+  std::vector<std::size_t> counts;
+  for (const auto& set : neighbours) counts.push_back(set.size());
+  return counts;
+}
+
+void ExplainEdgeWalks(const TGraphStore& store, TSolveOutcome outcome, TExplanation& e) {
+  const TGraphFacts& facts = e.Facts;
+  for (std::size_t i = 0; i < facts.Parts.size(); ++i) {
+    if (!facts.Parts[i].Connections.empty()) e.Parts.push_back(i);
+  }
+  if (e.Parts.size() > 1) {
+    e.Kind = TReasonKind::ConnectionsApart;
+    e.Text = "Keine Wege: Die Verbindungen liegen in " + std::to_string(e.Parts.size()) +
+             " getrennten Teilen (" + PartsText(store, facts, e.Parts) +
+             "). Ein Weg über alle Verbindungen kommt von keinem Teil in einen anderen.";
+    return;
+  }
+  e.Points = facts.OddPoints;
+  if (facts.OddPoints.size() > 2) {
+    e.Kind = TReasonKind::ManyOddPoints;
+    e.Text = "Keine Wege: " + std::to_string(facts.OddPoints.size()) +
+             " Punkte haben ungeraden Grad (" + WithDegrees(store, facts, facts.OddPoints) +
+             "). Ein Weg über alle Verbindungen braucht 0 oder 2 solche Punkte.";
+  } else if (facts.OddPoints.size() == 2) {
+    e.Kind = TReasonKind::TwoOddPoints;
+    e.Text = "Zwei Punkte haben ungeraden Grad (" + WithDegrees(store, facts, facts.OddPoints) +
+             "): Jeder Weg über alle Verbindungen beginnt an einem von ihnen und endet am "
+             "anderen.";
+  } else {
+    e.Kind = TReasonKind::NoOddPoint;
+    e.Text = "Jeder Punkt hat geraden Grad: Jeder Weg über alle Verbindungen endet, wo er "
+             "beginnt, und kann an jedem Punkt mit Verbindungen beginnen.";
+  }
+  (void)outcome;  // by Euler's theorem the shape alone decides whether walks exist
+}
+
+void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplanation& e) {
+  const TGraphFacts& facts = e.Facts;
+  const std::size_t count = store.Points.size();
+  for (std::size_t p = 0; count > 1 && p < count; ++p) {
+    if (facts.Degrees[p] == 0) {
+      e.Kind = TReasonKind::LonePoint;
+      e.Points = {static_cast<std::int32_t>(p)};
+      e.Text = "Keine Wege: Punkt " + NameOf(store, e.Points[0]) +
+               " hat keine Verbindung, also kommt kein Weg zu ihm.";
+      return;
+    }
+  }
+  if (facts.Parts.size() > 1) {
+    e.Kind = TReasonKind::PointsApart;
+    e.Parts.resize(facts.Parts.size());
+    std::iota(e.Parts.begin(), e.Parts.end(), std::size_t{0});
+    e.Text = "Keine Wege: Der Graph zerfällt in " + std::to_string(facts.Parts.size()) +
+             " Teile (" + PartsText(store, facts, e.Parts) +
+             "). Ein Weg durch alle Punkte kommt von keinem Teil in einen anderen.";
+    return;
+  }
+  const std::vector<std::size_t> neighbours = NeighbourCounts(store);
+  std::vector<std::int32_t> leaves;
+  for (std::size_t p = 0; p < count; ++p) {
+    if (neighbours[p] == 1) leaves.push_back(static_cast<std::int32_t>(p));
+  }
+  if (leaves.size() > 2) {
+    e.Kind = TReasonKind::ManyLeaves;
+    e.Points = leaves;
+    e.Text = "Keine Wege: " + std::to_string(leaves.size()) + " Punkte haben nur einen Nachbarn (" +
+             Names(store, leaves) +
+             "). Ein Weg durch alle Punkte kann nur an zweien von ihnen beginnen oder enden.";
+    return;
+  }
+  const std::vector<std::int32_t> splitting = PointsThatSplit(store, 3);
+  if (!splitting.empty()) {
+    e.Kind = TReasonKind::SplittingPoint;
+    e.Points = {splitting.front()};
+    const std::vector<std::int32_t> rest = PartOfEachPoint(store, splitting.front());
+    const auto parts = *std::max_element(rest.begin(), rest.end()) + 1;
+    const std::string name = NameOf(store, splitting.front());
+    e.Text = "Keine Wege: Ohne Punkt " + name + " zerfällt der Graph in " +
+             std::to_string(parts) + " Teile. Ein Weg durch alle Punkte geht nur einmal durch " +
+             name + " und verbindet so höchstens zwei davon.";
+    return;
+  }
+  if (!outcome.AnyWalk) {
+    if (!outcome.Complete) return;  // cut short: nothing is known
+    e.Kind = TReasonKind::SearchedAll;
+    e.Text = "Keine Wege: Kein Weg besucht jeden Punkt genau einmal; die Suche hat alle "
+             "Möglichkeiten geprüft.";
+    return;
+  }
+  e.Points = leaves;
+  if (leaves.size() == 2) {
+    e.Kind = TReasonKind::EndsAtLeaves;
+    e.Text = "Punkte " + Names(store, leaves) +
+             " haben nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt an einem von ihnen "
+             "und endet am anderen.";
+  } else if (leaves.size() == 1) {
+    e.Kind = TReasonKind::EndsAtLeaves;
+    e.Text = "Punkt " + Names(store, leaves) +
+             " hat nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt oder endet dort.";
+  } else {
+    e.Kind = TReasonKind::WalksFound;
+    e.Text = "Jeder gefundene Weg besucht alle " + std::to_string(count) +
+             " Punkte genau einmal.";
+  }
+}
+
+void ExplainRoutes(const TGraphStore& store, TSolveOutcome outcome, TRouteEnds ends,
+                   TExplanation& e) {
+  const auto isPoint = [&store](std::int32_t p) {
+    return p >= 0 && static_cast<std::size_t>(p) < store.Points.size();
+  };
+  if (!isPoint(ends.From) || !isPoint(ends.To)) return;
+  const std::vector<std::int32_t> part = PartOfEachPoint(store);
+  const std::int32_t partOfA = part[static_cast<std::size_t>(ends.From)];
+  e.Points = {ends.From, ends.To};
+  if (partOfA != part[static_cast<std::size_t>(ends.To)]) {
+    e.Kind = TReasonKind::Unreachable;
+    e.Parts = {static_cast<std::size_t>(partOfA)};
+    e.Text = "Keine Wege: " + NameOf(store, ends.To) + " ist von " + NameOf(store, ends.From) +
+             " aus nicht zu erreichen; " + NameOf(store, ends.From) + " liegt im Teil " +
+             PartsText(store, e.Facts, e.Parts) + ".";
+  } else if (outcome.AnyWalk) {
+    e.Kind = TReasonKind::Reachable;
+    e.Text = NameOf(store, ends.To) + " ist von " + NameOf(store, ends.From) +
+             " aus zu erreichen; jeder Weg bleibt in ihrem Teil.";
+  } else {
+    e.Points.clear();
+  }
+}
+
+}  // namespace
+
+TGraphFacts FactsOf(const TGraphStore& store) {
+  TGraphFacts facts;
+  const std::size_t count = store.Points.size();
+  facts.Degrees.assign(count, 0);
+  for (const TConnection& c : store.Connections) {
+    if (!Joins(store, c)) continue;
+    ++facts.Degrees[static_cast<std::size_t>(c.FromPoint)];
+    ++facts.Degrees[static_cast<std::size_t>(c.ToPoint)];
+  }
+  for (std::size_t p = 0; p < count; ++p) {
+    if (facts.Degrees[p] % 2 == 1) facts.OddPoints.push_back(static_cast<std::int32_t>(p));
+  }
+  const std::vector<std::int32_t> part = PartOfEachPoint(store);
+  for (std::size_t p = 0; p < count; ++p) {
+    const auto index = static_cast<std::size_t>(part[p]);
+    if (index >= facts.Parts.size()) facts.Parts.resize(index + 1);
+    facts.Parts[index].Points.push_back(static_cast<std::int32_t>(p));
+  }
+  for (std::size_t i = 0; i < store.Connections.size(); ++i) {
+    const TConnection& c = store.Connections[i];
+    if (!Joins(store, c)) continue;
+    facts.Parts[static_cast<std::size_t>(part[static_cast<std::size_t>(c.FromPoint)])]
+        .Connections.push_back(static_cast<std::int32_t>(i));
+  }
+  return facts;
+}
+
+std::vector<std::int32_t> PointsThatSplit(const TGraphStore& store, std::size_t parts) {
+  std::vector<std::int32_t> splitting;
+  for (std::size_t p = 0; p < store.Points.size(); ++p) {
+    const std::vector<std::int32_t> rest = PartOfEachPoint(store, static_cast<std::int32_t>(p));
+    const std::int32_t most = rest.empty() ? -1 : *std::max_element(rest.begin(), rest.end());
+    if (static_cast<std::size_t>(most + 1) >= parts) splitting.push_back(static_cast<std::int32_t>(p));
+  }
+  return splitting;
+}
+
+TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcome outcome,
+                     TRouteEnds ends) {
+  TExplanation e;
+  e.Facts = FactsOf(store);
+  // A graph the solve refuses has no outcome to explain.
+  if (store.Points.empty() || store.Connections.empty() || !ConnectionsValid(store)) return e;
+  switch (method) {
+    case TSolveMethod::AllEdges:
+      ExplainEdgeWalks(store, outcome, e);
+      break;
+    case TSolveMethod::AllPoints:
+      ExplainPointWalks(store, outcome, e);
+      break;
+    case TSolveMethod::ShortestRoute:
+      ExplainRoutes(store, outcome, ends, e);
+      break;
+  }
+  return e;
+}
+
+}  // namespace kantenfuchs

@@ -1,0 +1,83 @@
+// What the graph's shape says about its walks: each point's degree, the points of odd
+// degree, the connected parts, and the reason that decides the outcome of each method.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "graph_store.h"
+#include "solve_run.h"
+
+namespace kantenfuchs {
+
+/// A connected part of the graph: its points and the connections between them, ascending.
+struct TGraphPart {
+  std::vector<std::int32_t> Points;
+  std::vector<std::int32_t> Connections;
+  friend bool operator==(const TGraphPart&, const TGraphPart&) = default;
+};
+
+/// The facts of a graph. Only connections between two different points count; one with an
+/// end unset or out of range joins nothing.
+struct TGraphFacts {
+  /// Per point: the connections at it, a connection counting once at each of its ends.
+  std::vector<std::size_t> Degrees;
+  /// The points of odd degree, ascending.
+  std::vector<std::int32_t> OddPoints;
+  /// The connected parts, ordered by their lowest point; a point without connections is a
+  /// part of its own.
+  std::vector<TGraphPart> Parts;
+};
+
+TGraphFacts FactsOf(const TGraphStore& store);
+
+/// The points whose removal leaves the rest of the graph in `parts` or more parts.
+std::vector<std::int32_t> PointsThatSplit(const TGraphStore& store, std::size_t parts);
+
+/// What a solve came to, as far as a reason needs it.
+struct TSolveOutcome {
+  bool AnyWalk = false;   ///< at least one walk was found
+  bool Complete = true;   ///< the search ran to its end (not cancelled)
+};
+
+/// Which argument decides the outcome.
+enum class TReasonKind {
+  None,                 ///< nothing to say: the solve gave a message, or was cut short
+  // Walks over every connection.
+  ConnectionsApart,     ///< the connections lie in two or more parts: no walk
+  ManyOddPoints,        ///< more than two points of odd degree: no walk
+  TwoOddPoints,         ///< every walk starts at one odd point and ends at the other
+  NoOddPoint,           ///< every walk is closed and may start anywhere
+  // Walks through every point.
+  LonePoint,            ///< a point without connections: no walk
+  PointsApart,          ///< the graph falls into several parts: no walk
+  ManyLeaves,           ///< more than two points with one neighbour: no walk
+  SplittingPoint,       ///< a point whose removal leaves three or more parts: no walk
+  SearchedAll,          ///< none of the above, and the search tried every walk: none
+  EndsAtLeaves,         ///< walks exist; every one starts or ends at the points of one neighbour
+  WalksFound,           ///< walks exist; nothing in the shape narrows them
+  // Routes from a to b.
+  Unreachable,          ///< b lies in another part than a: no route
+  Reachable,            ///< b lies in a's part: routes exist
+};
+
+/// The reason behind a solve's outcome, as facts and as one or two German sentences.
+struct TExplanation {
+  TGraphFacts Facts;
+  TReasonKind Kind = TReasonKind::None;
+  /// The points the reason names: the odd points, the lone point, the points of one
+  /// neighbour, the splitting point, or a and b.
+  std::vector<std::int32_t> Points;
+  /// The parts the reason names, as indices into Facts.Parts.
+  std::vector<std::size_t> Parts;
+  std::string Text;
+};
+
+/// Explains the outcome of solving `store` by `method` (routes between `ends`). Every
+/// reason is a sound argument for that outcome; a graph the solve refuses gets none.
+TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcome outcome,
+                     TRouteEnds ends = {});
+
+}  // namespace kantenfuchs

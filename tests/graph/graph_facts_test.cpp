@@ -1,0 +1,253 @@
+#include "graph_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "recording_view.h"
+#include "reference_search.h"
+
+namespace kantenfuchs {
+namespace {
+
+using testing::MakeGraph;
+
+TGraphStore Named(TGraphStore store, std::vector<std::string> names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SetPointName(store, static_cast<std::int32_t>(i), names[i]);
+  }
+  return store;
+}
+
+TGraphStore Koenigsberg() {
+  return Named(MakeGraph(4, {{0, 1}, {0, 1}, {0, 2}, {0, 2}, {0, 3}, {1, 3}, {2, 3}}),
+               {"Kneiphof", "Nordufer", "Südufer", "Lomse"});
+}
+TGraphStore House() {
+  TGraphStore store;
+  LoadHousePreset(store);
+  return store;
+}
+TGraphStore Raute() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}}); }
+TGraphStore TriangleAndLonePoint() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}}); }
+TGraphStore TwoPairs() { return MakeGraph(4, {{0, 1}, {2, 3}}); }
+TGraphStore Star() { return MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}}); }
+TGraphStore TwoTriangles() { return MakeGraph(5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}); }
+TGraphStore ThreeTriangles() {
+  return MakeGraph(7, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}, {0, 5}, {5, 6}, {6, 0}});
+}
+TGraphStore Petersen() {
+  return MakeGraph(10, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {0, 5}, {1, 6}, {2, 7},
+                        {3, 8}, {4, 9}, {5, 7}, {7, 9}, {9, 6}, {6, 8}, {8, 5}});
+}
+TGraphStore TwoParallel() { return MakeGraph(2, {{0, 1}, {1, 0}}); }
+TGraphStore ThreeParallel() { return MakeGraph(2, {{0, 1}, {1, 0}, {0, 1}}); }
+/// Two points joined to each of four others: no walk through every point alternates them.
+TGraphStore K24() {
+  return MakeGraph(6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+}
+TGraphStore PathOfFour() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}}); }
+TGraphStore Unset() {
+  TGraphStore store;
+  ResetGraph(store, 3, 2);
+  return store;
+}
+
+struct TFactsCase {
+  const char* Name;
+  TGraphStore (*Graph)();
+  TSolveMethod Method;
+  TSolveOutcome Outcome;
+  TRouteEnds Ends;
+  std::vector<std::size_t> Degrees;
+  std::vector<std::int32_t> OddPoints;
+  std::size_t Parts;
+  TReasonKind Kind;
+  std::vector<std::int32_t> Points;  ///< the points the reason names
+  std::string Text;                  ///< the whole text, or empty where only the kind counts
+};
+
+void PrintTo(const TFactsCase& c, std::ostream* out) { *out << c.Name; }
+
+using M = TSolveMethod;
+using K = TReasonKind;
+constexpr TSolveOutcome None{false, true};
+constexpr TSolveOutcome Some{true, true};
+constexpr TSolveOutcome CutShort{false, false};
+
+class GraphFacts : public ::testing::TestWithParam<TFactsCase> {};
+
+TEST_P(GraphFacts, FactsAndTheReasonBehindTheOutcome) {
+  const TFactsCase& c = GetParam();
+  const TGraphStore store = c.Graph();
+  const TExplanation e = Explain(store, c.Method, c.Outcome, c.Ends);
+  EXPECT_EQ(e.Facts.Degrees, c.Degrees);
+  EXPECT_EQ(e.Facts.OddPoints, c.OddPoints);
+  EXPECT_EQ(e.Facts.Parts.size(), c.Parts);
+  EXPECT_EQ(e.Kind, c.Kind);
+  EXPECT_EQ(e.Points, c.Points);
+  if (!c.Text.empty()) {
+    EXPECT_EQ(e.Text, c.Text);
+  }
+  EXPECT_EQ(e.Text.empty(), c.Kind == K::None);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, GraphFacts, ::testing::Values(
+  TFactsCase{"KoenigsbergHasFourOddPoints", Koenigsberg, M::AllEdges, None, {},
+    {5, 3, 3, 3}, {0, 1, 2, 3}, 1, K::ManyOddPoints, {0, 1, 2, 3},
+    "Keine Wege: 4 Punkte haben ungeraden Grad (Kneiphof 5, Nordufer 3, Südufer 3, Lomse 3). "
+    "Ein Weg über alle Verbindungen braucht 0 oder 2 solche Punkte."},
+  TFactsCase{"TheHouseStartsAtOneOddPointAndEndsAtTheOther", House, M::AllEdges, Some, {},
+    {3, 3, 4, 4, 2}, {0, 1}, 1, K::TwoOddPoints, {0, 1},
+    "Zwei Punkte haben ungeraden Grad (0 3, 1 3): Jeder Weg über alle Verbindungen beginnt an "
+    "einem von ihnen und endet am anderen."},
+  TFactsCase{"TheRauteHasTwoOddPoints", Raute, M::AllEdges, Some, {},
+    {3, 2, 3, 2}, {0, 2}, 1, K::TwoOddPoints, {0, 2}, ""},
+  TFactsCase{"ALonePointDoesNotStopAWalkOverTheConnections", TriangleAndLonePoint, M::AllEdges,
+    Some, {}, {2, 2, 2, 0}, {}, 2, K::NoOddPoint, {}, ""},
+  TFactsCase{"ALonePointStopsEveryWalkThroughThePoints", TriangleAndLonePoint, M::AllPoints,
+    None, {}, {2, 2, 2, 0}, {}, 2, K::LonePoint, {3},
+    "Keine Wege: Punkt 3 hat keine Verbindung, also kommt kein Weg zu ihm."},
+  TFactsCase{"ConnectionsInTwoParts", TwoPairs, M::AllEdges, None, {},
+    {1, 1, 1, 1}, {0, 1, 2, 3}, 2, K::ConnectionsApart, {},
+    "Keine Wege: Die Verbindungen liegen in 2 getrennten Teilen ({0, 1}; {2, 3}). Ein Weg "
+    "über alle Verbindungen kommt von keinem Teil in einen anderen."},
+  TFactsCase{"PointsInTwoParts", TwoPairs, M::AllPoints, None, {},
+    {1, 1, 1, 1}, {0, 1, 2, 3}, 2, K::PointsApart, {}, ""},
+  TFactsCase{"AStarHasThreePointsOfOneNeighbour", Star, M::AllPoints, None, {},
+    {3, 1, 1, 1}, {0, 1, 2, 3}, 1, K::ManyLeaves, {1, 2, 3},
+    "Keine Wege: 3 Punkte haben nur einen Nachbarn (1, 2 und 3). Ein Weg durch alle Punkte "
+    "kann nur an zweien von ihnen beginnen oder enden."},
+  TFactsCase{"TwoTrianglesOnOnePointHaveWalks", TwoTriangles, M::AllPoints, Some, {},
+    {4, 2, 2, 2, 2}, {}, 1, K::WalksFound, {}, ""},
+  TFactsCase{"ThreeTrianglesOnOnePointHaveNone", ThreeTriangles, M::AllPoints, None, {},
+    {6, 2, 2, 2, 2, 2, 2}, {}, 1, K::SplittingPoint, {0},
+    "Keine Wege: Ohne Punkt 0 zerfällt der Graph in 3 Teile. Ein Weg durch alle Punkte geht "
+    "nur einmal durch 0 und verbindet so höchstens zwei davon."},
+  TFactsCase{"PetersenHasTenOddPoints", Petersen, M::AllEdges, None, {},
+    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, K::ManyOddPoints,
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, ""},
+  TFactsCase{"ParallelConnectionsCountAtBothEnds", TwoParallel, M::AllEdges, Some, {},
+    {2, 2}, {}, 1, K::NoOddPoint, {}, ""},
+  TFactsCase{"ThreeParallelConnectionsMakeTwoOddPoints", ThreeParallel, M::AllEdges, Some, {},
+    {3, 3}, {0, 1}, 1, K::TwoOddPoints, {0, 1}, ""},
+  TFactsCase{"ParallelConnectionsAreOneNeighbour", ThreeParallel, M::AllPoints, Some, {},
+    {3, 3}, {0, 1}, 1, K::EndsAtLeaves, {0, 1}, ""},
+  TFactsCase{"NoShapeRulesOutKTwoFour", K24, M::AllPoints, None, {},
+    {4, 4, 2, 2, 2, 2}, {}, 1, K::SearchedAll, {}, ""},
+  TFactsCase{"ACutShortSearchProvesNothing", K24, M::AllPoints, CutShort, {},
+    {4, 4, 2, 2, 2, 2}, {}, 1, K::None, {}, ""},
+  TFactsCase{"APathEndsAtItsEnds", PathOfFour, M::AllPoints, Some, {},
+    {1, 2, 2, 1}, {0, 3}, 1, K::EndsAtLeaves, {0, 3},
+    "Punkte 0 und 3 haben nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt an einem von "
+    "ihnen und endet am anderen."},
+  TFactsCase{"BInAnotherPartThanA", TwoPairs, M::ShortestRoute, None, {1, 3},
+    {1, 1, 1, 1}, {0, 1, 2, 3}, 2, K::Unreachable, {1, 3},
+    "Keine Wege: 3 ist von 1 aus nicht zu erreichen; 1 liegt im Teil {0, 1}."},
+  TFactsCase{"BInThePartOfA", House, M::ShortestRoute, Some, {0, 4},
+    {3, 3, 4, 4, 2}, {0, 1}, 1, K::Reachable, {0, 4}, ""},
+  TFactsCase{"ARefusedGraphGetsNoReason", Unset, M::AllEdges, None, {},
+    {0, 0, 0}, {}, 3, K::None, {}, ""}
+));
+// clang-format on
+
+TEST(GraphFacts, PartsHoldTheirPointsAndConnections) {
+  const TGraphFacts facts = FactsOf(MakeGraph(5, {{3, 4}, {0, 1}, {4, 3}}));
+  ASSERT_EQ(facts.Parts.size(), 3u);
+  EXPECT_EQ(facts.Parts[0], (TGraphPart{{0, 1}, {1}}));
+  EXPECT_EQ(facts.Parts[1], (TGraphPart{{2}, {}}));
+  EXPECT_EQ(facts.Parts[2], (TGraphPart{{3, 4}, {0, 2}}));
+}
+
+/// A random valid graph of up to `maxPoints` points.
+TGraphStore RandomValidGraph(std::mt19937& random, std::uint32_t maxPoints,
+                             std::uint32_t maxConnections) {
+  const auto points = static_cast<std::int32_t>(2 + random() % (maxPoints - 1));
+  const auto connections = static_cast<std::int32_t>(1 + random() % maxConnections);
+  TGraphStore store;
+  ResetGraph(store, points, connections);
+  for (TConnection& c : store.Connections) {
+    c.FromPoint = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(points));
+    c.ToPoint = (c.FromPoint + 1 + static_cast<std::int32_t>(random() % (points - 1))) % points;
+  }
+  return store;
+}
+
+// Every reason holds for the walks the plain search finds: a reason that says "none" never
+// stands beside a walk, and one that names where walks start and end is kept by all of them.
+TEST(GraphFacts, EveryReasonHoldsForTheWalksFound) {
+  std::mt19937 random(20261216);
+  std::set<TReasonKind> seen;
+  for (int round = 0; round < 600; ++round) {
+    const TGraphStore store = RandomValidGraph(random, 7, 9);
+    const auto pointCount = static_cast<std::int32_t>(store.Points.size());
+    for (const TSolveMethod method : {M::AllEdges, M::AllPoints, M::ShortestRoute}) {
+      TRouteEnds ends;
+      if (method == M::ShortestRoute) {
+        ends = {static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(pointCount)),
+                static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(pointCount))};
+      }
+      std::vector<std::pair<std::int32_t, std::int32_t>> walkEnds;
+      ASSERT_TRUE(testing::ReferenceSearch(
+          store, method,
+          [&](std::span<const std::int32_t> walk, std::span<const std::int32_t>, std::int64_t) {
+            walkEnds.emplace_back(walk.front(), walk.back());
+          },
+          2'000'000, ends));
+      const TExplanation e = Explain(store, method, {!walkEnds.empty(), true}, ends);
+      seen.insert(e.Kind);
+      SCOPED_TRACE(e.Text);
+      switch (e.Kind) {
+        case K::ConnectionsApart:
+        case K::ManyOddPoints:
+        case K::LonePoint:
+        case K::PointsApart:
+        case K::ManyLeaves:
+        case K::SplittingPoint:
+        case K::SearchedAll:
+        case K::Unreachable:
+          EXPECT_TRUE(walkEnds.empty());
+          break;
+        case K::TwoOddPoints:
+          EXPECT_FALSE(walkEnds.empty());
+          for (const auto& [from, to] : walkEnds) {
+            EXPECT_EQ(std::minmax(from, to), std::minmax(e.Points[0], e.Points[1]));
+          }
+          break;
+        case K::NoOddPoint:
+          EXPECT_FALSE(walkEnds.empty());
+          for (const auto& [from, to] : walkEnds) EXPECT_EQ(from, to);
+          break;
+        case K::EndsAtLeaves:
+          EXPECT_FALSE(walkEnds.empty());
+          for (const auto& [from, to] : walkEnds) {
+            const auto named = [&](std::int32_t p) {
+              return std::find(e.Points.begin(), e.Points.end(), p) != e.Points.end();
+            };
+            EXPECT_TRUE(e.Points.size() == 2 ? named(from) && named(to) : named(from) || named(to));
+          }
+          break;
+        case K::WalksFound:
+        case K::Reachable:
+          EXPECT_FALSE(walkEnds.empty());
+          break;
+        case K::None:
+          // Only a route from a point to itself may go without a reason.
+          EXPECT_EQ(method, M::ShortestRoute);
+          break;
+      }
+    }
+  }
+  // The random graphs reach every reason but that of a graph the solve refuses.
+  for (const TReasonKind kind : {K::ConnectionsApart, K::ManyOddPoints, K::TwoOddPoints,
+                                 K::NoOddPoint, K::LonePoint, K::PointsApart, K::ManyLeaves,
+                                 K::SplittingPoint, K::SearchedAll, K::EndsAtLeaves,
+                                 K::WalksFound, K::Unreachable, K::Reachable}) {
+    EXPECT_TRUE(seen.count(kind)) << "never reached: " << static_cast<int>(kind);
+  }
+}
+
+}  // namespace
+}  // namespace kantenfuchs

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view Usage =
     "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]]\n"
-    "                         [--summary | --line K | --lines FROM:TO] [--json] [FILE | --house]\n"
+    "                         [--summary | --line K | --lines FROM:TO] [--json] [--explain]\n"
+    "                         [FILE | --house]\n"
     "       kantenfuchs-solve --write graphml|text [FILE | --house]\n"
     "\n"
     "Lists every walk of a graph that uses each connection once (edges, the default),\n"
@@ -26,7 +27,10 @@ constexpr std::string_view Usage =
     "  --lines FROM:TO\n"
     "               print only solution lines FROM to TO, both included, no summary; lines\n"
     "               beyond the last walk are left out (none when FROM is past it)\n"
-    "  --json       print one JSON object instead of text\n"
+    "  --json       print one JSON object instead of text; its \"explanation\" holds each\n"
+    "               point's degree, the odd points, the connected parts and the reason\n"
+    "  --explain    after the summary, print each point's degree and the reason behind\n"
+    "               the outcome (why there are no walks, or where every walk starts)\n"
     "  --write F    write the graph to standard output as GraphML or graph text\n"
     "  --house      use the preset \"Haus vom Nikolaus\" instead of a file\n"
     "  --version    print the version and end\n"
@@ -97,6 +101,9 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     } else if (arg == "--json") {
       options.Json = true;
       solveOptionGiven = true;
+    } else if (arg == "--explain") {
+      options.Explain = true;
+      solveOptionGiven = true;
     } else if (arg == "--house") {
       options.House = true;
     } else if (arg == "--write") {
@@ -146,7 +153,8 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
   }
   if (options.Write && solveOptionGiven) {
     return UsageError(
-        "--write runs no search: leave out --method, --summary, --line, --lines and --json");
+        "--write runs no search: leave out --method, --summary, --line, --lines, --json and "
+        "--explain");
   }
   if (options.Summary && options.Lines) {
     return OneLineUsageError("give --summary or --line/--lines, not both");

@@ -17,6 +17,7 @@ struct TOptions {
   bool Summary = false;
   std::optional<TLineRange> Lines;  ///< --line or --lines
   bool Json = false;
+  bool Explain = false;  ///< --explain: the degrees and the reason after the summary
   bool House = false;
   std::optional<TGraphFormat> Write;
   std::optional<std::string> File;

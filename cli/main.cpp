@@ -17,6 +17,7 @@
 
 #include "arguments.h"
 #include "cli_view.h"
+#include "graph_facts.h"
 #include "graph_file_io.h"
 #include "line_range.h"
 #include "line_writer.h"
@@ -110,6 +111,32 @@ void WriteTextSummary(TOutput& out, const TCliView& view) {
   out.Line("Strecke: " + view.Length.Text);
 }
 
+/// The reason behind the outcome and the facts it rests on, as JSON.
+nlohmann::ordered_json ExplanationJson(const TExplanation& explanation) {
+  nlohmann::ordered_json json;
+  json["degrees"] = explanation.Facts.Degrees;
+  json["oddPoints"] = explanation.Facts.OddPoints;
+  json["parts"] = nlohmann::ordered_json::array();
+  for (const TGraphPart& part : explanation.Facts.Parts) {
+    json["parts"].push_back({{"points", part.Points}, {"connections", part.Connections}});
+  }
+  json["reason"] = explanation.Text.empty() ? nlohmann::ordered_json(nullptr)
+                                            : nlohmann::ordered_json(explanation.Text);
+  return json;
+}
+
+/// "Grade: Kneiphof 5, Nordufer 3" and "Begründung: …", after the summary.
+void WriteTextExplanation(TOutput& out, const TGraphStore& store,
+                          const TExplanation& explanation) {
+  std::string degrees;
+  for (std::size_t p = 0; p < store.Points.size(); ++p) {
+    if (!degrees.empty()) degrees += ", ";
+    degrees += store.Points[p].Name + " " + std::to_string(explanation.Facts.Degrees[p]);
+  }
+  out.Line("Grade: " + degrees);
+  if (!explanation.Text.empty()) out.Line("Begründung: " + explanation.Text);
+}
+
 /// Set by Ctrl-C; the search stops at its next line or heartbeat.
 volatile std::sig_atomic_t Interrupted = 0;
 
@@ -138,7 +165,8 @@ class TJsonWriter {
 
   /// Closes the object; `interrupted` says that the search was stopped before its end.
   /// Without `summary` the object holds only the message, the lines and `interrupted`.
-  void Finish(const TCliView& view, bool interrupted, bool summary) {
+  void Finish(const TCliView& view, bool interrupted, bool summary,
+              const TExplanation& explanation) {
     nlohmann::ordered_json rest;
     if (summary) {
       rest["count"] = view.Count.Text;
@@ -147,6 +175,7 @@ class TJsonWriter {
       rest["length"] = view.Length.Text;
     }
     rest["interrupted"] = interrupted;
+    rest["explanation"] = ExplanationJson(explanation);
     std::string tail = JsonText(rest);  // {"count":...}
     tail.erase(0, 1);
     if (opened_) {
@@ -308,11 +337,13 @@ int Run(int argc, char** argv) {
   TCliView view(options.Method, sink, options.Lines, heartbeat);
   if (options.From) view.Ends = {*options.From, *options.To};
   bool interrupted = false;
+  bool cutShort = false;  // the search stopped after the last line asked for
   try {
     try {
       RunSolve(store, view);
     } catch (const TLineRangeDone&) {
       // The last line asked for is out; the rest of the search is not needed.
+      cutShort = true;
     }
     if (options.Lines && view.Table()) {
       WriteLinesFromTable(*view.Table(), *options.Lines, store.Points,
@@ -327,10 +358,16 @@ int Run(int argc, char** argv) {
     view.Count.Text = std::to_string(store.SolutionCount) + "+";
   }
 
+  const std::string& count = view.Count.Text;
+  const bool anyWalk = store.SolutionCount > 0 || (!count.empty() && count.front() != '0');
+  const TExplanation explanation =
+      Explain(store, options.Method, {anyWalk, !interrupted && !cutShort},
+              {options.From.value_or(-1), options.To.value_or(-1)});
   if (options.Json) {
-    json.Finish(view, interrupted, !options.Lines);
-  } else if (!options.Lines) {
-    WriteTextSummary(out, view);
+    json.Finish(view, interrupted, !options.Lines, explanation);
+  } else {
+    if (!options.Lines) WriteTextSummary(out, view);
+    if (options.Explain) WriteTextExplanation(out, store, explanation);
   }
   if (const std::optional<int> status = OutputFailure(out)) return *status;
   if (interrupted) {

@@ -109,6 +109,81 @@ TEST(Cli, HousePointWalksAsJson) {
   EXPECT_EQ(json["length"], "4");
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+const std::string KoenigsbergText =
+    "point Kneiphof\npoint Nordufer\npoint Südufer\npoint Lomse\n"
+    "connection 0 1\nconnection 0 1\nconnection 0 2\nconnection 0 2\n"
+    "connection 0 3\nconnection 1 3\nconnection 2 3\n";
+
+// --explain adds each point's degree and the reason after the summary; the summary above
+// it stays as it was.
+TEST(Cli, ExplainTellsTheDegreesAndTheReason) {
+  const TRun plain = RunSolver("--summary -", KoenigsbergText);
+  const TRun run = RunSolver("--summary --explain -", KoenigsbergText);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, plain.out +
+                         "Grade: Kneiphof 5, Nordufer 3, Südufer 3, Lomse 3\n"
+                         "Begründung: Keine Wege: 4 Punkte haben ungeraden Grad (Kneiphof 5, "
+                         "Nordufer 3, Südufer 3, Lomse 3). Ein Weg über alle Verbindungen braucht "
+                         "0 oder 2 solche Punkte.\n");
+  // After the walks, for each method.
+  const std::vector<std::string> lines = Lines(RunSolver("--house --explain").out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "Grade: 0 3, 1 3, 2 4, 3 4, 4 2");
+  EXPECT_EQ(lines.back().rfind("Begründung: Zwei Punkte haben ungeraden Grad (0 3, 1 3)", 0), 0u);
+  EXPECT_EQ(Lines(RunSolver("--house --method shortest --from 0 --to 4 --explain --summary").out)
+                .back(),
+            "Begründung: 4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil.");
+}
+
+// The JSON always holds the explanation, after the fields it had before.
+TEST(Cli, JsonHoldsTheExplanation) {
+  const std::string out = RunSolver("--json -", KoenigsbergText).out;
+  std::vector<std::string> keys;
+  const nlohmann::ordered_json inOrder = nlohmann::ordered_json::parse(out);
+  for (auto it = inOrder.begin(); it != inOrder.end(); ++it) keys.push_back(it.key());
+  const nlohmann::json json = nlohmann::json::parse(out);
+  EXPECT_EQ(keys, (std::vector<std::string>{"message", "solutions", "count", "startPoints",
+                                            "shortest", "length", "interrupted", "explanation"}));
+  const nlohmann::json& e = json["explanation"];
+  EXPECT_EQ(e["degrees"], nlohmann::json({5, 3, 3, 3}));
+  EXPECT_EQ(e["oddPoints"], nlohmann::json({0, 1, 2, 3}));
+  EXPECT_EQ(e["parts"], nlohmann::json::parse(
+                            R"([{"points":[0,1,2,3],"connections":[0,1,2,3,4,5,6]}])"));
+  EXPECT_EQ(e["reason"].get<std::string>().rfind("Keine Wege: 4 Punkte", 0), 0u);
+
+  // A graph the solve refuses has its facts but no reason; lines alone keep it too.
+  const nlohmann::json refused =
+      nlohmann::json::parse(RunSolver("--json -", "point a\npoint b\nconnection 0 -1\n").out);
+  EXPECT_FALSE(refused["message"].is_null());
+  EXPECT_TRUE(refused["explanation"]["reason"].is_null());
+  EXPECT_EQ(refused["explanation"]["degrees"], nlohmann::json({0, 0}));
+  const nlohmann::json lines = nlohmann::json::parse(RunSolver("--house --lines 0:1 --json").out);
+  EXPECT_EQ(lines["explanation"]["oddPoints"], nlohmann::json({0, 1}));
+}
+
+// Where no shape rules the walks out, the reason is the search that tried them all.
+TEST(Cli, NoWalkThroughEveryPointAfterASearchOfAll) {
+  // Two points joined to each of four others: no walk visits every point.
+  const std::string graph =
+      "point a\npoint b\npoint c\npoint d\npoint e\npoint f\n"
+      "connection 0 2\nconnection 0 3\nconnection 0 4\nconnection 0 5\n"
+      "connection 1 2\nconnection 1 3\nconnection 1 4\nconnection 1 5\n";
+  const nlohmann::json all =
+      nlohmann::json::parse(RunSolver("--method points --summary --json -", graph).out);
+  EXPECT_EQ(all["explanation"]["reason"],
+            "Keine Wege: Kein Weg besucht jeden Punkt genau einmal; die Suche hat alle "
+            "Möglichkeiten geprüft.");
+}
+
 TEST(Cli, GraphTextFromStandardInput) {
   // Comments, blank lines, CRLF ends, a name with blanks and quotes, a default length.
   const std::string graph =
@@ -451,7 +526,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FileAndHouse", "--house -", "", "not both"},
         ErrorCase{"WriteWithASolveOption", "--write text --house --json", "",
                   "kantenfuchs-solve: --write runs no search: leave out --method, --summary, "
-                  "--line, --lines and --json\n"},
+                  "--line, --lines, --json and --explain\n"},
+        ErrorCase{"WriteWithExplain", "--write text --house --explain", "",
+                  "--write runs no search"},
         ErrorCase{"WriteWithLines", "--write text --house --lines 0:1", "",
                   "--write runs no search"},
         ErrorCase{"WriteWithSummary", "--write text --house --summary", "",

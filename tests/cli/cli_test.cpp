@@ -109,15 +109,6 @@ TEST(Cli, HousePointWalksAsJson) {
   EXPECT_EQ(json["length"], "4");
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
-
 const std::string KoenigsbergText =
     "point Kneiphof\npoint Nordufer\npoint Südufer\npoint Lomse\n"
     "connection 0 1\nconnection 0 1\nconnection 0 2\nconnection 0 2\n"
@@ -135,11 +126,11 @@ TEST(Cli, ExplainTellsTheDegreesAndTheReason) {
                          "Nordufer 3, Südufer 3, Lomse 3). Ein Weg über alle Verbindungen braucht "
                          "0 oder 2 solche Punkte.\n");
   // After the walks, for each method.
-  const std::vector<std::string> lines = Lines(RunSolver("--house --explain").out);
+  const std::vector<std::string> lines = SplitLines(RunSolver("--house --explain").out);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "Grade: 0 3, 1 3, 2 4, 3 4, 4 2");
   EXPECT_EQ(lines.back().rfind("Begründung: Zwei Punkte haben ungeraden Grad (0 3, 1 3)", 0), 0u);
-  EXPECT_EQ(Lines(RunSolver("--house --method shortest --from 0 --to 4 --explain --summary").out)
+  EXPECT_EQ(SplitLines(RunSolver("--house --method shortest --from 0 --to 4 --explain --summary").out)
                 .back(),
             "Begründung: 4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil.");
 }
@@ -724,9 +715,12 @@ TEST_P(CliLinesTest, PrintsThoseLinesOfTheWholeList) {
 
   const TRun json = RunSolver(graph.arguments + " --json " + range.arguments, graph.graph);
   EXPECT_EQ(json.status, 0);
-  EXPECT_EQ(
-      nlohmann::json::parse(json.out),
-      nlohmann::json({{"message", nullptr}, {"solutions", expected}, {"interrupted", false}}));
+  // The lines, and beside them the explanation every JSON object holds.
+  nlohmann::json object = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(object["explanation"].is_object());
+  object.erase("explanation");
+  EXPECT_EQ(object,
+            nlohmann::json({{"message", nullptr}, {"solutions", expected}, {"interrupted", false}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "graph_facts.h"
 #include "graph_file_io.h"
 #include "memory_outputs.h"
 #include "store_file.h"
@@ -42,6 +43,8 @@ struct ExampleCase {
   std::size_t points, connections;
   const char* edgeWalks;   // walks through every connection once
   const char* pointWalks;  // walks through every point once
+  TReasonKind edgeReason;  // why there are as many walks through every connection
+  TReasonKind pointReason; // why there are as many walks through every point
 };
 void PrintTo(const ExampleCase& c, std::ostream* os) {
   *os << c.file;
@@ -60,25 +63,44 @@ TEST_P(ExampleTest, OpensWithItsKnownWalks) {
   BuildStore(*file, store);
   EXPECT_EQ(store.Points.size(), c.points);
   EXPECT_EQ(store.Connections.size(), c.connections);
-  EXPECT_EQ(Count(store, TSolveMethod::AllEdges), c.edgeWalks);
-  EXPECT_EQ(Count(store, TSolveMethod::AllPoints), c.pointWalks);
+  const std::string edgeWalks = Count(store, TSolveMethod::AllEdges);
+  const std::string pointWalks = Count(store, TSolveMethod::AllPoints);
+  EXPECT_EQ(edgeWalks, c.edgeWalks);
+  EXPECT_EQ(pointWalks, c.pointWalks);
+  // Each example shows its reason: the one that the outcome calls for.
+  EXPECT_EQ(Explain(store, TSolveMethod::AllEdges, {edgeWalks != "0", true}).Kind, c.edgeReason);
+  EXPECT_EQ(Explain(store, TSolveMethod::AllPoints, {pointWalks != "0", true}).Kind,
+            c.pointReason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ExampleTest,
     ::testing::Values(
         // Four land masses of odd degree: Euler's answer, no walk over every bridge once.
-        ExampleCase{"koenigsberg.graphml", "Königsberger Brücken", 4, 7, "0", "32"},
+        ExampleCase{"koenigsberg.graphml", "Königsberger Brücken", 4, 7, "0", "32",
+                    TReasonKind::ManyOddPoints, TReasonKind::WalksFound},
         // 264 Euler circuits (counted with their direction), each read from each of its ten
         // connections; every order of the five points is a walk: 5! = 120.
-        ExampleCase{"k5.graphml", "Vollständiger Graph K5", 5, 10, "2640", "120"},
+        ExampleCase{"k5.graphml", "Vollständiger Graph K5", 5, 10, "2640", "120",
+                    TReasonKind::NoOddPoint, TReasonKind::WalksFound},
         // Ten points of degree three: no edge walk; 120 Hamilton paths, each both ways.
-        ExampleCase{"petersen.graphml", "Petersen-Graph", 10, 15, "0", "240"},
+        ExampleCase{"petersen.graphml", "Petersen-Graph", 10, 15, "0", "240",
+                    TReasonKind::ManyOddPoints, TReasonKind::WalksFound},
         // Eight points of degree three: no edge walk; 144 Hamilton paths with direction.
-        ExampleCase{"wuerfel.graphml", "Würfel", 8, 12, "0", "144"},
+        ExampleCase{"wuerfel.graphml", "Würfel", 8, 12, "0", "144", TReasonKind::ManyOddPoints,
+                    TReasonKind::WalksFound},
         // K4 without one connection: 6 walks from each of the two odd points (by hand).
-        ExampleCase{"raute.graphml", "Raute (zwei ungerade Punkte)", 4, 5, "12", "12"},
-        ExampleCase{"haus.graphml", "Haus vom Nikolaus", 5, 8, "88", "36"}),
+        ExampleCase{"raute.graphml", "Raute (zwei ungerade Punkte)", 4, 5, "12", "12",
+                    TReasonKind::TwoOddPoints, TReasonKind::WalksFound},
+        ExampleCase{"haus.graphml", "Haus vom Nikolaus", 5, 8, "88", "36",
+                    TReasonKind::TwoOddPoints, TReasonKind::WalksFound},
+        // Three triangles on one point: every point has even degree, so the closed walks
+        // are 3! orders of the triangles times 2^3 directions from the middle (48), and 16
+        // from each of the six other points (8 when its first stroke goes to the middle, 8
+        // when it goes round its triangle first): 144. Without the middle the rest falls
+        // into three parts, and a walk through every point passes the middle only once.
+        ExampleCase{"windmuehle.graphml", "Windmühle (drei Dreiecke an einem Punkt)", 7, 9,
+                    "144", "0", TReasonKind::NoOddPoint, TReasonKind::SplittingPoint}),
     [](const auto& info) {
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
@@ -90,7 +112,7 @@ TEST(Examples, EveryShippedExampleIsChecked) {
   for (const auto& entry : std::filesystem::directory_iterator(KANTENFUCHS_EXAMPLES_DIR)) {
     files += entry.path().extension() == ".graphml" ? 1 : 0;
   }
-  EXPECT_EQ(files, 6u);
+  EXPECT_EQ(files, 7u);
 }
 
 /// The places of example `file`, which must have them.

@@ -36,7 +36,8 @@ void ExampleMenuTest::menuListsTheExamplesByTitle() {
   for (const QAction* entry : window.Find<QMenu>("Examples1")->actions()) titles << entry->text();
   QCOMPARE(titles,
            (QStringList{"Haus vom Nikolaus", "Königsberger Brücken", "Petersen-Graph",
-                        "Raute (zwei ungerade Punkte)", "Vollständiger Graph K5", "Würfel"}));
+                        "Raute (zwei ungerade Punkte)", "Vollständiger Graph K5",
+                        "Windmühle (drei Dreiecke an einem Punkt)", "Würfel"}));
 }
 
 void ExampleMenuTest::exampleOpensWithItsCounts_data() {

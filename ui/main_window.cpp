@@ -28,6 +28,7 @@
 #include "controls/message_boxes.h"
 #include "controls/option_button.h"
 #include "controls/outer_size.h"
+#include "controls/reason_label.h"
 #include "controls/result_field.h"
 #include "controls/route_choice.h"
 #include "controls/scroll_bar.h"
@@ -306,6 +307,8 @@ void TForm1::BuildLayout() {
   Button3      = Button(GroupBox3, "Button3", "Solve",                      {8, 368, 65, 33});
   Label8       = Label(GroupBox3, "Label8", "Möglichkeiten",                {304, 368, 66, 13});
   Edit6        = Edit(GroupBox3, "Edit6", Label8,                           {376, 368, 97, 21});
+  // Why the count is what it is, in the free space between "Solve" and the count.
+  ReasonLabel  = Placed(new TReasonLabel(GroupBox3), "ReasonLabel",        {80, 363, 218, 44});
   // a and b of the route search, in the free space between the start points and the
   // shortest walk, so that they stand beside the results they decide.
   Label13      = Label(GroupBox3, "Label13", "von a",                       {480, 192, 30, 13});
@@ -492,6 +495,7 @@ void TForm1::Button3Click() {
     const std::string found = std::to_string(store_.SolutionCount) + CancelledCountMark;
     Edit6->SetText(solutionLines_->ExactCount().value_or(found));
   }
+  ShowReason();
 }
 
 void TForm1::Close1Click() {

@@ -25,6 +25,7 @@ class TListBox;
 class TLongListBox;
 class TPictureWindow;
 class TPointChoice;
+class TReasonLabel;
 class TScrollBar;
 class TSolutionListModel;
 class TTextListModel;
@@ -65,6 +66,8 @@ class TForm1 : public QMainWindow {
   /// a or b of the route search chosen by the user: selects the third option.
   void RouteEndChosen();
   void Button3Click();
+  /// Shows why the last solve came out as it did (solve_reason.cpp).
+  void ShowReason();
   void Close1Click();
 
   // Files, undo and export (wired in main_window.cpp, done in their own files).
@@ -177,6 +180,7 @@ class TForm1 : public QMainWindow {
   QPushButton* Button3 = nullptr;
   QLabel* Label8 = nullptr;
   TEdit* Edit6 = nullptr;
+  TReasonLabel* ReasonLabel = nullptr;  ///< why the count is what it is ("Begründung")
   QLabel* Label13 = nullptr;
   TPointChoice* ComboBox1 = nullptr;  ///< a of the route search ("von a")
   QLabel* Label14 = nullptr;

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "controls/enter_key.h"
+#include "controls/reason_label.h"
 #include "document/file_commands.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/picture_window.h"
@@ -39,6 +40,7 @@ void TForm1::Picture1Click() {
     connect(picture_, &TPictureWindow::PointMoved, this,
             Guarded([this] { GraphChanged("Move point"); }));
   }
+  picture_->SetReason(ReasonLabel->Reason());
   picture_->ShowInFront();
 }
 

@@ -39,7 +39,8 @@ void FitCaption(QLabel& label) {
 void FitCaptionsBesideControls(std::initializer_list<QWidget*> groups) {
   for (QWidget* group : groups) {
     for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-      FitCaption(*label);
+      // A text that wraps keeps the box it was given; only captions take their size.
+      if (!label->wordWrap()) FitCaption(*label);
     }
   }
 }

@@ -192,6 +192,25 @@ std::optional<std::size_t> TGraphDrawing::ConnectionAt(QPointF at) const {
   return nearest;
 }
 
+void TGraphDrawing::ShowDegrees(bool shown) {
+  if (shown == degreesShown_) return;
+  degreesShown_ = shown;
+  Arrange();
+  UpdateDescription();
+  update();
+  emit ContentChanged();
+}
+
+std::size_t TGraphDrawing::Degree(std::size_t point) const {
+  std::size_t ends = 0;
+  for (const TLine& line : lines_) {
+    if (!line.Drawn) continue;
+    ends += (static_cast<std::size_t>(line.From) == point ? 1u : 0u) +
+            (static_cast<std::size_t>(line.To) == point ? 1u : 0u);
+  }
+  return ends;
+}
+
 void TGraphDrawing::SetDescriptionLead(const QString& lead) {
   if (lead == descriptionLead_) return;
   descriptionLead_ = lead;
@@ -249,6 +268,7 @@ void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
   placed_ = other.placed_;
   routeFrom_ = other.routeFrom_;
   routeTo_ = other.routeTo_;
+  degreesShown_ = other.degreesShown_;
   if (!sameWalk) {
     StopPlaying();
     tracedPoints_ = other.tracedPoints_;
@@ -382,6 +402,14 @@ void TGraphDrawing::UpdateDescription() {
   };
   if (isPoint(routeFrom_)) text += QStringLiteral(". Von a: ") + name(routeFrom_);
   if (isPoint(routeTo_)) text += QStringLiteral(". Nach b: ") + name(routeTo_);
+  if (degreesShown_) {
+    QStringList odd;
+    for (std::size_t p = 0; p < points_.size(); ++p) {
+      if (Degree(p) % 2 == 1) odd << name(static_cast<std::int32_t>(p)) + QStringLiteral(" ") + QString::number(Degree(p));
+    }
+    text += odd.isEmpty() ? QStringLiteral(". Kein Punkt hat ungeraden Grad")
+                          : QStringLiteral(". Ungerader Grad: ") + odd.join(QStringLiteral(", "));
+  }
   if (!descriptionLead_.isEmpty()) text = descriptionLead_ + QStringLiteral(". ") + text;
   setAccessibleDescription(text);
 }
@@ -474,6 +502,9 @@ void TGraphDrawing::Arrange() {
   for (std::size_t i = 0; i < count; ++i) {
     shownNames_[i] = metrics.elidedText(QString::fromStdString(points_[i].Name), Qt::ElideRight,
                                         area.width() / 3);
+    if (degreesShown_) {
+      shownNames_[i] = (shownNames_[i] + QStringLiteral(" (%1)").arg(Degree(i))).trimmed();
+    }
     const QSizeF size(metrics.horizontalAdvance(shownNames_[i]), metrics.height());
     const qreal gap = Scaled(PointRadius + NameGap);
     const QPointF centre(sides[i].x() * (gap + size.width() / 2),

@@ -108,6 +108,15 @@ class TGraphDrawing : public QFrame {
   /// Writes each connection's length beside it.
   void ShowLengths(bool shown);
   bool LengthsShown() const { return lengthsShown_; }
+  /// Writes each point's degree after its name, "Kneiphof (5)", and marks the points of
+  /// odd degree with a diamond round their mark, in a colour of its own.
+  void ShowDegrees(bool shown);
+  bool DegreesShown() const { return degreesShown_; }
+  /// The connections drawn at point `point`, one at each of their ends.
+  std::size_t Degree(std::size_t point) const;
+  /// The text written beside point `point`: its name, shortened to fit, and its degree
+  /// while degrees are shown.
+  QString ShownName(std::size_t point) const { return shownNames_.at(point); }
 
   /// The connections of the traced walk in the order used; empty when nothing is traced.
   std::vector<std::int32_t> TracedConnections() const { return traced_; }
@@ -258,6 +267,7 @@ class TGraphDrawing : public QFrame {
   std::int32_t routeFrom_ = -1;  ///< a of the route search
   std::int32_t routeTo_ = -1;    ///< b of the route search
   bool lengthsShown_ = false;
+  bool degreesShown_ = false;
   QString descriptionLead_;
   qreal zoom_ = 1;
   TRole role_;

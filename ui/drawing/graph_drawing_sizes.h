@@ -27,6 +27,7 @@ inline const QColor LengthColour(90, 90, 90);
 inline const QColor TraceColour(214, 96, 0);
 inline const QColor CurrentColour(190, 20, 60);  ///< the stroke stepped to last and its end
 inline const QColor StartColour(30, 140, 70);
+inline const QColor OddColour(120, 60, 170);  ///< the diamond round a point of odd degree
 inline const QColor RouteEndColour(40, 90, 200);  ///< the tags "a" and "b" of the route search
 
 /// `v` at length 1; a null vector gives "up".

@@ -92,6 +92,11 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   connect(speed_, &QSlider::valueChanged, this,
           [this](int speed) { drawing_->SetStrokeInterval(IntervalAt(speed)); });
   connect(lengths_, &QCheckBox::toggled, drawing_, &TGraphDrawing::ShowLengths);
+  // Both drawings show the degrees: the picture follows the small one.
+  connect(degrees_, &QCheckBox::toggled, this, [this](bool shown) {
+    source_.ShowDegrees(shown);
+    reason_->setVisible(shown && !reason_->text().isEmpty());
+  });
   connect(drawing_, &TGraphDrawing::StrokesChanged, this, &TPictureWindow::ShowState);
 
   // The picture follows the small drawing; a point moved here is moved there.
@@ -181,6 +186,13 @@ void TPictureWindow::BuildControls() {
   lengths_->setAccessibleName(QStringLiteral("Längen"));
   lengths_->setAccessibleDescription(QStringLiteral("Schreibt die Länge jeder Verbindung an sie"));
 
+  degrees_ = new QCheckBox(QStringLiteral("&Grade"), this);
+  degrees_->setObjectName(QStringLiteral("PictureDegrees"));
+  degrees_->setAccessibleName(QStringLiteral("Grade"));
+  degrees_->setAccessibleDescription(QStringLiteral(
+      "Schreibt an jeden Punkt, wie viele Verbindungen an ihm enden, und markiert die Punkte "
+      "mit ungeradem Grad"));
+
   auto* controls = new QHBoxLayout;
   for (QAction* action : {first_, previous_, play_, next_, last_}) {
     QToolButton* button = ButtonFor(action);
@@ -196,7 +208,8 @@ void TPictureWindow::BuildControls() {
   controls->addStretch(1);
   for (QAction* action : {save_, print_, fullScreen_}) controls->addWidget(ButtonFor(action));
 
-  // A row of its own for drawing, so that the stepping row still fits half a screen.
+  // A row of its own for drawing and the degrees, so that the stepping row still fits half
+  // a screen.
   auto* drawingRow = new QHBoxLayout;
   drawingRow->addWidget(ButtonFor(draw_));
   arrangeButton_ = new QToolButton(this);
@@ -210,6 +223,8 @@ void TPictureWindow::BuildControls() {
   arrangeButton_->setMenu(arrangeMenu);
   arrangeButton_->setEnabled(false);
   drawingRow->addWidget(arrangeButton_);
+  drawingRow->addSpacing(12);
+  drawingRow->addWidget(degrees_);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("PictureDrawingStatus"));
   status_->setWordWrap(true);
@@ -218,6 +233,13 @@ void TPictureWindow::BuildControls() {
   status_->hide();
   drawingRow->addSpacing(12);
   drawingRow->addWidget(status_, 1);
+  reason_ = new QLabel(this);
+  reason_->setObjectName(QStringLiteral("PictureReason"));
+  reason_->setWordWrap(true);
+  reason_->setAccessibleName(QStringLiteral("Begründung"));
+  reason_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  reason_->hide();
+  drawingRow->addWidget(reason_, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(drawing_, 1);
@@ -259,7 +281,8 @@ void TPictureWindow::ScaleControls() {
     item.Control->setFont(font);
     if (auto* button = qobject_cast<QToolButton*>(item.Control)) {
       button->setIconSize(item.IconSize * scale);
-    } else if (qobject_cast<QLabel*>(item.Control) != nullptr && item.Control != status_) {
+    } else if (qobject_cast<QLabel*>(item.Control) != nullptr && item.Control != status_ &&
+               item.Control != reason_) {
       // Text drawn large runs a little wider than its metrics say.
       item.Control->setMinimumWidth(0);
       item.Control->setMinimumWidth(
@@ -352,6 +375,12 @@ void TPictureWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void TPictureWindow::SetReason(const QString& reason) {
+  reason_->setText(reason);
+  reason_->setAccessibleDescription(reason);
+  reason_->setVisible(degrees_->isChecked() && !reason.isEmpty());
 }
 
 void TPictureWindow::SetEdits(TDrawingEdits* edits) {

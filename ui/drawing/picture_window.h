@@ -74,6 +74,11 @@ class TPictureWindow : public QWidget {
   qreal ControlScale() const { return controlScale_; }
   QSlider* Speed() const { return speed_; }
   QCheckBox* Lengths() const { return lengths_; }
+  /// "Grade": each point's degree in both drawings, odd points marked.
+  QCheckBox* Degrees() const { return degrees_; }
+  /// The reason behind the last solve's outcome, shown under the controls with the degrees.
+  void SetReason(const QString& reason);
+  QLabel* Reason() const { return reason_; }
 
  signals:
   /// A point was dragged in the picture and let go; the source drawing shows it moved.
@@ -121,6 +126,8 @@ class TPictureWindow : public QWidget {
   QLabel* counter_ = nullptr;
   QSlider* speed_ = nullptr;
   QCheckBox* lengths_ = nullptr;
+  QCheckBox* degrees_ = nullptr;
+  QLabel* reason_ = nullptr;
   QToolButton* playButton_ = nullptr;
   /// Each control of the row with the font and icon size it was made with.
   struct TScaled {

@@ -1,0 +1,193 @@
+// Why the count is what it is: the reason under "Solve" after each solve, and the degrees
+// with the odd points marked in both drawings.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QTextDocument>
+
+#include "controls/reason_label.h"
+#include "drawing/graph_drawing.h"
+#include "drawing/graph_drawing_sizes.h"
+#include "drawing/picture_window.h"
+#include "window_driver.h"
+
+namespace kantenfuchs::testing {
+namespace {
+
+QString Description(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+}
+
+TReasonLabel* Reason(const TShownWindow& window) {
+  return window.Find<TReasonLabel>("ReasonLabel");
+}
+
+/// Solves by `option` and gives the reason's whole text.
+QString SolveBy(const TShownWindow& window, const char* option) {
+  Click(window.Find<QRadioButton>(option));
+  Click(window.Find<QPushButton>("Button3"));
+  return Reason(window)->Reason();
+}
+
+}  // namespace
+
+class SolveReasonTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void reasonFollowsEachSolve_data();
+  void reasonFollowsEachSolve();
+  void reasonFitsItsFreeSpace();
+  void aRefusedGraphHasNoReason();
+  void degreesInBothDrawings();
+};
+
+void SolveReasonTest::reasonFollowsEachSolve_data() {
+  QTest::addColumn<QString>("example");
+  QTest::addColumn<QString>("option");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("Königsberg, every connection")
+      << "Königsberger Brücken" << "RadioButton1"
+      << "Keine Wege: 4 Punkte haben ungeraden Grad (Kneiphof 5, Nordufer 3, Südufer 3, Lomse "
+         "3). Ein Weg über alle Verbindungen braucht 0 oder 2 solche Punkte.";
+  QTest::newRow("the house, every connection")
+      << "Haus vom Nikolaus" << "RadioButton1"
+      << "Zwei Punkte haben ungeraden Grad (0 3, 1 3): Jeder Weg über alle Verbindungen "
+         "beginnt an einem von ihnen und endet am anderen.";
+  QTest::newRow("the Raute, every point")
+      << "Raute (zwei ungerade Punkte)" << "RadioButton2"
+      << "Jeder gefundene Weg besucht alle 4 Punkte genau einmal.";
+  QTest::newRow("the Windmühle, every point")
+      << "Windmühle (drei Dreiecke an einem Punkt)" << "RadioButton2"
+      << "Keine Wege: Ohne Punkt Mitte zerfällt der Graph in 3 Teile. Ein Weg durch alle "
+         "Punkte geht nur einmal durch Mitte und verbindet so höchstens zwei davon.";
+}
+
+void SolveReasonTest::reasonFollowsEachSolve() {
+  QFETCH(QString, example);
+  QFETCH(QString, option);
+  QFETCH(QString, reason);
+  TShownWindow window;
+  OpenExample(window, example);
+  QCOMPARE(Reason(window)->Reason(), QString());
+  QCOMPARE(SolveBy(window, option.toLatin1().constData()), reason);
+  TReasonLabel* label = Reason(window);
+  QCOMPARE(label->accessibleName(), QStringLiteral("Begründung"));
+  QCOMPARE(Description(label), reason);
+  QCOMPARE(label->toolTip(), reason);
+  // The reason stays with its solve: editing the graph leaves it, the next solve replaces it.
+  Click(window.Find<QPushButton>("Button5"));
+  QCOMPARE(label->Reason(), reason);
+  QVERIFY(SolveBy(window, "RadioButton1").startsWith(QStringLiteral("Zwei Punkte")));
+}
+
+void SolveReasonTest::reasonFitsItsFreeSpace() {
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Königsberger Brücken"));
+  SolveBy(window, "RadioButton1");
+  TReasonLabel* label = Reason(window);
+  // What it shows begins as the reason does, fits its box, and marks what it leaves out.
+  const QString shown = label->text();
+  QVERIFY2(shown.startsWith(QStringLiteral("Keine Wege: 4 Punkte")), qPrintable(shown));
+  QVERIFY(shown.endsWith(QStringLiteral("…")) || shown == label->Reason());
+  const QRect needed = label->fontMetrics().boundingRect(
+      QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, shown);
+  QVERIFY2(needed.height() <= label->contentsRect().height(),
+           qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(label->height())));
+  // It takes free space only: no control of step 4 overlaps it.
+  for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == label || !other->isVisible()) continue;
+    QVERIFY2(!other->geometry().intersects(label->geometry()), qPrintable(other->objectName()));
+  }
+  QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+}
+
+void SolveReasonTest::aRefusedGraphHasNoReason() {
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Königsberger Brücken"));
+  SolveBy(window, "RadioButton1");
+  QVERIFY(!Reason(window)->Reason().isEmpty());
+  // "Create" leaves connections without ends: the solve refuses the graph, and says no reason.
+  Click(window.Find<QPushButton>("Button1"));
+  SolveBy(window, "RadioButton1");
+  QCOMPARE(window.Boxes.Texts().size(), 1);
+  QCOMPARE(Reason(window)->Reason(), QString());
+  QCOMPARE(Reason(window)->text(), QString());
+}
+
+void SolveReasonTest::degreesInBothDrawings() {
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Königsberger Brücken"));
+  const QString reason = SolveBy(window, "RadioButton1");
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->resize(900, 700);
+  TGraphDrawing* small = window.Find<TGraphDrawing>("GraphDrawing");
+  TGraphDrawing* big = picture->Drawing();
+  QCheckBox* degrees = picture->Degrees();
+  QCOMPARE(degrees->accessibleName(), QStringLiteral("Grade"));
+  QVERIFY(!small->DegreesShown() && !big->DegreesShown());
+  QVERIFY(!picture->Reason()->isVisible());
+  const QString plainName = big->ShownName(0);
+
+  degrees->click();
+  for (TGraphDrawing* drawing : {small, big}) {
+    QVERIFY(drawing->DegreesShown());
+    QCOMPARE(drawing->ShownName(0), QStringLiteral("Kneiphof (5)"));
+    QCOMPARE(drawing->ShownName(3), QStringLiteral("Lomse (3)"));
+    QVERIFY2(Description(drawing).contains(
+                 QStringLiteral("Ungerader Grad: Kneiphof 5, Nordufer 3, Südufer 3, Lomse 3")),
+             qPrintable(Description(drawing)));
+  }
+  QVERIFY(picture->Reason()->isVisible());
+  QCOMPARE(picture->Reason()->text(), reason);
+
+  // The odd points carry a diamond in a colour of their own; the names' boxes grew with
+  // the degrees and still cover no mark.
+  QImage image(big->size(), QImage::Format_ARGB32);
+  big->render(&image);
+  const auto oddColourNear = [&](std::size_t point) {
+    const QPointF at = big->PointPlace(point);
+    const qreal r = (StartRingRadius - 1) * big->Zoom();
+    // Halfway along the diamond's edge from its top corner to its right one.
+    const QPoint probe = (at + QPointF(r / 2, -r / 2)).toPoint();
+    for (int dx = -2; dx <= 2; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        const QColor seen = image.pixelColor(probe + QPoint(dx, dy));
+        if (std::abs(seen.red() - OddColour.red()) < 40 &&
+            std::abs(seen.green() - OddColour.green()) < 40 &&
+            std::abs(seen.blue() - OddColour.blue()) < 40) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (std::size_t p = 0; p < 4; ++p) QVERIFY2(oddColourNear(p), qPrintable(QString::number(p)));
+
+  degrees->click();
+  QVERIFY(!small->DegreesShown() && !big->DegreesShown());
+  QCOMPARE(big->ShownName(0), plainName);
+  QVERIFY(!picture->Reason()->isVisible());
+
+  // An even point gets no diamond: the house's point 2 has four connections.
+  Click(window.Find<QPushButton>("Button5"));
+  degrees->click();
+  QImage house(big->size(), QImage::Format_ARGB32);
+  big->render(&house);
+  image = house;
+  QVERIFY(oddColourNear(0));
+  QVERIFY(!oddColourNear(2));
+  // A solve while the picture is open gives it the new reason.
+  const QString houseReason = SolveBy(window, "RadioButton1");
+  QVERIFY(houseReason.startsWith(QStringLiteral("Zwei Punkte")));
+  QCOMPARE(picture->Reason()->text(), houseReason);
+  QVERIFY(picture->Reason()->isVisible());
+}
+
+}  // namespace kantenfuchs::testing
+
+QTEST_MAIN(kantenfuchs::testing::SolveReasonTest)
+#include "solve_reason_test.moc"

@@ -1,0 +1,35 @@
+// The reason behind the last solve's outcome, under "Solve" and in the picture window.
+#include <string>
+
+#include "controls/edit_field.h"
+#include "controls/reason_label.h"
+#include "controls/route_choice.h"
+#include "drawing/picture_window.h"
+#include "graph_facts.h"
+#include "main_window.h"
+
+#include <QRadioButton>
+
+namespace kantenfuchs {
+
+void TForm1::ShowReason() {
+  std::optional<TSolveMethod> method;
+  if (RadioButton1->isChecked()) method = TSolveMethod::AllEdges;
+  if (RadioButton2->isChecked()) method = TSolveMethod::AllPoints;
+  if (RadioButton3->isChecked()) method = TSolveMethod::ShortestRoute;
+  const std::string count = Edit6->Text();
+  QString reason;
+  if (method && !count.empty()) {
+    // A count marked as cut short proves nothing about the walks not tried.
+    const bool complete = count.back() != CancelledCountMark[0];
+    const bool anyWalk = count.front() != '0';
+    const TExplanation explanation =
+        Explain(solvedGraph_, *method, {anyWalk, complete},
+                {ComboBox1->ChosenPoint(), ComboBox2->ChosenPoint()});
+    reason = QString::fromStdString(explanation.Text);
+  }
+  ReasonLabel->SetReason(reason);
+  if (picture_ != nullptr) picture_->SetReason(reason);
+}
+
+}  // namespace kantenfuchs

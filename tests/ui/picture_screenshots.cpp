@@ -1,6 +1,7 @@
 // Takes the pictures a reviewer looks at: the picture window at 1920 x 1080 on a graph with
 // parallel connections and their lengths, on a route with a and b tagged, on the Petersen
-// graph and on the cube, and a printed page of the first as PDF.
+// graph and on the cube, and a printed page of the first as PDF; the window after solving
+// the Königsberg bridges with the reason under "Solve", and its picture with the degrees.
 // Usage: picture_screenshots FOLDER (run on the offscreen platform: `make screenshots`).
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +80,23 @@ int TakeScreenshots(const QDir& folder) {
     OpenExample(window, QString::fromUtf8(title));
     SolveFirstLine(window, "RadioButton2");
     ok = Save(FullScreenPicture(window, strokes, false), folder, file) && ok;
+  }
+  {
+    // Königsberg solved: the window with its reason under "Solve", and the picture with
+    // each point's degree, the odd points marked and the whole reason.
+    TShownWindow window;
+    OpenExample(window, QStringLiteral("Königsberger Brücken"));
+    Click(window.Find<QRadioButton>("RadioButton1"));
+    Click(window.Find<QPushButton>("Button3"));
+    QApplication::processEvents();
+    const QString path = folder.filePath(QStringLiteral("koenigsberg-window.png"));
+    const bool saved = window.Form->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    ok = saved && ok;
+    TPictureWindow* picture = FullScreenPicture(window, 0, false);
+    picture->Degrees()->setChecked(true);
+    QApplication::processEvents();
+    ok = Save(picture, folder, "koenigsberg-degrees.png") && ok;
   }
   return ok ? 0 : 1;
 }

@@ -48,6 +48,13 @@ TGraphStore K24() {
   return MakeGraph(6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
 }
 TGraphStore PathOfFour() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}}); }
+/// A triangle with a tail: point 3 has one neighbour, the others two or more.
+TGraphStore Lollipop() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}}); }
+TGraphStore TriangleAndTwoPairs() {
+  return MakeGraph(7, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {5, 6}});
+}
+/// A path with a connection from its middle to itself, which the solve refuses.
+TGraphStore PathWithALoop() { return MakeGraph(3, {{0, 1}, {1, 1}, {1, 2}}); }
 TGraphStore Unset() {
   TGraphStore store;
   ResetGraph(store, 3, 2);
@@ -116,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphFacts, ::testing::Values(
     "über alle Verbindungen kommt von keinem Teil in einen anderen."},
   TFactsCase{"PointsInTwoParts", TwoPairs, M::AllPoints, None, {},
     {1, 1, 1, 1}, {0, 1, 2, 3}, 2, K::PointsApart, {}, ""},
+  TFactsCase{"ThePartsAreNamedEachWithItsPoints", TriangleAndTwoPairs, M::AllPoints, None, {},
+    {2, 2, 2, 1, 1, 1, 1}, {3, 4, 5, 6}, 3, K::PointsApart, {},
+    "Keine Wege: Der Graph zerfällt in 3 Teile ({0, 1, 2}; {3, 4}; {5, 6}). Ein Weg durch "
+    "alle Punkte kommt von keinem Teil in einen anderen."},
   TFactsCase{"AStarHasThreePointsOfOneNeighbour", Star, M::AllPoints, None, {},
     {3, 1, 1, 1}, {0, 1, 2, 3}, 1, K::ManyLeaves, {1, 2, 3},
     "Keine Wege: 3 Punkte haben nur einen Nachbarn (1, 2 und 3). Ein Weg durch alle Punkte "
@@ -143,13 +154,18 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphFacts, ::testing::Values(
     {1, 2, 2, 1}, {0, 3}, 1, K::EndsAtLeaves, {0, 3},
     "Punkte 0 und 3 haben nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt an einem von "
     "ihnen und endet am anderen."},
+  TFactsCase{"OnePointOfOneNeighbourIsAnEndOfEveryWalk", Lollipop, M::AllPoints, Some, {},
+    {2, 2, 3, 1}, {2, 3}, 1, K::EndsAtLeaves, {3},
+    "Punkt 3 hat nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt oder endet dort."},
   TFactsCase{"BInAnotherPartThanA", TwoPairs, M::ShortestRoute, None, {1, 3},
     {1, 1, 1, 1}, {0, 1, 2, 3}, 2, K::Unreachable, {1, 3},
     "Keine Wege: 3 ist von 1 aus nicht zu erreichen; 1 liegt im Teil {0, 1}."},
   TFactsCase{"BInThePartOfA", House, M::ShortestRoute, Some, {0, 4},
     {3, 3, 4, 4, 2}, {0, 1}, 1, K::Reachable, {0, 4}, ""},
   TFactsCase{"ARefusedGraphGetsNoReason", Unset, M::AllEdges, None, {},
-    {0, 0, 0}, {}, 3, K::None, {}, ""}
+    {0, 0, 0}, {}, 3, K::None, {}, ""},
+  TFactsCase{"AConnectionToItselfCountsAtNoPoint", PathWithALoop, M::AllEdges, None, {},
+    {1, 2, 1}, {0, 2}, 1, K::None, {}, ""}
 ));
 // clang-format on
 
@@ -159,6 +175,12 @@ TEST(GraphFacts, PartsHoldTheirPointsAndConnections) {
   EXPECT_EQ(facts.Parts[0], (TGraphPart{{0, 1}, {1}}));
   EXPECT_EQ(facts.Parts[1], (TGraphPart{{2}, {}}));
   EXPECT_EQ(facts.Parts[2], (TGraphPart{{3, 4}, {0, 2}}));
+  // A connection from a point to itself joins nothing and belongs to no part.
+  const TGraphFacts looped = FactsOf(MakeGraph(3, {{0, 1}, {2, 2}, {1, 0}}));
+  ASSERT_EQ(looped.Parts.size(), 2u);
+  EXPECT_EQ(looped.Parts[0], (TGraphPart{{0, 1}, {0, 2}}));
+  EXPECT_EQ(looped.Parts[1], (TGraphPart{{2}, {}}));
+  EXPECT_EQ(looped.Degrees, (std::vector<std::size_t>{2, 2, 0}));
 }
 
 /// A random valid graph of up to `maxPoints` points.

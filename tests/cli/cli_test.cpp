@@ -135,6 +135,19 @@ TEST(Cli, ExplainTellsTheDegreesAndTheReason) {
             "Begründung: 4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil.");
 }
 
+// With --line or --lines the degrees and the reason follow the lines asked for.
+TEST(Cli, ExplainFollowsTheLinesAskedFor) {
+  for (const char* lines : {"--lines 0:1", "--line 3"}) {
+    SCOPED_TRACE(lines);
+    const TRun plain = RunSolver(std::string("--house --method points ") + lines);
+    const TRun run = RunSolver(std::string("--house --method points --explain ") + lines);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out +
+                           "Grade: 0 3, 1 3, 2 4, 3 4, 4 2\n"
+                           "Begründung: Jeder gefundene Weg besucht alle 5 Punkte genau einmal.\n");
+  }
+}
+
 // The JSON always holds the explanation, after the fields it had before.
 TEST(Cli, JsonHoldsTheExplanation) {
   const std::string out = RunSolver("--json -", KoenigsbergText).out;

@@ -40,8 +40,11 @@ class SolveReasonTest : public QObject {
   void reasonFollowsEachSolve_data();
   void reasonFollowsEachSolve();
   void reasonFitsItsFreeSpace();
+  void reasonRefitsWhenItsBoxChanges();
+  void routeReasonNamesAAndB();
   void aRefusedGraphHasNoReason();
   void degreesInBothDrawings();
+  void pictureShowsAReasonOnlyWhenThereIsOne();
 };
 
 void SolveReasonTest::reasonFollowsEachSolve_data() {
@@ -102,6 +105,30 @@ void SolveReasonTest::reasonFitsItsFreeSpace() {
     QVERIFY2(!other->geometry().intersects(label->geometry()), qPrintable(other->objectName()));
   }
   QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+}
+
+void SolveReasonTest::reasonRefitsWhenItsBoxChanges() {
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Königsberger Brücken"));
+  SolveBy(window, "RadioButton1");
+  TReasonLabel* label = Reason(window);
+  const QSize given = label->size();
+  const QString cut = label->text();
+  QVERIFY2(cut.endsWith(QStringLiteral("…")), qPrintable(cut));
+  // A box that holds the whole reason shows it whole; the box it had cuts it as before.
+  label->resize(given.width() * 4, given.height() * 4);
+  QCOMPARE(label->text(), label->Reason());
+  label->resize(given);
+  QCOMPARE(label->text(), cut);
+}
+
+void SolveReasonTest::routeReasonNamesAAndB() {
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Haus vom Nikolaus"));
+  ChooseRow(window, "ComboBox1", 2);  // a: point 1
+  ChooseRow(window, "ComboBox2", 5);  // b: point 4
+  QCOMPARE(SolveBy(window, "RadioButton3"),
+           QStringLiteral("4 ist von 1 aus zu erreichen; jeder Weg bleibt in ihrem Teil."));
 }
 
 void SolveReasonTest::aRefusedGraphHasNoReason() {
@@ -185,6 +212,32 @@ void SolveReasonTest::degreesInBothDrawings() {
   QVERIFY(houseReason.startsWith(QStringLiteral("Zwei Punkte")));
   QCOMPARE(picture->Reason()->text(), houseReason);
   QVERIFY(picture->Reason()->isVisible());
+}
+
+void SolveReasonTest::pictureShowsAReasonOnlyWhenThereIsOne() {
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Windmühle (drei Dreiecke an einem Punkt)"));
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->resize(900, 700);
+  TGraphDrawing* small = window.Find<TGraphDrawing>("GraphDrawing");
+  // Before any solve there is no reason to show beside the degrees.
+  picture->Degrees()->click();
+  QVERIFY(!picture->Reason()->isVisible());
+  for (TGraphDrawing* drawing : {small, picture->Drawing()}) {
+    QCOMPARE(drawing->ShownName(0), QStringLiteral("Mitte (6)"));
+    QVERIFY2(Description(drawing).contains(QStringLiteral("Kein Punkt hat ungeraden Grad")),
+             qPrintable(Description(drawing)));
+  }
+  const QString reason = SolveBy(window, "RadioButton2");
+  QVERIFY(reason.startsWith(QStringLiteral("Keine Wege: Ohne Punkt Mitte")));
+  QVERIFY(picture->Reason()->isVisible());
+  QCOMPARE(picture->Reason()->text(), reason);
+  // A graph the solve refuses takes the reason away again.
+  Click(window.Find<QPushButton>("Button1"));
+  SolveBy(window, "RadioButton1");
+  QCOMPARE(Reason(window)->Reason(), QString());
+  QVERIFY(!picture->Reason()->isVisible());
 }
 
 }  // namespace kantenfuchs::testing

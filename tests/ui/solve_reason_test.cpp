@@ -43,6 +43,7 @@ class SolveReasonTest : public QObject {
   void reasonRefitsWhenItsBoxChanges();
   void routeReasonNamesAAndB();
   void aRefusedGraphHasNoReason();
+  void aCancelledSolveClaimsNoSearchOfAll();
   void degreesInBothDrawings();
   void pictureShowsAReasonOnlyWhenThereIsOne();
 };
@@ -142,6 +143,22 @@ void SolveReasonTest::aRefusedGraphHasNoReason() {
   QCOMPARE(window.Boxes.Texts().size(), 1);
   QCOMPARE(Reason(window)->Reason(), QString());
   QCOMPARE(Reason(window)->text(), QString());
+}
+
+void SolveReasonTest::aCancelledSolveClaimsNoSearchOfAll() {
+  // Two points joined to each of four others: nothing in the shape rules out a walk
+  // through every point, and the complete search finds none.
+  TShownWindow window;
+  BuildGraph(window, 6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+  QCOMPARE(SolveBy(window, "RadioButton2"),
+           QStringLiteral("Keine Wege: Kein Weg besucht jeden Punkt genau einmal; die Suche hat "
+                          "alle Möglichkeiten geprüft."));
+  // Had the user cancelled before the end, the count would carry its mark, and the search
+  // proves nothing about the walks it did not try.
+  auto* count = window.Find<QLineEdit>("Edit6");
+  count->setText(QStringLiteral("0+"));
+  window.Form->ShowReason();
+  QCOMPARE(Reason(window)->Reason(), QString());
 }
 
 void SolveReasonTest::degreesInBothDrawings() {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <string>
@@ -126,14 +127,10 @@ nlohmann::ordered_json ExplanationJson(const TExplanation& explanation) {
 }
 
 /// "Grade: Kneiphof 5, Nordufer 3" and "Begründung: …", after the summary.
-void WriteTextExplanation(TOutput& out, const TGraphStore& store,
-                          const TExplanation& explanation) {
-  std::string degrees;
-  for (std::size_t p = 0; p < store.Points.size(); ++p) {
-    if (!degrees.empty()) degrees += ", ";
-    degrees += store.Points[p].Name + " " + std::to_string(explanation.Facts.Degrees[p]);
-  }
-  out.Line("Grade: " + degrees);
+void WriteTextExplanation(TOutput& out, const TGraphStore& store, const TExplanation& explanation) {
+  std::vector<std::int32_t> everyPoint(store.Points.size());
+  std::iota(everyPoint.begin(), everyPoint.end(), 0);
+  out.Line("Grade: " + PointsWithDegrees(store, explanation.Facts, everyPoint));
   if (!explanation.Text.empty()) out.Line("Begründung: " + explanation.Text);
 }
 
@@ -358,11 +355,12 @@ int Run(int argc, char** argv) {
     view.Count.Text = std::to_string(store.SolutionCount) + "+";
   }
 
-  const std::string& count = view.Count.Text;
-  const bool anyWalk = store.SolutionCount > 0 || (!count.empty() && count.front() != '0');
+  // Lines alone may stop the search before it writes a count: the walks found still count.
+  TSolveOutcome outcome = OutcomeOfCount(view.Count.Text);
+  outcome.AnyWalk = outcome.AnyWalk || store.SolutionCount > 0;
+  outcome.Complete = outcome.Complete && !interrupted && !cutShort;
   const TExplanation explanation =
-      Explain(store, options.Method, {anyWalk, !interrupted && !cutShort},
-              {options.From.value_or(-1), options.To.value_or(-1)});
+      Explain(store, options.Method, outcome, {options.From.value_or(-1), options.To.value_or(-1)});
   if (options.Json) {
     json.Finish(view, interrupted, !options.Lines, explanation);
   } else {

@@ -5,10 +5,6 @@
 namespace kantenfuchs {
 namespace {
 
-bool IsPoint(const TGraphStore& store, std::int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < store.Points.size();
-}
-
 bool IsConnection(const TGraphStore& store, std::int32_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < store.Connections.size();
 }
@@ -24,7 +20,7 @@ TEditRefusal AddPoint(TGraphStore& store) {
 }
 
 TEditRefusal RemovePoint(TGraphStore& store, std::int32_t point) {
-  if (!IsPoint(store, point)) return TEditRefusal::NoSuchPoint;
+  if (!IsPointIndex(store, point)) return TEditRefusal::NoSuchPoint;
   std::erase_if(store.Connections, [point](const TConnection& c) {
     return c.FromPoint == point || c.ToPoint == point;
   });
@@ -38,7 +34,7 @@ TEditRefusal RemovePoint(TGraphStore& store, std::int32_t point) {
 }
 
 TEditRefusal AddConnection(TGraphStore& store, std::int32_t from, std::int32_t to) {
-  if (!IsPoint(store, from) || !IsPoint(store, to)) return TEditRefusal::NoSuchPoint;
+  if (!IsPointIndex(store, from) || !IsPointIndex(store, to)) return TEditRefusal::NoSuchPoint;
   if (from == to) return TEditRefusal::SameEnds;
   if (store.Connections.size() >= WindowMaxConnections) return TEditRefusal::TooManyConnections;
   TConnection connection;
@@ -57,19 +53,16 @@ TEditRefusal RemoveConnection(TGraphStore& store, std::int32_t connection) {
 }
 
 TEditRefusal RenamePoint(TGraphStore& store, std::int32_t point, const std::string& name) {
-  if (!IsPoint(store, point)) return TEditRefusal::NoSuchPoint;
+  if (!IsPointIndex(store, point)) return TEditRefusal::NoSuchPoint;
   SetPointName(store, point, name);
   return TEditRefusal::None;
 }
 
-TEditRefusal SetConnectionLength(TGraphStore& store, std::int32_t connection,
-                                 std::int32_t length) {
+TEditRefusal SetConnectionLength(TGraphStore& store, std::int32_t connection, std::int32_t length) {
   if (!IsConnection(store, connection)) return TEditRefusal::NoSuchConnection;
   const TConnection& c = store.Connections[static_cast<std::size_t>(connection)];
   // The "SAVE" rule changes nothing for a connection whose ends are equal or unset.
-  if (c.FromPoint == c.ToPoint || !IsPoint(store, c.FromPoint) || !IsPoint(store, c.ToPoint)) {
-    return TEditRefusal::OpenEnds;
-  }
+  if (!JoinsTwoPoints(store, c)) return TEditRefusal::OpenEnds;
   UpdateConnection(store, connection, c.FromPoint, c.ToPoint, length);
   return TEditRefusal::None;
 }

@@ -57,8 +57,7 @@ TEditRefusal AddConnection(TGraphStore& store, std::int32_t from, std::int32_t t
 TEditRefusal RemoveConnection(TGraphStore& store, std::int32_t connection);
 TEditRefusal RenamePoint(TGraphStore& store, std::int32_t point, const std::string& name);
 /// Sets the length through the connection "SAVE"'s own rule, with the connection's own ends.
-TEditRefusal SetConnectionLength(TGraphStore& store, std::int32_t connection,
-                                 std::int32_t length);
+TEditRefusal SetConnectionLength(TGraphStore& store, std::int32_t connection, std::int32_t length);
 
 /// How many connection ends lie at `point`: a connection counts once at each of its ends.
 std::size_t ConnectionsAt(const TGraphStore& store, std::int32_t point);

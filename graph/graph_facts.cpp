@@ -7,20 +7,13 @@
 namespace kantenfuchs {
 namespace {
 
-bool Joins(const TGraphStore& store, const TConnection& c) {
-  const auto isPoint = [&store](std::int32_t p) {
-    return p >= 0 && static_cast<std::size_t>(p) < store.Points.size();
-  };
-  return isPoint(c.FromPoint) && isPoint(c.ToPoint) && c.FromPoint != c.ToPoint;
-}
-
 /// Per point, the part it lies in, leaving out point `without` (its part is -1); parts are
 /// numbered in the order of their lowest point.
 std::vector<std::int32_t> PartOfEachPoint(const TGraphStore& store, std::int32_t without = -1) {
   const std::size_t count = store.Points.size();
   std::vector<std::vector<std::int32_t>> neighbours(count);
   for (const TConnection& c : store.Connections) {
-    if (!Joins(store, c) || c.FromPoint == without || c.ToPoint == without) continue;
+    if (!JoinsTwoPoints(store, c) || c.FromPoint == without || c.ToPoint == without) continue;
     neighbours[static_cast<std::size_t>(c.FromPoint)].push_back(c.ToPoint);
     neighbours[static_cast<std::size_t>(c.ToPoint)].push_back(c.FromPoint);
   }
@@ -48,17 +41,6 @@ std::vector<std::int32_t> PartOfEachPoint(const TGraphStore& store, std::int32_t
 
 std::string NameOf(const TGraphStore& store, std::int32_t point) {
   return store.Points[static_cast<std::size_t>(point)].Name;
-}
-
-/// "Kneiphof 5, Nordufer 3": the points with their degrees.
-std::string WithDegrees(const TGraphStore& store, const TGraphFacts& facts,
-                        const std::vector<std::int32_t>& points) {
-  std::string text;
-  for (const std::int32_t p : points) {
-    if (!text.empty()) text += ", ";
-    text += NameOf(store, p) + " " + std::to_string(facts.Degrees[static_cast<std::size_t>(p)]);
-  }
-  return text;
 }
 
 std::string Names(const TGraphStore& store, const std::vector<std::int32_t>& points) {
@@ -90,7 +72,7 @@ std::string PartsText(const TGraphStore& store, const TGraphFacts& facts,
 std::vector<std::size_t> NeighbourCounts(const TGraphStore& store) {
   std::vector<std::set<std::int32_t>> neighbours(store.Points.size());
   for (const TConnection& c : store.Connections) {
-    if (!Joins(store, c)) continue;
+    if (!JoinsTwoPoints(store, c)) continue;
     neighbours[static_cast<std::size_t>(c.FromPoint)].insert(c.ToPoint);
     neighbours[static_cast<std::size_t>(c.ToPoint)].insert(c.FromPoint);
   }
@@ -99,7 +81,8 @@ std::vector<std::size_t> NeighbourCounts(const TGraphStore& store) {
   return counts;
 }
 
-void ExplainEdgeWalks(const TGraphStore& store, TSolveOutcome outcome, TExplanation& e) {
+/// By Euler's theorem the shape alone decides whether walks over every connection exist.
+void ExplainEdgeWalks(const TGraphStore& store, TExplanation& e) {
   const TGraphFacts& facts = e.Facts;
   for (std::size_t i = 0; i < facts.Parts.size(); ++i) {
     if (!facts.Parts[i].Connections.empty()) e.Parts.push_back(i);
@@ -115,19 +98,20 @@ void ExplainEdgeWalks(const TGraphStore& store, TSolveOutcome outcome, TExplanat
   if (facts.OddPoints.size() > 2) {
     e.Kind = TReasonKind::ManyOddPoints;
     e.Text = "Keine Wege: " + std::to_string(facts.OddPoints.size()) +
-             " Punkte haben ungeraden Grad (" + WithDegrees(store, facts, facts.OddPoints) +
+             " Punkte haben ungeraden Grad (" + PointsWithDegrees(store, facts, facts.OddPoints) +
              "). Ein Weg über alle Verbindungen braucht 0 oder 2 solche Punkte.";
   } else if (facts.OddPoints.size() == 2) {
     e.Kind = TReasonKind::TwoOddPoints;
-    e.Text = "Zwei Punkte haben ungeraden Grad (" + WithDegrees(store, facts, facts.OddPoints) +
+    e.Text = "Zwei Punkte haben ungeraden Grad (" +
+             PointsWithDegrees(store, facts, facts.OddPoints) +
              "): Jeder Weg über alle Verbindungen beginnt an einem von ihnen und endet am "
              "anderen.";
   } else {
     e.Kind = TReasonKind::NoOddPoint;
-    e.Text = "Jeder Punkt hat geraden Grad: Jeder Weg über alle Verbindungen endet, wo er "
-             "beginnt, und kann an jedem Punkt mit Verbindungen beginnen.";
+    e.Text =
+        "Jeder Punkt hat geraden Grad: Jeder Weg über alle Verbindungen endet, wo er "
+        "beginnt, und kann an jedem Punkt mit Verbindungen beginnen.";
   }
-  (void)outcome;  // by Euler's theorem the shape alone decides whether walks exist
 }
 
 void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplanation& e) {
@@ -168,19 +152,19 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplana
   if (!splitting.empty()) {
     e.Kind = TReasonKind::SplittingPoint;
     e.Points = {splitting.front()};
-    const std::vector<std::int32_t> rest = PartOfEachPoint(store, splitting.front());
-    const auto parts = *std::max_element(rest.begin(), rest.end()) + 1;
+    const std::size_t parts = PartsWithout(store, splitting.front());
     const std::string name = NameOf(store, splitting.front());
-    e.Text = "Keine Wege: Ohne Punkt " + name + " zerfällt der Graph in " +
-             std::to_string(parts) + " Teile. Ein Weg durch alle Punkte geht nur einmal durch " +
-             name + " und verbindet so höchstens zwei davon.";
+    e.Text = "Keine Wege: Ohne Punkt " + name + " zerfällt der Graph in " + std::to_string(parts) +
+             " Teile. Ein Weg durch alle Punkte geht nur einmal durch " + name +
+             " und verbindet so höchstens zwei davon.";
     return;
   }
   if (!outcome.AnyWalk) {
     if (!outcome.Complete) return;  // cut short: nothing is known
     e.Kind = TReasonKind::SearchedAll;
-    e.Text = "Keine Wege: Kein Weg besucht jeden Punkt genau einmal; die Suche hat alle "
-             "Möglichkeiten geprüft.";
+    e.Text =
+        "Keine Wege: Kein Weg besucht jeden Punkt genau einmal; die Suche hat alle "
+        "Möglichkeiten geprüft.";
     return;
   }
   e.Points = leaves;
@@ -195,23 +179,26 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplana
              " hat nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt oder endet dort.";
   } else {
     e.Kind = TReasonKind::WalksFound;
-    e.Text = "Jeder gefundene Weg besucht alle " + std::to_string(count) +
-             " Punkte genau einmal.";
+    e.Text = "Jeder gefundene Weg besucht alle " + std::to_string(count) + " Punkte genau einmal.";
   }
 }
 
 void ExplainRoutes(const TGraphStore& store, TSolveOutcome outcome, TRouteEnds ends,
                    TExplanation& e) {
-  const auto isPoint = [&store](std::int32_t p) {
-    return p >= 0 && static_cast<std::size_t>(p) < store.Points.size();
+  if (!IsPointIndex(store, ends.From) || !IsPointIndex(store, ends.To)) return;
+  const auto partOf = [&e](std::int32_t point) {
+    std::size_t part = 0;
+    while (!std::binary_search(e.Facts.Parts[part].Points.begin(), e.Facts.Parts[part].Points.end(),
+                               point)) {
+      ++part;
+    }
+    return part;
   };
-  if (!isPoint(ends.From) || !isPoint(ends.To)) return;
-  const std::vector<std::int32_t> part = PartOfEachPoint(store);
-  const std::int32_t partOfA = part[static_cast<std::size_t>(ends.From)];
+  const std::size_t partOfA = partOf(ends.From);
   e.Points = {ends.From, ends.To};
-  if (partOfA != part[static_cast<std::size_t>(ends.To)]) {
+  if (partOfA != partOf(ends.To)) {
     e.Kind = TReasonKind::Unreachable;
-    e.Parts = {static_cast<std::size_t>(partOfA)};
+    e.Parts = {partOfA};
     e.Text = "Keine Wege: " + NameOf(store, ends.To) + " ist von " + NameOf(store, ends.From) +
              " aus nicht zu erreichen; " + NameOf(store, ends.From) + " liegt im Teil " +
              PartsText(store, e.Facts, e.Parts) + ".";
@@ -231,7 +218,7 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   const std::size_t count = store.Points.size();
   facts.Degrees.assign(count, 0);
   for (const TConnection& c : store.Connections) {
-    if (!Joins(store, c)) continue;
+    if (!JoinsTwoPoints(store, c)) continue;
     ++facts.Degrees[static_cast<std::size_t>(c.FromPoint)];
     ++facts.Degrees[static_cast<std::size_t>(c.ToPoint)];
   }
@@ -246,21 +233,40 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   }
   for (std::size_t i = 0; i < store.Connections.size(); ++i) {
     const TConnection& c = store.Connections[i];
-    if (!Joins(store, c)) continue;
+    if (!JoinsTwoPoints(store, c)) continue;
     facts.Parts[static_cast<std::size_t>(part[static_cast<std::size_t>(c.FromPoint)])]
         .Connections.push_back(static_cast<std::int32_t>(i));
   }
   return facts;
 }
 
+std::size_t PartsWithout(const TGraphStore& store, std::int32_t point) {
+  const std::vector<std::int32_t> part = PartOfEachPoint(store, point);
+  const std::int32_t last = part.empty() ? -1 : *std::max_element(part.begin(), part.end());
+  return static_cast<std::size_t>(last + 1);
+}
+
 std::vector<std::int32_t> PointsThatSplit(const TGraphStore& store, std::size_t parts) {
   std::vector<std::int32_t> splitting;
   for (std::size_t p = 0; p < store.Points.size(); ++p) {
-    const std::vector<std::int32_t> rest = PartOfEachPoint(store, static_cast<std::int32_t>(p));
-    const std::int32_t most = rest.empty() ? -1 : *std::max_element(rest.begin(), rest.end());
-    if (static_cast<std::size_t>(most + 1) >= parts) splitting.push_back(static_cast<std::int32_t>(p));
+    const auto point = static_cast<std::int32_t>(p);
+    if (PartsWithout(store, point) >= parts) splitting.push_back(point);
   }
   return splitting;
+}
+
+std::string PointsWithDegrees(const TGraphStore& store, const TGraphFacts& facts,
+                              const std::vector<std::int32_t>& points) {
+  std::string text;
+  for (const std::int32_t p : points) {
+    if (!text.empty()) text += ", ";
+    text += NameOf(store, p) + " " + std::to_string(facts.Degrees[static_cast<std::size_t>(p)]);
+  }
+  return text;
+}
+
+TSolveOutcome OutcomeOfCount(std::string_view count) {
+  return {!count.empty() && count.front() != '0', count.empty() || count.back() != '+'};
 }
 
 TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcome outcome,
@@ -271,7 +277,7 @@ TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcom
   if (store.Points.empty() || store.Connections.empty() || !ConnectionsValid(store)) return e;
   switch (method) {
     case TSolveMethod::AllEdges:
-      ExplainEdgeWalks(store, outcome, e);
+      ExplainEdgeWalks(store, e);
       break;
     case TSolveMethod::AllPoints:
       ExplainPointWalks(store, outcome, e);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graph_store.h"
@@ -33,34 +34,43 @@ struct TGraphFacts {
 
 TGraphFacts FactsOf(const TGraphStore& store);
 
+/// How many parts the graph falls into without point `point` and its connections.
+std::size_t PartsWithout(const TGraphStore& store, std::int32_t point);
 /// The points whose removal leaves the rest of the graph in `parts` or more parts.
 std::vector<std::int32_t> PointsThatSplit(const TGraphStore& store, std::size_t parts);
+/// "Kneiphof 5, Nordufer 3": `points` by name, each with its degree.
+std::string PointsWithDegrees(const TGraphStore& store, const TGraphFacts& facts,
+                              const std::vector<std::int32_t>& points);
 
 /// What a solve came to, as far as a reason needs it.
 struct TSolveOutcome {
-  bool AnyWalk = false;   ///< at least one walk was found
-  bool Complete = true;   ///< the search ran to its end (not cancelled)
+  bool AnyWalk = false;  ///< at least one walk was found
+  bool Complete = true;  ///< the search ran to its end (not cancelled)
 };
+
+/// The outcome a count shows as the window and the command line write it: "0" for none,
+/// a trailing "+" for a search cut short, and empty when no search ran.
+TSolveOutcome OutcomeOfCount(std::string_view count);
 
 /// Which argument decides the outcome.
 enum class TReasonKind {
-  None,                 ///< nothing to say: the solve gave a message, or was cut short
+  None,  ///< nothing to say: the solve gave a message, or was cut short
   // Walks over every connection.
-  ConnectionsApart,     ///< the connections lie in two or more parts: no walk
-  ManyOddPoints,        ///< more than two points of odd degree: no walk
-  TwoOddPoints,         ///< every walk starts at one odd point and ends at the other
-  NoOddPoint,           ///< every walk is closed and may start anywhere
+  ConnectionsApart,  ///< the connections lie in two or more parts: no walk
+  ManyOddPoints,     ///< more than two points of odd degree: no walk
+  TwoOddPoints,      ///< every walk starts at one odd point and ends at the other
+  NoOddPoint,        ///< every walk is closed and may start anywhere
   // Walks through every point.
-  LonePoint,            ///< a point without connections: no walk
-  PointsApart,          ///< the graph falls into several parts: no walk
-  ManyLeaves,           ///< more than two points with one neighbour: no walk
-  SplittingPoint,       ///< a point whose removal leaves three or more parts: no walk
-  SearchedAll,          ///< none of the above, and the search tried every walk: none
-  EndsAtLeaves,         ///< walks exist; every one starts or ends at the points of one neighbour
-  WalksFound,           ///< walks exist; nothing in the shape narrows them
+  LonePoint,       ///< a point without connections: no walk
+  PointsApart,     ///< the graph falls into several parts: no walk
+  ManyLeaves,      ///< more than two points with one neighbour: no walk
+  SplittingPoint,  ///< a point whose removal leaves three or more parts: no walk
+  SearchedAll,     ///< none of the above, and the search tried every walk: none
+  EndsAtLeaves,    ///< walks exist; every one starts or ends at the points of one neighbour
+  WalksFound,      ///< walks exist; nothing in the shape narrows them
   // Routes from a to b.
-  Unreachable,          ///< b lies in another part than a: no route
-  Reachable,            ///< b lies in a's part: routes exist
+  Unreachable,  ///< b lies in another part than a: no route
+  Reachable,    ///< b lies in a's part: routes exist
 };
 
 /// The reason behind a solve's outcome, as facts and as one or two German sentences.

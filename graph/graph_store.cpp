@@ -10,11 +10,16 @@ namespace kantenfuchs {
 
 TGraphStore Store;
 
-namespace {
-
 bool IsPointIndex(const TGraphStore& store, std::int32_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < store.Points.size();
 }
+
+bool JoinsTwoPoints(const TGraphStore& store, const TConnection& connection) {
+  return connection.FromPoint != connection.ToPoint && IsPointIndex(store, connection.FromPoint) &&
+         IsPointIndex(store, connection.ToPoint);
+}
+
+namespace {
 
 /// Resizes both arrays (connections first) and names every entry by its index.
 void ResizeAndName(TGraphStore& store, std::int32_t pointCount, std::int32_t connectionCount) {
@@ -78,10 +83,8 @@ std::int32_t TotalLength(const TGraphStore& store) {
 }
 
 bool ConnectionsValid(const TGraphStore& store) {
-  return std::all_of(store.Connections.begin(), store.Connections.end(), [&](const TConnection& c) {
-    return c.FromPoint != c.ToPoint && IsPointIndex(store, c.FromPoint) &&
-           IsPointIndex(store, c.ToPoint);
-  });
+  return std::all_of(store.Connections.begin(), store.Connections.end(),
+                     [&](const TConnection& c) { return JoinsTwoPoints(store, c); });
 }
 
 }  // namespace kantenfuchs

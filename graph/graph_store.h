@@ -59,6 +59,11 @@ void SetPointName(TGraphStore& store, std::int32_t index, std::string_view text)
 void UpdateConnection(TGraphStore& store, std::int32_t index, std::int32_t from, std::int32_t to,
                       std::int32_t length);
 
+/// Whether `index` is the number of a point of `store`.
+bool IsPointIndex(const TGraphStore& store, std::int32_t index);
+/// Whether `connection` joins two different points of `store`.
+bool JoinsTwoPoints(const TGraphStore& store, const TConnection& connection);
+
 /// True when every connection joins two different points in range (true for none).
 bool ConnectionsValid(const TGraphStore& store);
 

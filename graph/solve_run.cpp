@@ -49,10 +49,7 @@ void RunSolve(TGraphStore& store, TResultView& view) {
   } else if (view.MethodSelected(TSolveMethod::ShortestRoute)) {
     method = TSolveMethod::ShortestRoute;
     ends = view.RouteEnds();
-    const auto isPoint = [&store](std::int32_t p) {
-      return p >= 0 && static_cast<std::size_t>(p) < store.Points.size();
-    };
-    if (!isPoint(ends.From) || !isPoint(ends.To)) return;
+    if (!IsPointIndex(store, ends.From) || !IsPointIndex(store, ends.To)) return;
   } else {
     return;
   }

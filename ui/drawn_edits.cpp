@@ -1,7 +1,7 @@
 #include "drawn_edits.h"
 
-#include "document/undo_history.h"
 #include "controls/route_choice.h"
+#include "document/undo_history.h"
 #include "drawing/graph_drawing.h"
 #include "main_window.h"
 

@@ -1,4 +1,5 @@
 // The reason behind the last solve's outcome, under "Solve" and in the picture window.
+#include <QRadioButton>
 #include <string>
 
 #include "controls/edit_field.h"
@@ -8,9 +9,10 @@
 #include "graph_facts.h"
 #include "main_window.h"
 
-#include <QRadioButton>
-
 namespace kantenfuchs {
+
+// The window marks a cancelled count as the core reads it.
+static_assert(CancelledCountMark[0] == '+' && CancelledCountMark[1] == '\0');
 
 void TForm1::ShowReason() {
   std::optional<TSolveMethod> method;
@@ -21,11 +23,8 @@ void TForm1::ShowReason() {
   QString reason;
   if (method && !count.empty()) {
     // A count marked as cut short proves nothing about the walks not tried.
-    const bool complete = count.back() != CancelledCountMark[0];
-    const bool anyWalk = count.front() != '0';
-    const TExplanation explanation =
-        Explain(solvedGraph_, *method, {anyWalk, complete},
-                {ComboBox1->ChosenPoint(), ComboBox2->ChosenPoint()});
+    const TExplanation explanation = Explain(solvedGraph_, *method, OutcomeOfCount(count),
+                                             {ComboBox1->ChosenPoint(), ComboBox2->ChosenPoint()});
     reason = QString::fromStdString(explanation.Text);
   }
   ReasonLabel->SetReason(reason);

@@ -54,12 +54,18 @@ struct TEditCase {
   TShape Result;
 };
 
-void PrintTo(const TEditCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TEditCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
-TGraphStore Empty() { return {}; }
+TGraphStore Empty() {
+  return {};
+}
 
 /// Two points joined once, and a connection from point 0 back to itself, as a file may hold.
-TGraphStore Loop() { return MakeGraph(2, {{0, 1, 5}, {0, 0, 3}}); }
+TGraphStore Loop() {
+  return MakeGraph(2, {{0, 1, 5}, {0, 0, 3}});
+}
 
 TGraphStore Full() {
   TGraphStore store;
@@ -80,10 +86,18 @@ TGraphStore Fresh() {
 
 using R = TEditRefusal;
 
-TGraphEdit NewPoint() { return {TEditKind::AddPoint, -1, -1, "", 0}; }
-TGraphEdit DropPoint(std::int32_t p) { return {TEditKind::RemovePoint, p, -1, "", 0}; }
-TGraphEdit Join(std::int32_t a, std::int32_t b) { return {TEditKind::AddConnection, a, b, "", 0}; }
-TGraphEdit DropConnection(std::int32_t c) { return {TEditKind::RemoveConnection, c, -1, "", 0}; }
+TGraphEdit NewPoint() {
+  return {TEditKind::AddPoint, -1, -1, "", 0};
+}
+TGraphEdit DropPoint(std::int32_t p) {
+  return {TEditKind::RemovePoint, p, -1, "", 0};
+}
+TGraphEdit Join(std::int32_t a, std::int32_t b) {
+  return {TEditKind::AddConnection, a, b, "", 0};
+}
+TGraphEdit DropConnection(std::int32_t c) {
+  return {TEditKind::RemoveConnection, c, -1, "", 0};
+}
 TGraphEdit Rename(std::int32_t p, const char* name) {
   return {TEditKind::RenamePoint, p, -1, name, 0};
 }

@@ -29,32 +29,65 @@ TGraphStore House() {
   LoadHousePreset(store);
   return store;
 }
-TGraphStore Raute() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}}); }
-TGraphStore TriangleAndLonePoint() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}}); }
-TGraphStore TwoPairs() { return MakeGraph(4, {{0, 1}, {2, 3}}); }
-TGraphStore Star() { return MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}}); }
-TGraphStore TwoTriangles() { return MakeGraph(5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}); }
+TGraphStore Raute() {
+  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}});
+}
+TGraphStore TriangleAndLonePoint() {
+  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}});
+}
+TGraphStore TwoPairs() {
+  return MakeGraph(4, {{0, 1}, {2, 3}});
+}
+TGraphStore Star() {
+  return MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}});
+}
+TGraphStore TwoTriangles() {
+  return MakeGraph(5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}});
+}
 TGraphStore ThreeTriangles() {
   return MakeGraph(7, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}, {0, 5}, {5, 6}, {6, 0}});
 }
 TGraphStore Petersen() {
-  return MakeGraph(10, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {0, 5}, {1, 6}, {2, 7},
-                        {3, 8}, {4, 9}, {5, 7}, {7, 9}, {9, 6}, {6, 8}, {8, 5}});
+  return MakeGraph(10, {{0, 1},
+                        {1, 2},
+                        {2, 3},
+                        {3, 4},
+                        {4, 0},
+                        {0, 5},
+                        {1, 6},
+                        {2, 7},
+                        {3, 8},
+                        {4, 9},
+                        {5, 7},
+                        {7, 9},
+                        {9, 6},
+                        {6, 8},
+                        {8, 5}});
 }
-TGraphStore TwoParallel() { return MakeGraph(2, {{0, 1}, {1, 0}}); }
-TGraphStore ThreeParallel() { return MakeGraph(2, {{0, 1}, {1, 0}, {0, 1}}); }
+TGraphStore TwoParallel() {
+  return MakeGraph(2, {{0, 1}, {1, 0}});
+}
+TGraphStore ThreeParallel() {
+  return MakeGraph(2, {{0, 1}, {1, 0}, {0, 1}});
+}
 /// Two points joined to each of four others: no walk through every point alternates them.
 TGraphStore K24() {
   return MakeGraph(6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
 }
-TGraphStore PathOfFour() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}}); }
+TGraphStore PathOfFour() {
+  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}});
+}
 /// A triangle with a tail: point 3 has one neighbour, the others two or more.
-TGraphStore Lollipop() { return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}}); }
+TGraphStore Lollipop() {
+  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}});
+}
 TGraphStore TriangleAndTwoPairs() {
   return MakeGraph(7, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {5, 6}});
 }
 /// A path with a connection from its middle to itself, which the solve refuses.
-TGraphStore PathWithALoop() { return MakeGraph(3, {{0, 1}, {1, 1}, {1, 2}}); }
+TGraphStore PathWithALoop() {
+  return MakeGraph(3, {{0, 1}, {1, 1}, {1, 2}});
+}
 TGraphStore Unset() {
   TGraphStore store;
   ResetGraph(store, 3, 2);
@@ -75,7 +108,9 @@ struct TFactsCase {
   std::string Text;                  ///< the whole text, or empty where only the kind counts
 };
 
-void PrintTo(const TFactsCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TFactsCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 using M = TSolveMethod;
 using K = TReasonKind;
@@ -263,10 +298,10 @@ TEST(GraphFacts, EveryReasonHoldsForTheWalksFound) {
     }
   }
   // The random graphs reach every reason but that of a graph the solve refuses.
-  for (const TReasonKind kind : {K::ConnectionsApart, K::ManyOddPoints, K::TwoOddPoints,
-                                 K::NoOddPoint, K::LonePoint, K::PointsApart, K::ManyLeaves,
-                                 K::SplittingPoint, K::SearchedAll, K::EndsAtLeaves,
-                                 K::WalksFound, K::Unreachable, K::Reachable}) {
+  for (const TReasonKind kind :
+       {K::ConnectionsApart, K::ManyOddPoints, K::TwoOddPoints, K::NoOddPoint, K::LonePoint,
+        K::PointsApart, K::ManyLeaves, K::SplittingPoint, K::SearchedAll, K::EndsAtLeaves,
+        K::WalksFound, K::Unreachable, K::Reachable}) {
     EXPECT_TRUE(seen.count(kind)) << "never reached: " << static_cast<int>(kind);
   }
 }

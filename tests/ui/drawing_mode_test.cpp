@@ -281,12 +281,24 @@ void DrawingModeTest::eachEditIsOneStepOfUndo_data() {
   QTest::addColumn<QString>("before");
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("name");
-  QTest::newRow("add a point") << "p .2 .5" << "p .8 .5" << "Punkt hinzufügen";
-  QTest::newRow("remove a point") << "H" << "s 2; k Delete" << "Punkt löschen";
-  QTest::newRow("join") << "p .2 .5; p .8 .5" << "j 0 1" << "Verbindung hinzufügen";
-  QTest::newRow("remove a connection") << "H" << "c 6; k Delete" << "Verbindung löschen";
-  QTest::newRow("rename") << "H" << "s 4; k F2; t Dach; k Return" << "Punkt umbenennen";
-  QTest::newRow("set a length") << "H" << "c 6; k F2; t 9; k Return" << "Länge ändern";
+  QTest::newRow("add a point") << "p .2 .5"
+                               << "p .8 .5"
+                               << "Punkt hinzufügen";
+  QTest::newRow("remove a point") << "H"
+                                  << "s 2; k Delete"
+                                  << "Punkt löschen";
+  QTest::newRow("join") << "p .2 .5; p .8 .5"
+                        << "j 0 1"
+                        << "Verbindung hinzufügen";
+  QTest::newRow("remove a connection") << "H"
+                                       << "c 6; k Delete"
+                                       << "Verbindung löschen";
+  QTest::newRow("rename") << "H"
+                          << "s 4; k F2; t Dach; k Return"
+                          << "Punkt umbenennen";
+  QTest::newRow("set a length") << "H"
+                                << "c 6; k F2; t 9; k Return"
+                                << "Länge ändern";
 }
 
 void DrawingModeTest::eachEditIsOneStepOfUndo() {
@@ -348,7 +360,8 @@ void DrawingModeTest::limitsAreTold() {
   Play(window, picture, QStringLiteral("k Insert"));
   QCOMPARE(window.Store.Points.size(), std::size_t{10});
   QCOMPARE(stack->index(), steps);
-  QCOMPARE(picture->DrawingStatus()->text(), QStringLiteral("Höchstens 10 Punkte: Es gibt schon 10."));
+  QCOMPARE(picture->DrawingStatus()->text(),
+           QStringLiteral("Höchstens 10 Punkte: Es gibt schon 10."));
   QVERIFY(picture->DrawingStatus()->isVisible());
 
   // At 100 connections a join is refused in the same way.
@@ -436,8 +449,10 @@ void DrawingModeTest::aClickBesideACrossingSelectsTheNearerLine() {
   const struct {
     QPointF Offset;
     std::size_t Line;
-  } clicks[] = {{{3, 0}, std::size_t(across)}, {{-3, 0}, std::size_t(across)},
-                {{0, 3}, down},                {{0, -3}, down}};
+  } clicks[] = {{{3, 0}, std::size_t(across)},
+                {{-3, 0}, std::size_t(across)},
+                {{0, 3}, down},
+                {{0, -3}, down}};
   for (const auto& click : clicks) {
     QTest::keyClick(drawing, Qt::Key_Escape);
     QTest::mouseClick(drawing, Qt::LeftButton, {}, (*crossing + click.Offset).toPoint());
@@ -480,8 +495,10 @@ void DrawingModeTest::undoDropsASelectionThatIsGone() {
 void DrawingModeTest::aPointIsDescribedWithItsConnections_data() {
   QTest::addColumn<QString>("script");
   QTest::addColumn<QString>("text");
-  QTest::newRow("none") << "p .5 .5; s 0" << "Punkt 0: 0, 0 Verbindungen";
-  QTest::newRow("one") << "p .2 .5; p .8 .5; j 0 1; s 0" << "Punkt 0: 0, 1 Verbindung";
+  QTest::newRow("none") << "p .5 .5; s 0"
+                        << "Punkt 0: 0, 0 Verbindungen";
+  QTest::newRow("one") << "p .2 .5; p .8 .5; j 0 1; s 0"
+                       << "Punkt 0: 0, 1 Verbindung";
   QTest::newRow("two, parallel") << "p .2 .5; p .8 .5; j 0 1; j 1 0; s 1"
                                  << "Punkt 1: 1, 2 Verbindungen";
 }
@@ -613,8 +630,8 @@ void DrawingModeTest::contextMenusOfferTheEdits() {
   QCOMPARE(entries(std::nullopt), QStringList{"Punkt hinzufügen"});
 
   // "Löschen" of a connection's menu removes that connection.
-  std::unique_ptr<QMenu> menu(mode->MenuFor(TDrawnItem{TDrawnItem::TKind::Connection, 2},
-                                            QPointF(10, 10), picture));
+  std::unique_ptr<QMenu> menu(
+      mode->MenuFor(TDrawnItem{TDrawnItem::TKind::Connection, 2}, QPointF(10, 10), picture));
   menu->findChild<QAction*>(QStringLiteral("DrawRemove"))->trigger();
   QCOMPARE(Connections(window.Store),
            (QStringList{"0-1:1", "0-2:1", "1-2:1", "1-3:1", "2-3:1", "2-4:1", "3-4:1"}));
@@ -679,8 +696,8 @@ void DrawingModeTest::aGraphWithoutConnectionsIsSavedAndOpened() {
   // Solve gives the message for a graph without connections.
   window.Boxes.Forget();
   Click(window.Find<QPushButton>("Button3"));
-  QCOMPARE(window.Boxes.Texts(), QStringList{QString::fromUtf8(NoGraphMessage.data(),
-                                                               qsizetype(NoGraphMessage.size()))});
+  QCOMPARE(window.Boxes.Texts(),
+           QStringList{QString::fromUtf8(NoGraphMessage.data(), qsizetype(NoGraphMessage.size()))});
 
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("insel.graphml"));
@@ -728,7 +745,8 @@ void DrawingModeTest::arrangingUntanglesAndIsOneStep() {
   TShownWindow window;
   TPictureWindow* picture = OpenDrawing(window);
   // A square drawn as a bow tie: its sides 0-1 and 2-3 cross.
-  Play(window, picture, QStringLiteral("p .1 .1; p .9 .9; p .9 .1; p .1 .9; j 0 1; j 1 2; j 2 3; j 3 0"));
+  Play(window, picture,
+       QStringLiteral("p .1 .1; p .9 .9; p .9 .1; p .1 .9; j 0 1; j 1 2; j 2 3; j 3 0"));
   auto* stack = UndoStack(window);
   const int steps = stack->index();
   // The Anordnen button offers both ways.
@@ -776,8 +794,9 @@ void DrawingModeTest::circlePlacesStartAtTheTop() {
   QCOMPARE(laid.size(), static_cast<std::size_t>(places.size()));
   for (std::size_t i = 0; i < laid.size(); ++i) {
     const QPointF expected = places[static_cast<qsizetype>(i)];
-    QVERIFY2(std::hypot(laid[i].x() - expected.x(), laid[i].y() - expected.y()) < 1e-9,
-             qPrintable(QStringLiteral("point %1 at %2 %3").arg(i).arg(laid[i].x()).arg(laid[i].y())));
+    QVERIFY2(
+        std::hypot(laid[i].x() - expected.x(), laid[i].y() - expected.y()) < 1e-9,
+        qPrintable(QStringLiteral("point %1 at %2 %3").arg(i).arg(laid[i].x()).arg(laid[i].y())));
   }
   // A graph of no point or of one is laid out alike both ways.
   if (count <= 1) {

@@ -53,18 +53,22 @@ void SolveReasonTest::reasonFollowsEachSolve_data() {
   QTest::addColumn<QString>("option");
   QTest::addColumn<QString>("reason");
   QTest::newRow("Königsberg, every connection")
-      << "Königsberger Brücken" << "RadioButton1"
+      << "Königsberger Brücken"
+      << "RadioButton1"
       << "Keine Wege: 4 Punkte haben ungeraden Grad (Kneiphof 5, Nordufer 3, Südufer 3, Lomse "
          "3). Ein Weg über alle Verbindungen braucht 0 oder 2 solche Punkte.";
   QTest::newRow("the house, every connection")
-      << "Haus vom Nikolaus" << "RadioButton1"
+      << "Haus vom Nikolaus"
+      << "RadioButton1"
       << "Zwei Punkte haben ungeraden Grad (0 3, 1 3): Jeder Weg über alle Verbindungen "
          "beginnt an einem von ihnen und endet am anderen.";
   QTest::newRow("the Raute, every point")
-      << "Raute (zwei ungerade Punkte)" << "RadioButton2"
+      << "Raute (zwei ungerade Punkte)"
+      << "RadioButton2"
       << "Jeder gefundene Weg besucht alle 4 Punkte genau einmal.";
   QTest::newRow("the Windmühle, every point")
-      << "Windmühle (drei Dreiecke an einem Punkt)" << "RadioButton2"
+      << "Windmühle (drei Dreiecke an einem Punkt)"
+      << "RadioButton2"
       << "Keine Wege: Ohne Punkt Mitte zerfällt der Graph in 3 Teile. Ein Weg durch alle "
          "Punkte geht nur einmal durch Mitte und verbindet so höchstens zwei davon.";
 }

@@ -21,7 +21,8 @@ namespace kantenfuchs {
 namespace {
 
 QString Name(const TGraphStore& graph, std::int32_t point) {
-  if (point < 0 || static_cast<std::size_t>(point) >= graph.Points.size()) return QStringLiteral("?");
+  if (point < 0 || static_cast<std::size_t>(point) >= graph.Points.size())
+    return QStringLiteral("?");
   return QString::fromStdString(graph.Points[static_cast<std::size_t>(point)].Name);
 }
 
@@ -256,8 +257,11 @@ void TDrawingMode::RemoveSelected() {
 
 void TDrawingMode::Join(std::size_t from, std::size_t to) {
   CancelJoining();
-  if (Make({TEditKind::AddConnection, static_cast<std::int32_t>(from),
-            static_cast<std::int32_t>(to), {}, 0},
+  if (Make({TEditKind::AddConnection,
+            static_cast<std::int32_t>(from),
+            static_cast<std::int32_t>(to),
+            {},
+            0},
            drawing_->CurrentPlaces())) {
     Select(TDrawnItem{TDrawnItem::TKind::Connection, edits_->Graph().Connections.size() - 1});
   }
@@ -320,8 +324,10 @@ void TDrawingMode::EditSelected() {
   }
   // Whole inside the drawing, wherever the label is.
   const QRectF inside = drawing_->rect();
-  box.moveLeft(std::clamp(box.left(), inside.left(), std::max(inside.left(), inside.right() - box.width())));
-  box.moveTop(std::clamp(box.top(), inside.top(), std::max(inside.top(), inside.bottom() - box.height())));
+  box.moveLeft(
+      std::clamp(box.left(), inside.left(), std::max(inside.left(), inside.right() - box.width())));
+  box.moveTop(
+      std::clamp(box.top(), inside.top(), std::max(inside.top(), inside.bottom() - box.height())));
   editor->setGeometry(box.toAlignedRect());
   editor->selectAll();
   editor->installEventFilter(this);

@@ -9,10 +9,10 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <utility>
 
 #include "drawing/graph_drawing_sizes.h"
+#include "drawing/graph_layout.h"
 #include "solve_run.h"
 
 namespace kantenfuchs {
@@ -405,7 +405,9 @@ void TGraphDrawing::UpdateDescription() {
   if (degreesShown_) {
     QStringList odd;
     for (std::size_t p = 0; p < points_.size(); ++p) {
-      if (Degree(p) % 2 == 1) odd << name(static_cast<std::int32_t>(p)) + QStringLiteral(" ") + QString::number(Degree(p));
+      if (Degree(p) % 2 == 1)
+        odd << name(static_cast<std::int32_t>(p)) + QStringLiteral(" ") +
+                   QString::number(Degree(p));
     }
     text += odd.isEmpty() ? QStringLiteral(". Kein Punkt hat ungeraden Grad")
                           : QStringLiteral(". Ungerader Grad: ") + odd.join(QStringLiteral(", "));
@@ -475,6 +477,8 @@ void TGraphDrawing::Arrange() {
     units[i] = frame.topLeft() + placed_[i] * frame.width();
     placedMiddle += units[i] / static_cast<qreal>(count);
   }
+  const std::vector<QPointF> circle =
+      placed || house_ ? std::vector<QPointF>() : CirclePlaces(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (placed) {
       sides[i] = Normalised(units[i] - placedMiddle);
@@ -482,12 +486,9 @@ void TGraphDrawing::Arrange() {
       units[i] = HousePlaces[i];
       sides[i] = HouseNameSides[i];
     } else {
-      // Evenly on a circle, the first at the top, going clockwise; a lone point in the middle.
-      const qreal angle = -std::numbers::pi / 2 +
-                          2 * std::numbers::pi * static_cast<qreal>(i) / static_cast<qreal>(count);
-      const QPointF onCircle(std::cos(angle), std::sin(angle));
-      units[i] = count == 1 ? QPointF() : onCircle;
-      sides[i] = onCircle;
+      // The circle of the square 0..1 as the unit circle; a lone point's name goes on top.
+      units[i] = (circle[i] - QPointF(0.5, 0.5)) * 2;
+      sides[i] = count == 1 ? QPointF(0, -1) : units[i];
     }
   }
 

@@ -13,7 +13,9 @@ namespace kantenfuchs {
 namespace {
 
 /// Graphviz's functions take names as char*, though they do not change them.
-char* Text(const char* text) { return const_cast<char*>(text); }
+char* Text(const char* text) {
+  return const_cast<char*>(text);
+}
 
 /// Graphviz's one context, made on first use and kept until the program ends. Graphviz
 /// 2.43 remembers the last font it measured in a static variable that points into the

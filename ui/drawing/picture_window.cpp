@@ -246,16 +246,12 @@ void TPictureWindow::BuildControls() {
   layout->addLayout(controls);
   layout->addLayout(drawingRow);
 
-  for (int i = 0; i < controls->count(); ++i) {
-    if (QWidget* control = controls->itemAt(i)->widget()) {
-      const auto* button = qobject_cast<QToolButton*>(control);
-      scaled_.push_back({control, control->font(), button ? button->iconSize() : QSize()});
-    }
-  }
-  for (int i = 0; i < drawingRow->count(); ++i) {
-    if (QWidget* control = drawingRow->itemAt(i)->widget()) {
-      const auto* button = qobject_cast<QToolButton*>(control);
-      scaled_.push_back({control, control->font(), button ? button->iconSize() : QSize()});
+  for (const QHBoxLayout* row : {controls, drawingRow}) {
+    for (int i = 0; i < row->count(); ++i) {
+      if (QWidget* control = row->itemAt(i)->widget()) {
+        const auto* button = qobject_cast<QToolButton*>(control);
+        scaled_.push_back({control, control->font(), button ? button->iconSize() : QSize()});
+      }
     }
   }
   rowWidth_ = controls->sizeHint().width();
@@ -386,7 +382,8 @@ void TPictureWindow::SetReason(const QString& reason) {
 void TPictureWindow::SetEdits(TDrawingEdits* edits) {
   edits_ = edits;
   mode_->SetEdits(edits);
-  for (QAction* action : {draw_, arrangeCircle_, arrangeSpring_}) action->setEnabled(edits != nullptr);
+  for (QAction* action : {draw_, arrangeCircle_, arrangeSpring_})
+    action->setEnabled(edits != nullptr);
   arrangeButton_->setEnabled(edits != nullptr);
   if (edits == nullptr) draw_->setChecked(false);
 }

@@ -1,6 +1,7 @@
 #include "graph_facts.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 #include <set>
 
@@ -43,11 +44,41 @@ std::string NameOf(const TGraphStore& store, std::int32_t point) {
   return store.Points[static_cast<std::size_t>(point)].Name;
 }
 
-std::string Names(const TGraphStore& store, const std::vector<std::int32_t>& points) {
+/// Replaces each %1 … %9 of `pattern` by the argument it numbers, in one pass, so that an
+/// argument holding "%2" stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string> arguments) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const std::size_t number = i + 1 < pattern.size() && pattern[i] == '%'
+                                   ? static_cast<std::size_t>(pattern[i + 1] - '0')
+                                   : 0;
+    if (number >= 1 && number <= arguments.size()) {
+      text += *(arguments.begin() + (number - 1));
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+/// The text the reasons are built from, in the reader's language.
+std::string Say(const TTextLookup& lookup, const char* text) {
+  return lookup ? lookup(text) : std::string(text);
+}
+
+std::string Names(const TGraphStore& store, const std::vector<std::int32_t>& points,
+                  const TTextLookup& lookup) {
   std::string text;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i > 0) text += i + 1 == points.size() ? " und " : ", ";
-    text += NameOf(store, points[i]);
+    const std::string name = NameOf(store, points[i]);
+    if (i == 0) {
+      text = name;
+    } else if (i + 1 < points.size()) {
+      text += ", " + name;
+    } else {
+      text = Fill(Say(lookup, CoreText("kantenfuchs::Core", "%1 und %2")), {text, name});
+    }
   }
   return text;
 }
@@ -82,47 +113,57 @@ std::vector<std::size_t> NeighbourCounts(const TGraphStore& store) {
 }
 
 /// By Euler's theorem the shape alone decides whether walks over every connection exist.
-void ExplainEdgeWalks(const TGraphStore& store, TExplanation& e) {
+void ExplainEdgeWalks(const TGraphStore& store, const TTextLookup& lookup, TExplanation& e) {
   const TGraphFacts& facts = e.Facts;
   for (std::size_t i = 0; i < facts.Parts.size(); ++i) {
     if (!facts.Parts[i].Connections.empty()) e.Parts.push_back(i);
   }
   if (e.Parts.size() > 1) {
     e.Kind = TReasonKind::ConnectionsApart;
-    e.Text = "Keine Wege: Die Verbindungen liegen in " + std::to_string(e.Parts.size()) +
-             " getrennten Teilen (" + PartsText(store, facts, e.Parts) +
-             "). Ein Weg über alle Verbindungen kommt von keinem Teil in einen anderen.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Keine Wege: Die Verbindungen liegen in %1 getrennten "
+                                       "Teilen (%2). Ein Weg über alle Verbindungen kommt von "
+                                       "keinem Teil in einen anderen.")),
+                  {std::to_string(e.Parts.size()), PartsText(store, facts, e.Parts)});
     return;
   }
   e.Points = facts.OddPoints;
   if (facts.OddPoints.size() > 2) {
     e.Kind = TReasonKind::ManyOddPoints;
-    e.Text = "Keine Wege: " + std::to_string(facts.OddPoints.size()) +
-             " Punkte haben ungeraden Grad (" + PointsWithDegrees(store, facts, facts.OddPoints) +
-             "). Ein Weg über alle Verbindungen braucht 0 oder 2 solche Punkte.";
+    e.Text = Fill(
+        Say(lookup, CoreText("kantenfuchs::Core",
+                             "Keine Wege: %1 Punkte haben ungeraden Grad (%2). Ein "
+                             "Weg über alle Verbindungen braucht 0 oder 2 solche "
+                             "Punkte.")),
+        {std::to_string(facts.OddPoints.size()), PointsWithDegrees(store, facts, facts.OddPoints)});
   } else if (facts.OddPoints.size() == 2) {
     e.Kind = TReasonKind::TwoOddPoints;
-    e.Text = "Zwei Punkte haben ungeraden Grad (" +
-             PointsWithDegrees(store, facts, facts.OddPoints) +
-             "): Jeder Weg über alle Verbindungen beginnt an einem von ihnen und endet am "
-             "anderen.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Zwei Punkte haben ungeraden Grad (%1): Jeder Weg über "
+                                       "alle Verbindungen beginnt an einem von ihnen und endet "
+                                       "am anderen.")),
+                  {PointsWithDegrees(store, facts, facts.OddPoints)});
   } else {
     e.Kind = TReasonKind::NoOddPoint;
-    e.Text =
-        "Jeder Punkt hat geraden Grad: Jeder Weg über alle Verbindungen endet, wo er "
-        "beginnt, und kann an jedem Punkt mit Verbindungen beginnen.";
+    e.Text = Say(lookup, CoreText("kantenfuchs::Core",
+                                  "Jeder Punkt hat geraden Grad: Jeder Weg über alle "
+                                  "Verbindungen endet, wo er beginnt, und kann an jedem Punkt "
+                                  "mit Verbindungen beginnen."));
   }
 }
 
-void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplanation& e) {
+void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TTextLookup& lookup,
+                       TExplanation& e) {
   const TGraphFacts& facts = e.Facts;
   const std::size_t count = store.Points.size();
   for (std::size_t p = 0; count > 1 && p < count; ++p) {
     if (facts.Degrees[p] == 0) {
       e.Kind = TReasonKind::LonePoint;
       e.Points = {static_cast<std::int32_t>(p)};
-      e.Text = "Keine Wege: Punkt " + NameOf(store, e.Points[0]) +
-               " hat keine Verbindung, also kommt kein Weg zu ihm.";
+      e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                         "Keine Wege: Punkt %1 hat keine Verbindung, also "
+                                         "kommt kein Weg zu ihm.")),
+                    {NameOf(store, e.Points[0])});
       return;
     }
   }
@@ -130,9 +171,11 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplana
     e.Kind = TReasonKind::PointsApart;
     e.Parts.resize(facts.Parts.size());
     std::iota(e.Parts.begin(), e.Parts.end(), std::size_t{0});
-    e.Text = "Keine Wege: Der Graph zerfällt in " + std::to_string(facts.Parts.size()) +
-             " Teile (" + PartsText(store, facts, e.Parts) +
-             "). Ein Weg durch alle Punkte kommt von keinem Teil in einen anderen.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Keine Wege: Der Graph zerfällt in %1 Teile (%2). Ein "
+                                       "Weg durch alle Punkte kommt von keinem Teil in einen "
+                                       "anderen.")),
+                  {std::to_string(facts.Parts.size()), PartsText(store, facts, e.Parts)});
     return;
   }
   const std::vector<std::size_t> neighbours = NeighbourCounts(store);
@@ -143,9 +186,11 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplana
   if (leaves.size() > 2) {
     e.Kind = TReasonKind::ManyLeaves;
     e.Points = leaves;
-    e.Text = "Keine Wege: " + std::to_string(leaves.size()) + " Punkte haben nur einen Nachbarn (" +
-             Names(store, leaves) +
-             "). Ein Weg durch alle Punkte kann nur an zweien von ihnen beginnen oder enden.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Keine Wege: %1 Punkte haben nur einen Nachbarn (%2). "
+                                       "Ein Weg durch alle Punkte kann nur an zweien von ihnen "
+                                       "beginnen oder enden.")),
+                  {std::to_string(leaves.size()), Names(store, leaves, lookup)});
     return;
   }
   const std::vector<std::int32_t> splitting = PointsThatSplit(store, 3);
@@ -154,37 +199,46 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, TExplana
     e.Points = {splitting.front()};
     const std::size_t parts = PartsWithout(store, splitting.front());
     const std::string name = NameOf(store, splitting.front());
-    e.Text = "Keine Wege: Ohne Punkt " + name + " zerfällt der Graph in " + std::to_string(parts) +
-             " Teile. Ein Weg durch alle Punkte geht nur einmal durch " + name +
-             " und verbindet so höchstens zwei davon.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Keine Wege: Ohne Punkt %1 zerfällt der Graph in %2 "
+                                       "Teile. Ein Weg durch alle Punkte geht nur einmal durch "
+                                       "%1 und verbindet so höchstens zwei davon.")),
+                  {name, std::to_string(parts)});
     return;
   }
   if (!outcome.AnyWalk) {
     if (!outcome.Complete) return;  // cut short: nothing is known
     e.Kind = TReasonKind::SearchedAll;
-    e.Text =
-        "Keine Wege: Kein Weg besucht jeden Punkt genau einmal; die Suche hat alle "
-        "Möglichkeiten geprüft.";
+    e.Text = Say(lookup, CoreText("kantenfuchs::Core",
+                                  "Keine Wege: Kein Weg besucht jeden Punkt genau einmal; die "
+                                  "Suche hat alle Möglichkeiten geprüft."));
     return;
   }
   e.Points = leaves;
   if (leaves.size() == 2) {
     e.Kind = TReasonKind::EndsAtLeaves;
-    e.Text = "Punkte " + Names(store, leaves) +
-             " haben nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt an einem von ihnen "
-             "und endet am anderen.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Punkte %1 haben nur einen Nachbarn: Jeder Weg durch "
+                                       "alle Punkte beginnt an einem von ihnen und endet am "
+                                       "anderen.")),
+                  {Names(store, leaves, lookup)});
   } else if (leaves.size() == 1) {
     e.Kind = TReasonKind::EndsAtLeaves;
-    e.Text = "Punkt " + Names(store, leaves) +
-             " hat nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt oder endet dort.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Punkt %1 hat nur einen Nachbarn: Jeder Weg durch alle "
+                                       "Punkte beginnt oder endet dort.")),
+                  {Names(store, leaves, lookup)});
   } else {
     e.Kind = TReasonKind::WalksFound;
-    e.Text = "Jeder gefundene Weg besucht alle " + std::to_string(count) + " Punkte genau einmal.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Jeder gefundene Weg besucht alle %1 Punkte genau "
+                                       "einmal.")),
+                  {std::to_string(count)});
   }
 }
 
 void ExplainRoutes(const TGraphStore& store, TSolveOutcome outcome, TRouteEnds ends,
-                   TExplanation& e) {
+                   const TTextLookup& lookup, TExplanation& e) {
   if (!IsPointIndex(store, ends.From) || !IsPointIndex(store, ends.To)) return;
   const auto partOf = [&e](std::int32_t point) {
     std::size_t part = 0;
@@ -199,13 +253,17 @@ void ExplainRoutes(const TGraphStore& store, TSolveOutcome outcome, TRouteEnds e
   if (partOfA != partOf(ends.To)) {
     e.Kind = TReasonKind::Unreachable;
     e.Parts = {partOfA};
-    e.Text = "Keine Wege: " + NameOf(store, ends.To) + " ist von " + NameOf(store, ends.From) +
-             " aus nicht zu erreichen; " + NameOf(store, ends.From) + " liegt im Teil " +
-             PartsText(store, e.Facts, e.Parts) + ".";
+    e.Text = Fill(
+        Say(lookup, CoreText("kantenfuchs::Core",
+                             "Keine Wege: %2 ist von %1 aus nicht zu erreichen; %1 "
+                             "liegt im Teil %3.")),
+        {NameOf(store, ends.From), NameOf(store, ends.To), PartsText(store, e.Facts, e.Parts)});
   } else if (outcome.AnyWalk) {
     e.Kind = TReasonKind::Reachable;
-    e.Text = NameOf(store, ends.To) + " ist von " + NameOf(store, ends.From) +
-             " aus zu erreichen; jeder Weg bleibt in ihrem Teil.";
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "%2 ist von %1 aus zu erreichen; jeder Weg bleibt in "
+                                       "ihrem Teil.")),
+                  {NameOf(store, ends.From), NameOf(store, ends.To)});
   } else {
     e.Points.clear();
   }
@@ -270,20 +328,20 @@ TSolveOutcome OutcomeOfCount(std::string_view count) {
 }
 
 TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcome outcome,
-                     TRouteEnds ends) {
+                     TRouteEnds ends, const TTextLookup& lookup) {
   TExplanation e;
   e.Facts = FactsOf(store);
   // A graph the solve refuses has no outcome to explain.
   if (store.Points.empty() || store.Connections.empty() || !ConnectionsValid(store)) return e;
   switch (method) {
     case TSolveMethod::AllEdges:
-      ExplainEdgeWalks(store, e);
+      ExplainEdgeWalks(store, lookup, e);
       break;
     case TSolveMethod::AllPoints:
-      ExplainPointWalks(store, outcome, e);
+      ExplainPointWalks(store, outcome, lookup, e);
       break;
     case TSolveMethod::ShortestRoute:
-      ExplainRoutes(store, outcome, ends, e);
+      ExplainRoutes(store, outcome, ends, lookup, e);
       break;
   }
   return e;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,7 @@ enum class TReasonKind {
   Reachable,    ///< b lies in a's part: routes exist
 };
 
-/// The reason behind a solve's outcome, as facts and as one or two German sentences.
+/// The reason behind a solve's outcome, as facts and as one or two sentences.
 struct TExplanation {
   TGraphFacts Facts;
   TReasonKind Kind = TReasonKind::None;
@@ -85,9 +86,14 @@ struct TExplanation {
   std::string Text;
 };
 
+/// Gives a German text the reasons are built from (a CoreText with %1 … for what it names)
+/// in the reader's language.
+using TTextLookup = std::function<std::string(const char* text)>;
+
 /// Explains the outcome of solving `store` by `method` (routes between `ends`). Every
-/// reason is a sound argument for that outcome; a graph the solve refuses gets none.
+/// reason is a sound argument for that outcome; a graph the solve refuses gets none. The
+/// text is German, or built from the texts `lookup` gives.
 TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcome outcome,
-                     TRouteEnds ends = {});
+                     TRouteEnds ends = {}, const TTextLookup& lookup = {});
 
 }  // namespace kantenfuchs

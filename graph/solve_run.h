@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core_text.h"
 #include "graph_store.h"
 
 namespace kantenfuchs {
@@ -44,7 +45,8 @@ inline constexpr std::size_t DefaultWalkTableBytes = std::size_t{64} << 20;
 /// What a list throws when it cannot take a further line; the solve ends there.
 class TListRefusedError : public std::runtime_error {
  public:
-  TListRefusedError() : std::runtime_error("Zeile kann nicht eingefügt werden") {}
+  TListRefusedError()
+      : std::runtime_error(CoreText("kantenfuchs::Core", "Zeile kann nicht eingefügt werden")) {}
 };
 
 /// An unsorted list of text lines (the solution list, the start points).
@@ -118,9 +120,11 @@ class TResultView {
 };
 
 /// Shown when "Solve" finds no graph yet.
-inline constexpr std::string_view NoGraphMessage = "Legen sie vorerst Punkte und Verbindungen fest";
+inline constexpr std::string_view NoGraphMessage =
+    CoreText("kantenfuchs::Core", "Legen sie vorerst Punkte und Verbindungen fest");
 /// Shown when a connection has equal ends or an end out of range.
-inline constexpr std::string_view InvalidConnectionsMessage = "Überprüfen sie ihre Verbindungen";
+inline constexpr std::string_view InvalidConnectionsMessage =
+    CoreText("kantenfuchs::Core", "Überprüfen sie ihre Verbindungen");
 
 /// The "Solve" command: clears the outputs, checks the graph and runs the selected search.
 /// Where a walk table for the search fits the view's limit, the answers come from the

@@ -32,14 +32,15 @@
 #include "controls/result_field.h"
 #include "controls/route_choice.h"
 #include "controls/scroll_bar.h"
-#include "drawing/picture_window.h"
-#include "drawn_edits.h"
 #include "document/example_menu.h"
 #include "document/file_commands.h"
 #include "document/undo_history.h"
 #include "document/walk_export.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/picture_export.h"
+#include "drawing/picture_window.h"
+#include "drawn_edits.h"
+#include "language.h"
 #include "list/long_list_box.h"
 #include "list/solution_list_model.h"
 #include "list/solve_progress.h"
@@ -103,7 +104,7 @@ class TWindowResultView : public TResultView {
     return {form_.ComboBox1->ChosenPoint(), form_.ComboBox2->ChosenPoint()};
   }
   void ShowMessage(std::string_view text) override {
-    ShowMessageBox(&form_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowMessageBox(&form_, CoreTextShown(std::string(text).c_str()));
   }
   std::size_t WalkTableBytes() const override { return form_.solutionLines_->TableBytes(); }
   void Heartbeat() override {
@@ -479,7 +480,7 @@ void TForm1::RunGuarded(const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& error) {
-    ShowErrorBox(this, QString::fromUtf8(error.what()));
+    ShowErrorBox(this, CoreTextShown(error.what()));
   }
 }
 

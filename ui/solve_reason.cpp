@@ -7,6 +7,7 @@
 #include "controls/route_choice.h"
 #include "drawing/picture_window.h"
 #include "graph_facts.h"
+#include "language.h"
 #include "main_window.h"
 
 namespace kantenfuchs {
@@ -23,8 +24,9 @@ void TForm1::ShowReason() {
   QString reason;
   if (method && !count.empty()) {
     // A count marked as cut short proves nothing about the walks not tried.
-    const TExplanation explanation = Explain(solvedGraph_, *method, OutcomeOfCount(count),
-                                             {ComboBox1->ChosenPoint(), ComboBox2->ChosenPoint()});
+    const TExplanation explanation =
+        Explain(solvedGraph_, *method, OutcomeOfCount(count),
+                {ComboBox1->ChosenPoint(), ComboBox2->ChosenPoint()}, CoreTextLookup());
     reason = QString::fromStdString(explanation.Text);
   }
   ReasonLabel->SetReason(reason);

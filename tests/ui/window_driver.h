@@ -26,6 +26,7 @@
 
 #include "document/file_commands.h"
 #include "graph_store.h"
+#include "language.h"
 #include "main_window.h"
 
 namespace kantenfuchs::testing {
@@ -171,9 +172,20 @@ class TModalBoxCloser {
 
 /// A shown window over a store of its own, with its boxes closed by `closingKey`: Enter
 /// presses the focused button, Esc the box's escape button.
+/// Installs the window's language as the program does at start.
+struct TInstalledLanguage {
+  explicit TInstalledLanguage(TLanguage language) {
+    if (!InstallLanguage(*QCoreApplication::instance(), language)) {
+      qWarning("a translation of the window's language could not be loaded");
+    }
+  }
+};
+
+/// The window as the program shows it: by default in German, as on a German system or
+/// under the C locale.
 struct TShownWindow {
-  explicit TShownWindow(Qt::Key closingKey = Qt::Key_Return)
-      : Form(std::make_unique<TForm1>(Store)), Boxes(closingKey) {
+  explicit TShownWindow(Qt::Key closingKey = Qt::Key_Return, TLanguage language = TLanguage::German)
+      : Language(language), Form(std::make_unique<TForm1>(Store)), Boxes(closingKey) {
     Form->show();
     Form->activateWindow();
     if (!QTest::qWaitForWindowActive(Form.get())) qWarning("the window did not become active");
@@ -184,6 +196,7 @@ struct TShownWindow {
     return Control<TWidget>(*Form, name);
   }
 
+  TInstalledLanguage Language;
   TGraphStore Store;
   std::unique_ptr<TForm1> Form;
   TModalBoxCloser Boxes;

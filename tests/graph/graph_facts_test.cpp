@@ -218,6 +218,28 @@ TEST(GraphFacts, PartsHoldTheirPointsAndConnections) {
   EXPECT_EQ(looped.Degrees, (std::vector<std::size_t>{2, 2, 0}));
 }
 
+// Another language's texts: each %1 … takes what the German text names there, in that
+// text's order, and a name that reads like a placeholder stays a name.
+TEST(GraphFacts, ReasonsAreBuiltFromTheTextsTheLookupGives) {
+  const TTextLookup lookup = [](const char* text) -> std::string {
+    const std::string german = text;
+    if (german == "Keine Wege: %2 ist von %1 aus nicht zu erreichen; %1 liegt im Teil %3.") {
+      return "none: %1 -/-> %2, %1 in %3";
+    }
+    if (german.starts_with("Punkte %1 haben nur einen Nachbarn:")) return "ends: %1";
+    if (german == "%1 und %2") return "%1 & %2";
+    return "unknown";
+  };
+  const TGraphStore apart = Named(MakeGraph(3, {{1, 2}}), {"%2", "%1", "c"});
+  EXPECT_EQ(Explain(apart, TSolveMethod::ShortestRoute, {false, true}, {0, 1}, lookup).Text,
+            "none: %2 -/-> %1, %2 in {%2}");
+  const TGraphStore path = Named(MakeGraph(3, {{0, 1}, {1, 2}}), {"%2", "b", "%1"});
+  EXPECT_EQ(Explain(path, TSolveMethod::AllPoints, {true, true}, {}, lookup).Text, "ends: %2 & %1");
+  EXPECT_EQ(Explain(path, TSolveMethod::AllPoints, {true, true}).Text,
+            "Punkte %2 und %1 haben nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt an "
+            "einem von ihnen und endet am anderen.");
+}
+
 /// A random valid graph of up to `maxPoints` points.
 TGraphStore RandomValidGraph(std::mt19937& random, std::uint32_t maxPoints,
                              std::uint32_t maxConnections) {

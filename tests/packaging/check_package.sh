@@ -22,6 +22,10 @@ echo "built $(basename "$deb")"
 lintian --allow-root --fail-on error,warning "$deb"
 echo "lintian: no errors, no warnings"
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *qt6-translations-l10n* ]] ||
+  { echo "the package does not recommend Qt's translations: '$recommends'"; exit 1; }
+
 dpkg-deb -x "$deb" "$scratch/root"
 for file in usr/bin/kantenfuchs usr/bin/kantenfuchs-solve \
             usr/share/applications/org.kantenfuchs.Kantenfuchs.desktop \

@@ -1,5 +1,7 @@
 #include "drawn_edits.h"
 
+#include <QCoreApplication>
+
 #include "controls/route_choice.h"
 #include "document/undo_history.h"
 #include "drawing/graph_drawing.h"
@@ -12,18 +14,24 @@ QString RefusalText(TEditRefusal refusal) {
     case TEditRefusal::None:
       return {};
     case TEditRefusal::TooManyPoints:
-      return QStringLiteral("Höchstens %1 Punkte: Es gibt schon %1.").arg(WindowMaxPoints);
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits",
+                                         "Höchstens %1 Punkte: Es gibt schon %1.")
+          .arg(WindowMaxPoints);
     case TEditRefusal::TooManyConnections:
-      return QStringLiteral("Höchstens %1 Verbindungen: Es gibt schon %1.")
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits",
+                                         "Höchstens %1 Verbindungen: Es gibt schon %1.")
           .arg(WindowMaxConnections);
     case TEditRefusal::NoSuchPoint:
-      return QStringLiteral("Diesen Punkt gibt es nicht.");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits", "Diesen Punkt gibt es nicht.");
     case TEditRefusal::NoSuchConnection:
-      return QStringLiteral("Diese Verbindung gibt es nicht.");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits",
+                                         "Diese Verbindung gibt es nicht.");
     case TEditRefusal::SameEnds:
-      return QStringLiteral("Eine Verbindung braucht zwei verschiedene Punkte.");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits",
+                                         "Eine Verbindung braucht zwei verschiedene Punkte.");
     case TEditRefusal::OpenEnds:
-      return QStringLiteral("Die Verbindung hat keine zwei Punkte als Enden.");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits",
+                                         "Die Verbindung hat keine zwei Punkte als Enden.");
   }
   return {};
 }
@@ -31,17 +39,17 @@ QString RefusalText(TEditRefusal refusal) {
 QString EditName(TEditKind kind) {
   switch (kind) {
     case TEditKind::AddPoint:
-      return QStringLiteral("Punkt hinzufügen");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits", "Punkt hinzufügen");
     case TEditKind::RemovePoint:
-      return QStringLiteral("Punkt löschen");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits", "Punkt löschen");
     case TEditKind::AddConnection:
-      return QStringLiteral("Verbindung hinzufügen");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits", "Verbindung hinzufügen");
     case TEditKind::RemoveConnection:
-      return QStringLiteral("Verbindung löschen");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits", "Verbindung löschen");
     case TEditKind::RenamePoint:
-      return QStringLiteral("Punkt umbenennen");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits", "Punkt umbenennen");
     case TEditKind::SetLength:
-      return QStringLiteral("Länge ändern");
+      return QCoreApplication::translate("kantenfuchs::DrawnEdits", "Länge ändern");
   }
   return {};
 }

@@ -104,14 +104,14 @@ void TForm1::Button1Click() {
   ResetGraph(store_, ScrollBar1->value(), ScrollBar2->value());
   GraphDrawing->PlacePoints({});  // a new graph is laid out anew
   RefreshLists();
-  GraphChanged("Create");
+  GraphChanged(tr("Create"));
 }
 
 void TForm1::Button5Click() {
   LoadHousePreset(store_);
   GraphDrawing->PlacePoints({});  // drawn as the house
   RefreshLists();
-  GraphChanged("Haus vom Nikolaus");
+  GraphChanged(tr("Haus vom Nikolaus"));
 }
 
 void TForm1::ListBox1Click() {
@@ -124,7 +124,7 @@ void TForm1::Button4Click() {
   const int selected = ListBox1->SelectedIndex();
   if (selected >= 0) SetPointName(store_, selected, Edit5->Text());
   RefreshLists();
-  GraphChanged("Name");
+  GraphChanged(tr("Name"));
 }
 
 void TForm1::ListBox2Click() {
@@ -147,7 +147,7 @@ void TForm1::Button2Click() {
     }
   }
   RefreshLists();
-  GraphChanged("Connection");
+  GraphChanged(tr("Connection"));
 }
 
 }  // namespace kantenfuchs

@@ -148,10 +148,6 @@ namespace {
 constexpr QPoint OuterPosition(239, 110);
 constexpr QSize OuterSize(720, 784);
 
-QString Text(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 template <typename TWidget>
 TWidget* Placed(TWidget* widget, const char* name, const QRect& place) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -159,13 +155,13 @@ TWidget* Placed(TWidget* widget, const char* name, const QRect& place) {
   return widget;
 }
 
-QGroupBox* GroupBox(QWidget* parent, const char* name, const char* caption, QRect place) {
-  return Placed(new QGroupBox(Text(caption), parent), name, place);
+QGroupBox* GroupBox(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  return Placed(new QGroupBox(caption, parent), name, place);
 }
 
 /// A label keeps its corner but takes the size of its caption in the window's font.
-QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect place) {
-  QLabel* label = Placed(new QLabel(Text(caption), parent), name, place);
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  QLabel* label = Placed(new QLabel(caption, parent), name, place);
   label->resize(label->sizeHint());
   return label;
 }
@@ -185,8 +181,8 @@ TScrollBar* ScrollBar(QWidget* parent, const char* name, QLabel* label, int mini
   return bar;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect place) {
-  QPushButton* button = Placed(new QPushButton(Text(caption), parent), name, place);
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  QPushButton* button = Placed(new QPushButton(caption, parent), name, place);
   button->setAccessibleName(button->text());
   return button;
 }
@@ -205,8 +201,8 @@ TPointChoice* PointChoice(QWidget* parent, const char* name, QLabel* label, QRec
   return choice;
 }
 
-QRadioButton* Option(QWidget* parent, const char* name, const char* caption, QRect place) {
-  QRadioButton* option = Placed(new TOptionButton(Text(caption), parent), name, place);
+QRadioButton* Option(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  QRadioButton* option = Placed(new TOptionButton(caption, parent), name, place);
   option->setAccessibleName(option->text());
   return option;
 }
@@ -261,61 +257,61 @@ void TForm1::BuildLayout() {
   // clang-format off
 
   // Step 1: how many points and connections "Create" makes.
-  GroupBox1    = GroupBox(client, "GroupBox1", "1.Schritt - Vordefinition", {8, 8, 169, 313});
-  Label1       = Label(GroupBox1, "Label1", "Points",                       {8, 16, 29, 13});
-  Edit1        = Edit(GroupBox1, "Edit1", Label1,                           {72, 16, 41, 21});
-  ScrollBar1   = ScrollBar(GroupBox1, "ScrollBar1", Label1, 1, 10,          {8, 40, 145, 17});
-  Label2       = Label(GroupBox1, "Label2", "Connections",                  {8, 72, 59, 13});
-  Edit2        = Edit(GroupBox1, "Edit2", Label2,                           {72, 72, 41, 21});
-  ScrollBar2   = ScrollBar(GroupBox1, "ScrollBar2", Label2, 1, 100,         {8, 96, 145, 17});
-  Button1      = Button(GroupBox1, "Button1", "Create",                     {24, 136, 121, 33});
-  Button5      = Button(GroupBox1, "Button5", "Haus vom Nikolaus",          {24, 192, 121, 33});
+  GroupBox1    = GroupBox(client, "GroupBox1", tr("1.Schritt - Vordefinition"), {8, 8, 169, 313});
+  Label1       = Label(GroupBox1, "Label1", tr("Points"),                       {8, 16, 29, 13});
+  Edit1        = Edit(GroupBox1, "Edit1", Label1,                               {72, 16, 41, 21});
+  ScrollBar1   = ScrollBar(GroupBox1, "ScrollBar1", Label1, 1, 10,              {8, 40, 145, 17});
+  Label2       = Label(GroupBox1, "Label2", tr("Connections"),                  {8, 72, 59, 13});
+  Edit2        = Edit(GroupBox1, "Edit2", Label2,                               {72, 72, 41, 21});
+  ScrollBar2   = ScrollBar(GroupBox1, "ScrollBar2", Label2, 1, 100,             {8, 96, 145, 17});
+  Button1      = Button(GroupBox1, "Button1", tr("Create"),                     {24, 136, 121, 33});
+  Button5      = Button(GroupBox1, "Button5", tr("Haus vom Nikolaus"),          {24, 192, 121, 33});
 
   // Step 2: the point and connection lists with the fields that edit one entry.
-  GroupBox2    = GroupBox(client, "GroupBox2", "2.Schritt - Spezifikation", {176, 8, 321, 313});
-  Label3       = Label(GroupBox2, "Label3", "Points",                       {16, 16, 29, 13});
-  ListBox1     = ListBox(GroupBox2, "ListBox1", Label3,                     {8, 32, 150, 225});
-  Label7       = Label(GroupBox2, "Label7", "Name",                         {16, 264, 28, 13});
-  Edit5        = Edit(GroupBox2, "Edit5", Label7,                           {16, 280, 57, 21});
-  Button4      = Button(GroupBox2, "Button4", "SAVE",                       {80, 264, 49, 33});
-  Label4       = Label(GroupBox2, "Label4", "Connections",                  {168, 16, 59, 13});
-  ListBox2     = ListBox(GroupBox2, "ListBox2", Label4,                     {163, 32, 150, 225});
-  Label5       = Label(GroupBox2, "Label5", "Von",                          {168, 260, 19, 13});
-  Edit3        = Edit(GroupBox2, "Edit3", Label5,                           {192, 260, 41, 21});
-  Label6       = Label(GroupBox2, "Label6", "Zu",                           {240, 260, 13, 13});
-  Edit4        = Edit(GroupBox2, "Edit4", Label6,                           {264, 260, 41, 21});
-  Label11      = Label(GroupBox2, "Label11", "Length",                      {168, 288, 33, 13});
-  Edit7        = Edit(GroupBox2, "Edit7", Label11,                          {200, 288, 57, 21});
-  Button2      = Button(GroupBox2, "Button2", "SAVE",                       {264, 288, 41, 17});
+  GroupBox2    = GroupBox(client, "GroupBox2", tr("2.Schritt - Spezifikation"), {176, 8, 321, 313});
+  Label3       = Label(GroupBox2, "Label3", tr("Points"),                       {16, 16, 29, 13});
+  ListBox1     = ListBox(GroupBox2, "ListBox1", Label3,                         {8, 32, 150, 225});
+  Label7       = Label(GroupBox2, "Label7", tr("Name"),                         {16, 264, 28, 13});
+  Edit5        = Edit(GroupBox2, "Edit5", Label7,                               {16, 280, 57, 21});
+  Button4      = Button(GroupBox2, "Button4", tr("SAVE"),                       {80, 264, 49, 33});
+  Label4       = Label(GroupBox2, "Label4", tr("Connections"),                  {168, 16, 59, 13});
+  ListBox2     = ListBox(GroupBox2, "ListBox2", Label4,                         {163, 32, 150, 225});
+  Label5       = Label(GroupBox2, "Label5", tr("Von"),                          {168, 260, 19, 13});
+  Edit3        = Edit(GroupBox2, "Edit3", Label5,                               {192, 260, 41, 21});
+  Label6       = Label(GroupBox2, "Label6", tr("Zu"),                           {240, 260, 13, 13});
+  Edit4        = Edit(GroupBox2, "Edit4", Label6,                               {264, 260, 41, 21});
+  Label11      = Label(GroupBox2, "Label11", tr("Length"),                      {168, 288, 33, 13});
+  Edit7        = Edit(GroupBox2, "Edit7", Label11,                              {200, 288, 57, 21});
+  Button2      = Button(GroupBox2, "Button2", tr("SAVE"),                       {264, 288, 41, 17});
 
   // Step 3: the method; the three options of one group box exclude each other.
-  GroupBox4    = GroupBox(client, "GroupBox4", "3.Schritt - Methode",       {504, 8, 185, 305});
-  RadioButton1 = Option(GroupBox4, "RadioButton1", "Alle Kanten ablaufen",  {8, 24, 153, 17});
-  RadioButton2 = Option(GroupBox4, "RadioButton2", "Alle Punkte ablaufen",  {8, 48, 153, 17});
-  RadioButton3 = Option(GroupBox4, "RadioButton3", "Kürzester Weg von a nach b", {8, 72, 170, 17});
+  GroupBox4    = GroupBox(client, "GroupBox4", tr("3.Schritt - Methode"),       {504, 8, 185, 305});
+  RadioButton1 = Option(GroupBox4, "RadioButton1", tr("Alle Kanten ablaufen"),  {8, 24, 153, 17});
+  RadioButton2 = Option(GroupBox4, "RadioButton2", tr("Alle Punkte ablaufen"),  {8, 48, 153, 17});
+  RadioButton3 = Option(GroupBox4, "RadioButton3", tr("Kürzester Weg von a nach b"), {8, 72, 170, 17});
   // The drawing of the graph fills the free part of the group, under the options.
-  GraphDrawing = Placed(new TGraphDrawing(GroupBox4), "GraphDrawing",   {8, 96, 169, 201});
+  GraphDrawing = Placed(new TGraphDrawing(GroupBox4), "GraphDrawing",           {8, 96, 169, 201});
 
   // Step 4: "Solve" and the results.
-  GroupBox3    = GroupBox(client, "GroupBox3", "4.Schritt - Lösung",        {8, 320, 681, 409});
-  ListBox3     = Placed(new TLongListBox(GroupBox3), "ListBox3",            {11, 32, 462, 329});
-  Label9       = Label(GroupBox3, "Label9", "Mögliche Startpunkte",         {480, 16, 101, 13});
-  ListBox4     = ListBox(GroupBox3, "ListBox4", Label9,                     {480, 32, 177, 145});
-  Label10      = Label(GroupBox3, "Label10", "Kürzester Weg",               {480, 312, 70, 13});
-  Edit9        = Edit(GroupBox3, "Edit9", Label10,                          {480, 328, 185, 21});
-  Label12      = Label(GroupBox3, "Label12", "Strecke",                     {480, 352, 37, 13});
-  Edit8        = Edit(GroupBox3, "Edit8", Label12,                          {480, 368, 185, 21});
-  Button3      = Button(GroupBox3, "Button3", "Solve",                      {8, 368, 65, 33});
-  Label8       = Label(GroupBox3, "Label8", "Möglichkeiten",                {304, 368, 66, 13});
-  Edit6        = Edit(GroupBox3, "Edit6", Label8,                           {376, 368, 97, 21});
+  GroupBox3    = GroupBox(client, "GroupBox3", tr("4.Schritt - Lösung"),        {8, 320, 681, 409});
+  ListBox3     = Placed(new TLongListBox(GroupBox3), "ListBox3",                {11, 32, 462, 329});
+  Label9       = Label(GroupBox3, "Label9", tr("Mögliche Startpunkte"),         {480, 16, 101, 13});
+  ListBox4     = ListBox(GroupBox3, "ListBox4", Label9,                         {480, 32, 177, 145});
+  Label10      = Label(GroupBox3, "Label10", tr("Kürzester Weg"),               {480, 312, 70, 13});
+  Edit9        = Edit(GroupBox3, "Edit9", Label10,                              {480, 328, 185, 21});
+  Label12      = Label(GroupBox3, "Label12", tr("Strecke"),                     {480, 352, 37, 13});
+  Edit8        = Edit(GroupBox3, "Edit8", Label12,                              {480, 368, 185, 21});
+  Button3      = Button(GroupBox3, "Button3", tr("Solve"),                      {8, 368, 65, 33});
+  Label8       = Label(GroupBox3, "Label8", tr("Möglichkeiten"),                {304, 368, 66, 13});
+  Edit6        = Edit(GroupBox3, "Edit6", Label8,                               {376, 368, 97, 21});
   // Why the count is what it is, in the free space between "Solve" and the count.
-  ReasonLabel  = Placed(new TReasonLabel(GroupBox3), "ReasonLabel",        {80, 363, 218, 44});
+  ReasonLabel  = Placed(new TReasonLabel(GroupBox3), "ReasonLabel",             {80, 363, 218, 44});
   // a and b of the route search, in the free space between the start points and the
   // shortest walk, so that they stand beside the results they decide.
-  Label13      = Label(GroupBox3, "Label13", "von a",                       {480, 192, 30, 13});
-  ComboBox1    = PointChoice(GroupBox3, "ComboBox1", Label13,               {480, 208, 185, 21});
-  Label14      = Label(GroupBox3, "Label14", "nach b",                      {480, 240, 34, 13});
-  ComboBox2    = PointChoice(GroupBox3, "ComboBox2", Label14,               {480, 256, 185, 21});
+  Label13      = Label(GroupBox3, "Label13", tr("von a"),                       {480, 192, 30, 13});
+  ComboBox1    = PointChoice(GroupBox3, "ComboBox1", Label13,                   {480, 208, 185, 21});
+  Label14      = Label(GroupBox3, "Label14", tr("nach b"),                      {480, 240, 34, 13});
+  ComboBox2    = PointChoice(GroupBox3, "ComboBox2", Label14,                   {480, 256, 185, 21});
   // clang-format on
 
   ListBox1->setModel(pointLines_);
@@ -324,8 +320,8 @@ void TForm1::BuildLayout() {
   ListBox4->setModel(startPointLines_);
   // The solution list has no label of its own; its group's caption names it.
   ListBox3->setAccessibleName(GroupBox3->title());
-  Button4->setAccessibleDescription(QStringLiteral("Saves the point name"));
-  Button2->setAccessibleDescription(QStringLiteral("Saves the connection"));
+  Button4->setAccessibleDescription(tr("Saves the point name"));
+  Button2->setAccessibleDescription(tr("Saves the connection"));
   for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox4, GroupBox3}) {
     if (frameStyle != nullptr) group->setStyle(frameStyle);
   }
@@ -348,42 +344,42 @@ void TForm1::BuildLayout() {
 void TForm1::BuildMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  Program1 = MainMenu1->addMenu(QStringLiteral("&Program"));
+  Program1 = MainMenu1->addMenu(tr("&Program"));
   Program1->setObjectName(QStringLiteral("Program1"));
-  Close1 = new QAction(QStringLiteral("&Close"), this);
+  Close1 = new QAction(tr("&Close"), this);
   Close1->setObjectName(QStringLiteral("Close1"));
   BuildFileMenus();
-  About1 = MainMenu1->addMenu(QStringLiteral("&About"));
+  About1 = MainMenu1->addMenu(tr("&About"));
   About1->setObjectName(QStringLiteral("About1"));
-  Help1 = About1->addAction(QStringLiteral("&Help"));
+  Help1 = About1->addAction(tr("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   // An entry of the bar itself, without items; choosing it does nothing.
-  Version1011 = MainMenu1->addAction(QStringLiteral("&Version: 1.2"));
+  Version1011 = MainMenu1->addAction(tr("&Version: 1.2"));
   Version1011->setObjectName(QStringLiteral("Version1011"));
 }
 
 void TForm1::BuildFileMenus() {
-  const auto entry = [this](QMenu* menu, const char* name, const char* caption,
-                            QList<QKeySequence> keys = {}) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+  const auto entry = [](QMenu* menu, const char* name, const QString& caption,
+                        QList<QKeySequence> keys = {}) {
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     return action;
   };
   // clang-format off
-  Open1          = entry(Program1, "Open1", "&Open…",          {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  Save1          = entry(Program1, "Save1", "&Save",           {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  SaveAs1        = entry(Program1, "SaveAs1", "Save &as…",     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  Open1          = entry(Program1, "Open1", tr("&Open…"),         {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  Save1          = entry(Program1, "Save1", tr("&Save"),          {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  SaveAs1        = entry(Program1, "SaveAs1", tr("Save &as…"),    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   Program1->addSeparator();
-  ExportWalks1   = entry(Program1, "ExportWalks1", "&Export walks…");
-  ExportPicture1 = entry(Program1, "ExportPicture1", "Export &picture…");
+  ExportWalks1   = entry(Program1, "ExportWalks1", tr("&Export walks…"));
+  ExportPicture1 = entry(Program1, "ExportPicture1", tr("Export &picture…"));
   Program1->addSeparator();
   Program1->addAction(Close1);
 
-  Bearbeiten1 = MainMenu1->addMenu(QStringLiteral("&Bearbeiten"));
+  Bearbeiten1 = MainMenu1->addMenu(tr("&Bearbeiten"));
   Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
-  Undo1          = entry(Bearbeiten1, "Undo1", "&Rückgängig",  {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  Redo1          = entry(Bearbeiten1, "Redo1", "&Wiederherstellen",
+  Undo1          = entry(Bearbeiten1, "Undo1", tr("&Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  Redo1          = entry(Bearbeiten1, "Redo1", tr("&Wiederherstellen"),
                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   // clang-format on
   QUndoStack& stack = history_->Stack();
@@ -392,7 +388,7 @@ void TForm1::BuildFileMenus() {
   connect(&stack, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
   connect(&stack, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
 
-  Examples1 = MainMenu1->addMenu(QStringLiteral("Bei&spiele"));
+  Examples1 = MainMenu1->addMenu(tr("Bei&spiele"));
   Examples1->setObjectName(QStringLiteral("Examples1"));
   for (const TExample& example : FindExamples()) {
     QAction* open = Examples1->addAction(example.Title);
@@ -525,8 +521,8 @@ void TForm1::ShowStoreGraph() {
   for (TEdit* edit : {Edit5, Edit3, Edit4, Edit7}) edit->SetText(std::string());
 }
 
-void TForm1::GraphChanged(const char* what) {
-  history_->Record(QString::fromUtf8(what));
+void TForm1::GraphChanged(const QString& what) {
+  history_->Record(what);
 }
 
 void TForm1::ExportWalks1Click() {

@@ -81,7 +81,7 @@ class TForm1 : public QMainWindow {
   /// counts and the lists and the drawing follow; the edit fields keep their texts.
   void ShowEditedGraph();
   /// Records a change of the graph, named `what`, for undo and the unsaved-changes mark.
-  void GraphChanged(const char* what);
+  void GraphChanged(const QString& what);
   void ExportWalks1Click();
   void ExportPicture1Click();
 

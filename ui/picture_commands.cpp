@@ -16,10 +16,10 @@
 namespace kantenfuchs {
 
 void TForm1::BuildPicture() {
-  Ansicht1 = new QMenu(QStringLiteral("A&nsicht"), this);
+  Ansicht1 = new QMenu(tr("A&nsicht"), this);
   Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
   MainMenu1->insertMenu(About1->menuAction(), Ansicht1);
-  Picture1 = Ansicht1->addAction(QStringLiteral("&Bild"));
+  Picture1 = Ansicht1->addAction(tr("&Bild"));
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   connect(Picture1, &QAction::triggered, this, Handler(&TForm1::Picture1Click));
@@ -38,7 +38,7 @@ void TForm1::Picture1Click() {
     });
     // A point dragged in the picture is a change of the graph's picture, as in the drawing.
     connect(picture_, &TPictureWindow::PointMoved, this,
-            Guarded([this] { GraphChanged("Move point"); }));
+            Guarded([this] { GraphChanged(tr("Move point")); }));
   }
   picture_->SetReason(ReasonLabel->Reason());
   picture_->ShowInFront();

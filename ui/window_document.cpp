@@ -32,7 +32,7 @@ void TForm1::BuildDocument() {
   fileCommands_ = new TFileCommands(
       this, store_, *history_, [this] { ShowStoreGraph(); }, positions);
   connect(TPointDrag::Install(GraphDrawing), &TPointDrag::Dropped, this,
-          Guarded([this] { GraphChanged("Move point"); }));
+          Guarded([this] { GraphChanged(tr("Move point")); }));
 }
 
 }  // namespace kantenfuchs

@@ -1,5 +1,6 @@
 #include "controls/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,7 +42,8 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   TScreenCentredBox box(parent);
   Prepare(box, parent, icon, text);
   // A button of our own, not the standard "Ok": desktop themes give that one an icon.
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(QCoreApplication::translate("kantenfuchs::MessageBoxes", "OK"),
+                                  QMessageBox::AcceptRole);
   box.setDefaultButton(ok);  // Enter
   box.setEscapeButton(ok);   // Esc
   box.exec();

@@ -6,7 +6,7 @@
 namespace kantenfuchs {
 
 TReasonLabel::TReasonLabel(QWidget* parent) : QLabel(parent) {
-  setAccessibleName(QStringLiteral("Begründung"));
+  setAccessibleName(tr("Begründung"));
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,7 +27,8 @@ bool TResultFieldCopy::eventFilter(QObject* watched, QEvent* event) {
   if (watched != field_ || event->type() != QEvent::ContextMenu) return false;
   const auto* request = static_cast<const QContextMenuEvent*>(event);
   QMenu menu(field_);
-  QAction* copy = menu.addAction(QStringLiteral("Kopieren"));
+  QAction* copy =
+      menu.addAction(QCoreApplication::translate("kantenfuchs::TResultFieldCopy", "Kopieren"));
   copy->setEnabled(!field_->text().isEmpty());
   connect(copy, &QAction::triggered, this,
           [this] { QGuiApplication::clipboard()->setText(field_->text()); });

@@ -1,5 +1,6 @@
 #include "document/file_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,30 +29,40 @@ enum TSaveAnswer { SaveChanges = 0, DiscardChanges = 1, CancelLeaving = 2 };
 
 }  // namespace
 
+// A filter's words are translated, its patterns are not.
 QString GraphFileFilters() {
-  return QStringLiteral("Kantenfuchs-Graph (*.kfg);;GraphML (*.graphml)");
+  return QCoreApplication::translate("kantenfuchs::TFileCommands", "Kantenfuchs-Graph (%1)")
+             .arg(QStringLiteral("*.kfg")) +
+         QStringLiteral(";;GraphML (*.graphml)");
 }
 
 QString OpenFileFilters() {
-  return QStringLiteral("Graphdateien (*.kfg *.graphml *.txt);;") + GraphFileFilters() +
-         QStringLiteral(";;Alle Dateien (*)");
+  return QCoreApplication::translate("kantenfuchs::TFileCommands", "Graphdateien (%1)")
+             .arg(QStringLiteral("*.kfg *.graphml *.txt")) +
+         QStringLiteral(";;") + GraphFileFilters() + QStringLiteral(";;") +
+         QCoreApplication::translate("kantenfuchs::TFileCommands", "Alle Dateien (%1)")
+             .arg(QStringLiteral("*"));
 }
 
 TAskPath FileDialogs() {
   return [](TPathPurpose purpose, QWidget* window) {
     switch (purpose) {
       case TPathPurpose::Open:
-        return QFileDialog::getOpenFileName(window, QStringLiteral("Öffnen"), {},
-                                            OpenFileFilters());
+        return QFileDialog::getOpenFileName(
+            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Öffnen"), {},
+            OpenFileFilters());
       case TPathPurpose::Save:
-        return QFileDialog::getSaveFileName(window, QStringLiteral("Speichern unter"), {},
-                                            GraphFileFilters());
+        return QFileDialog::getSaveFileName(
+            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Speichern unter"),
+            {}, GraphFileFilters());
       case TPathPurpose::ExportWalks:
-        return QFileDialog::getSaveFileName(window, QStringLiteral("Wege exportieren"), {},
-                                            QStringLiteral("CSV (*.csv)"));
+        return QFileDialog::getSaveFileName(
+            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Wege exportieren"),
+            {}, QStringLiteral("CSV (*.csv)"));
       case TPathPurpose::ExportPicture:
-        return QFileDialog::getSaveFileName(window, QStringLiteral("Bild exportieren"), {},
-                                            QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+        return QFileDialog::getSaveFileName(
+            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Bild exportieren"),
+            {}, QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     }
     return QString();
   };
@@ -97,8 +108,7 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   positions_.Set(PicturePositions(graph->Positions));
   const TFileTie before = tie_;
   const TFileTie after{savePath, name, Shown()};
-  history_.Record(QStringLiteral("Öffnen"),
-                  {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
+  history_.Record(tr("Öffnen"), {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
   Tie(after);
   return true;
 }
@@ -131,10 +141,9 @@ bool TFileCommands::SaveTo(const QString& path) {
 
 bool TFileCommands::MayDiscardChanges() {
   if (!HasUnsavedChanges()) return true;
-  const int answer = ShowQuestionBox(
-      window_, QStringLiteral("Änderungen speichern?"),
-      {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")},
-      SaveChanges, CancelLeaving);
+  const int answer = ShowQuestionBox(window_, tr("Änderungen speichern?"),
+                                     {tr("Speichern"), tr("Verwerfen"), tr("Abbrechen")},
+                                     SaveChanges, CancelLeaving);
   switch (answer) {
     case SaveChanges:
       return Save();

@@ -44,7 +44,8 @@ class TExportProgress {
     if (display_.isNull()) Show();
     display_->setValue(static_cast<int>(written * 1000 / std::max<std::size_t>(total_, 1)));
     display_->setLabelText(
-        QStringLiteral("Exportierte Wege: %1 von %2").arg(written).arg(totalText_));
+        QCoreApplication::translate("kantenfuchs::WalkExport", "Exportierte Wege: %1 von %2")
+            .arg(QString::number(written), totalText_));
     // The display is modal: nothing but its button can be reached while the rows go out.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return cancelled_;
@@ -118,7 +119,8 @@ TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
     const std::optional<TMeasuredWalk> walk = lengths.Measure(steps);
     if (!walk || static_cast<std::size_t>(steps.Start) >= points.size()) {
       file.Discard();
-      error = QStringLiteral("The walks do not fit the graph any more; solve again first");
+      error = QCoreApplication::translate(
+          "kantenfuchs::WalkExport", "The walks do not fit the graph any more; solve again first");
       return TExportResult::Failed;
     }
     if (!writer.WriteRow(lines.LineNumber(line), TWalk{walk->Points, points}.RouteText(),
@@ -129,8 +131,10 @@ TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
   if (!writer.Ok()) {
     file.Discard();
     fileError.FileName = QFile::encodeName(path).toStdString();
-    fileError.Message = std::string("cannot write file: ") +
-                        std::strerror(writer.Error() != 0 ? writer.Error() : EIO);
+    fileError.Message =
+        QCoreApplication::translate("kantenfuchs::WalkExport", "cannot write file: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(writer.Error() != 0 ? writer.Error() : EIO)))
+            .toStdString();
     error = ErrorText(fileError);
     return TExportResult::Failed;
   }

@@ -163,17 +163,13 @@ QString TDrawingMode::SelectionText() const {
   const auto index = static_cast<std::int32_t>(selected_->Index);
   if (selected_->Kind == TDrawnItem::TKind::Point) {
     const std::size_t ends = ConnectionsAt(graph, index);
-    return QStringLiteral("Punkt %1: %2, %3 %4")
-        .arg(index)
-        .arg(Name(graph, index))
-        .arg(ends)
-        .arg(ends == 1 ? QStringLiteral("Verbindung") : QStringLiteral("Verbindungen"));
+    return (ends == 1 ? tr("Punkt %1: %2, %3 Verbindung") : tr("Punkt %1: %2, %3 Verbindungen"))
+        .arg(QString::number(index), Name(graph, index), QString::number(ends));
   }
   const TConnection& c = graph.Connections[selected_->Index];
-  return QStringLiteral("Verbindung %1: %2 – %3, Länge %4")
-      .arg(index)
-      .arg(Name(graph, c.FromPoint), Name(graph, c.ToPoint))
-      .arg(c.Length);
+  return tr("Verbindung %1: %2 – %3, Länge %4")
+      .arg(QString::number(index), Name(graph, c.FromPoint), Name(graph, c.ToPoint),
+           QString::number(c.Length));
 }
 
 void TDrawingMode::Changed() {
@@ -181,14 +177,14 @@ void TDrawingMode::Changed() {
   overlay_->update();
   if (active_) {
     if (joinFrom_) {
-      emit Message(QStringLiteral(
-          "Verbinden: den anderen Punkt mit Tab wählen, Enter verbindet, Esc bricht ab."));
+      emit Message(
+          tr("Verbinden: den anderen Punkt mit Tab wählen, Enter verbindet, Esc bricht ab."));
     } else if (selected_) {
-      emit Message(SelectionText() + QStringLiteral(". Entf löscht, F2 ändert."));
+      emit Message(tr("%1. Entf löscht, F2 ändert.").arg(SelectionText()));
     } else {
-      emit Message(QStringLiteral(
-          "Klick: neuer Punkt. Ziehen von Punkt zu Punkt: Verbindung (mit Umschalt: "
-          "verschieben). Klick auf Punkt oder Verbindung wählt; Tab wählt den nächsten."));
+      emit Message(
+          tr("Klick: neuer Punkt. Ziehen von Punkt zu Punkt: Verbindung (mit Umschalt: "
+             "verschieben). Klick auf Punkt oder Verbindung wählt; Tab wählt den nächsten."));
     }
   } else {
     emit Message(QString());
@@ -308,14 +304,14 @@ void TDrawingMode::EditSelected() {
   const QFontMetricsF metrics(editor->font());
   QRectF box;
   if (item.Kind == TDrawnItem::TKind::Point) {
-    editor->setAccessibleName(QStringLiteral("Name"));
+    editor->setAccessibleName(tr("Name"));
     editor->setMaxLength(static_cast<int>(MaxNameLength));
     editor->setText(QString::fromStdString(graph.Points[item.Index].Name));
     const qreal width = metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) * 0.8;
     box = QRectF(0, 0, width, metrics.height() * 1.6);
     box.moveCenter(drawing_->NameBox(item.Index).center());
   } else {
-    editor->setAccessibleName(QStringLiteral("Länge"));
+    editor->setAccessibleName(tr("Länge"));
     editor->setValidator(new QIntValidator(editor));
     editor->setText(QString::number(graph.Connections[item.Index].Length));
     box = QRectF(0, 0, metrics.horizontalAdvance(QStringLiteral("-2147483648")) * 1.1,
@@ -377,20 +373,18 @@ QMenu* TDrawingMode::MenuFor(std::optional<TDrawnItem> item, QPointF at, QWidget
     return action;
   };
   if (!item) {
-    add(QStringLiteral("Punkt hinzufügen"), "DrawAddPoint", QKeySequence(Qt::Key_Insert),
+    add(tr("Punkt hinzufügen"), "DrawAddPoint", QKeySequence(Qt::Key_Insert),
         [this, at] { AddPointAt(at); });
     return menu;
   }
   Select(item);
   if (item->Kind == TDrawnItem::TKind::Point) {
-    add(QStringLiteral("Umbenennen"), "DrawRename", QKeySequence(Qt::Key_F2),
-        [this] { EditSelected(); });
-    add(QStringLiteral("Verbinden"), "DrawJoin", QKeySequence(), [this] { StartJoining(); });
+    add(tr("Umbenennen"), "DrawRename", QKeySequence(Qt::Key_F2), [this] { EditSelected(); });
+    add(tr("Verbinden"), "DrawJoin", QKeySequence(), [this] { StartJoining(); });
   } else {
-    add(QStringLiteral("Länge"), "DrawLength", QKeySequence(Qt::Key_F2),
-        [this] { EditSelected(); });
+    add(tr("Länge"), "DrawLength", QKeySequence(Qt::Key_F2), [this] { EditSelected(); });
   }
-  add(QStringLiteral("Löschen"), "DrawRemove", QKeySequence(QKeySequence::Delete),
+  add(tr("Löschen"), "DrawRemove", QKeySequence(QKeySequence::Delete),
       [this] { RemoveSelected(); });
   return menu;
 }

@@ -44,10 +44,6 @@ bool IsHouse(const TGraphStore& store) {
   return sortedEnds(store) == sortedEnds(house);
 }
 
-QString Counted(std::size_t count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(count == 1 ? one : many));
-}
-
 /// Something drawn at a unit place times the scale, with a box of fixed pixel size around it.
 struct TFitItem {
   QPointF Unit;
@@ -78,15 +74,15 @@ TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
-  setAccessibleName(role == TRole::Small ? QStringLiteral("Graph") : QStringLiteral("Bild"));
+  setAccessibleName(role == TRole::Small ? tr("Graph") : tr("Bild"));
 
   if (role == TRole::Small) {
     play_ = new QToolButton(this);
     play_->setObjectName(QStringLiteral("GraphPlay"));
     play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    play_->setAccessibleName(QStringLiteral("Abspielen"));
-    play_->setAccessibleDescription(QStringLiteral("Zeichnet den Weg Strich für Strich"));
-    play_->setToolTip(QStringLiteral("Den Weg Strich für Strich zeichnen"));
+    play_->setAccessibleName(tr("Abspielen"));
+    play_->setAccessibleDescription(tr("Zeichnet den Weg Strich für Strich"));
+    play_->setToolTip(tr("Den Weg Strich für Strich zeichnen"));
     play_->setFocusPolicy(Qt::TabFocus);
     play_->setEnabled(false);
     connect(play_, &QToolButton::clicked, this, &TGraphDrawing::Play);
@@ -94,10 +90,10 @@ TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role
     picture_ = new QToolButton(this);
     picture_->setObjectName(QStringLiteral("GraphPicture"));
     picture_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
-    picture_->setAccessibleName(QStringLiteral("Bild"));
+    picture_->setAccessibleName(tr("Bild"));
     picture_->setAccessibleDescription(
-        QStringLiteral("Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg"));
-    picture_->setToolTip(QStringLiteral("Bild öffnen (groß, Schritt für Schritt)"));
+        tr("Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg"));
+    picture_->setToolTip(tr("Bild öffnen (groß, Schritt für Schritt)"));
     picture_->setFocusPolicy(Qt::TabFocus);
     picture_->setEnabled(false);  // until there is a graph to show
     connect(picture_, &QToolButton::clicked, this, &TGraphDrawing::PictureRequested);
@@ -340,11 +336,15 @@ QString TGraphDrawing::StepText() const {
   const auto name = [this](std::int32_t point) {
     return QString::fromStdString(points_[static_cast<std::size_t>(point)].Name);
   };
-  const QString step = QStringLiteral("Schritt %1 von %2: ").arg(shownStrokes_).arg(StrokeCount());
-  if (shownStrokes_ == 0) return step + QStringLiteral("Start bei ") + name(tracedPoints_.front());
+  const QString shown = QString::number(shownStrokes_);
+  const QString count = QString::number(StrokeCount());
+  if (shownStrokes_ == 0) {
+    return tr("Schritt %1 von %2: Start bei %3").arg(shown, count, name(tracedPoints_.front()));
+  }
   const auto k = static_cast<std::size_t>(shownStrokes_);
-  return step + name(tracedPoints_[k - 1]) + QStringLiteral(" => ") + name(tracedPoints_[k]) +
-         QStringLiteral(" über Verbindung ") + QString::number(traced_[k - 1]);
+  return tr("Schritt %1 von %2: %3 => %4 über Verbindung %5")
+      .arg(shown, count, name(tracedPoints_[k - 1]), name(tracedPoints_[k]),
+           QString::number(traced_[k - 1]));
 }
 
 QFont TGraphDrawing::NameFont() const {
@@ -381,17 +381,21 @@ void TGraphDrawing::MarkRouteEnds(std::int32_t from, std::int32_t to) {
 }
 
 void TGraphDrawing::UpdateDescription() {
-  QString text = Counted(points_.size(), "Punkt", "Punkte") + QStringLiteral(", ") +
-                 Counted(lines_.size(), "Verbindung", "Verbindungen");
-  if (openConnections_ > 0) text += QStringLiteral(", %1 offen").arg(openConnections_);
+  QString text =
+      (points_.size() == 1 ? tr("%1 Punkt") : tr("%1 Punkte")).arg(points_.size()) +
+      QStringLiteral(", ") +
+      (lines_.size() == 1 ? tr("%1 Verbindung") : tr("%1 Verbindungen")).arg(lines_.size());
+  if (openConnections_ > 0) text += QStringLiteral(", ") + OpenText();
   if (role_ == TRole::Picture && !traced_.empty()) text = StepText() + QStringLiteral(". ") + text;
   if (!tracedPoints_.empty()) {
-    text += QStringLiteral(". Weg: ") +
-            QString::fromStdString(TWalk{tracedPoints_, points_}.RouteText());
-    if (!traced_.empty()) {
+    const QString route = QString::fromStdString(TWalk{tracedPoints_, points_}.RouteText());
+    if (traced_.empty()) {
+      text += QStringLiteral(". ") + tr("Weg: %1").arg(route);
+    } else {
       QStringList numbers;
       for (const std::int32_t connection : traced_) numbers << QString::number(connection);
-      text += QStringLiteral(" über die Verbindungen ") + numbers.join(QStringLiteral(", "));
+      text += QStringLiteral(". ") +
+              tr("Weg: %1 über die Verbindungen %2").arg(route, numbers.join(QStringLiteral(", ")));
     }
   }
   const auto name = [this](std::int32_t point) {
@@ -400,8 +404,8 @@ void TGraphDrawing::UpdateDescription() {
   const auto isPoint = [this](std::int32_t point) {
     return point >= 0 && static_cast<std::size_t>(point) < points_.size();
   };
-  if (isPoint(routeFrom_)) text += QStringLiteral(". Von a: ") + name(routeFrom_);
-  if (isPoint(routeTo_)) text += QStringLiteral(". Nach b: ") + name(routeTo_);
+  if (isPoint(routeFrom_)) text += QStringLiteral(". ") + tr("Von a: %1").arg(name(routeFrom_));
+  if (isPoint(routeTo_)) text += QStringLiteral(". ") + tr("Nach b: %1").arg(name(routeTo_));
   if (degreesShown_) {
     QStringList odd;
     for (std::size_t p = 0; p < points_.size(); ++p) {
@@ -409,8 +413,9 @@ void TGraphDrawing::UpdateDescription() {
         odd << name(static_cast<std::int32_t>(p)) + QStringLiteral(" ") +
                    QString::number(Degree(p));
     }
-    text += odd.isEmpty() ? QStringLiteral(". Kein Punkt hat ungeraden Grad")
-                          : QStringLiteral(". Ungerader Grad: ") + odd.join(QStringLiteral(", "));
+    text += QStringLiteral(". ") +
+            (odd.isEmpty() ? tr("Kein Punkt hat ungeraden Grad")
+                           : tr("Ungerader Grad: %1").arg(odd.join(QStringLiteral(", "))));
   }
   if (!descriptionLead_.isEmpty()) text = descriptionLead_ + QStringLiteral(". ") + text;
   setAccessibleDescription(text);

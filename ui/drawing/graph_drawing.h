@@ -241,6 +241,8 @@ class TGraphDrawing : public QFrame {
   bool MarksCurrentStroke() const { return role_ == TRole::Picture && shownStrokes_ > 0; }
   /// The row below the picture where the open connections are counted.
   QRectF OpenRow() const;
+  /// The count of the open connections, as that row writes it: "2 offen".
+  QString OpenText() const;
   void PaintStrokes(QPainter& painter, const std::vector<TStroke>& strokes, std::size_t first,
                     std::size_t end) const;
   void PaintNumbers(QPainter& painter, std::size_t first, std::size_t end) const;

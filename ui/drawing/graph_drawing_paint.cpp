@@ -34,6 +34,10 @@ QRectF TGraphDrawing::OpenRow() const {
   return QRectF(area.left(), area.bottom() + Scaled(Padding), area.width(), Scaled(PlaySize));
 }
 
+QString TGraphDrawing::OpenText() const {
+  return tr("%1 offen").arg(openConnections_);
+}
+
 QRectF TGraphDrawing::DrawnBounds() const {
   QRectF bounds;
   const qreal beside = Scaled(ArrowLength / 2 + 1);  // arrows and wide strokes
@@ -54,8 +58,7 @@ QRectF TGraphDrawing::DrawnBounds() const {
   if (openConnections_ > 0) {
     const QFontMetricsF metrics(NameFont());
     const QRectF row = OpenRow();
-    const QString text = QStringLiteral("%1 offen").arg(openConnections_);
-    bounds |= metrics.boundingRect(row, Qt::AlignLeft | Qt::AlignVCenter, text);
+    bounds |= metrics.boundingRect(row, Qt::AlignLeft | Qt::AlignVCenter, OpenText());
   }
   return bounds;
 }
@@ -167,7 +170,7 @@ void TGraphDrawing::paintEvent(QPaintEvent* event) {
   if (points_.empty()) {
     painter.setFont(NameFont());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(PictureArea(), Qt::AlignCenter, QStringLiteral("Noch kein Graph"));
+    painter.drawText(PictureArea(), Qt::AlignCenter, tr("Noch kein Graph"));
     return;
   }
 
@@ -189,8 +192,7 @@ void TGraphDrawing::paintEvent(QPaintEvent* event) {
   if (openConnections_ > 0) {
     painter.setFont(NameFont());
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(OpenRow(), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 offen").arg(openConnections_));
+    painter.drawText(OpenRow(), Qt::AlignLeft | Qt::AlignVCenter, OpenText());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "drawing/picture_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -54,7 +55,9 @@ bool WritePng(TGraphDrawing& drawing, const QString& path, QString& error) {
   QBuffer buffer(&content);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) {
-    error = path + QStringLiteral(": cannot write file: the picture could not be made");
+    error = QCoreApplication::translate("kantenfuchs::PictureExport",
+                                        "%1: cannot write file: the picture could not be made")
+                .arg(path);
     return false;
   }
   return WriteWhole(path, content, error);
@@ -84,7 +87,9 @@ bool ExportPicture(TGraphDrawing& drawing, const QString& path, QString& error) 
   if (suffix == QStringLiteral("svg")) return WriteSvg(drawing, path, error);
   if (suffix == QStringLiteral("png")) return WritePng(drawing, path, error);
   if (suffix.isEmpty()) return WritePng(drawing, path + QStringLiteral(".png"), error);
-  error = path + QStringLiteral(": a picture is written as .png or .svg");
+  error = QCoreApplication::translate("kantenfuchs::PictureExport",
+                                      "%1: a picture is written as .png or .svg")
+              .arg(path);
   return false;
 }
 
@@ -95,7 +100,8 @@ QPageLayout::Orientation BestOrientation(QSizeF size) {
 bool PrintPicture(TGraphDrawing& drawing, QPrinter& printer, QString& error) {
   QPainter painter;
   if (!painter.begin(&printer)) {
-    error = QStringLiteral("Cannot print: the printer could not be started");
+    error = QCoreApplication::translate("kantenfuchs::PictureExport",
+                                        "Cannot print: the printer could not be started");
     return false;
   }
   // Drawn as a whole, scaled to the page: lines and names stay sharp at any resolution.

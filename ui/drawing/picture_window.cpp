@@ -59,8 +59,8 @@ class TOwnKeys : public QObject {
 TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(source) {
   setObjectName(QStringLiteral("PictureWindow"));
-  setWindowTitle(QStringLiteral("Bild"));
-  setAccessibleName(QStringLiteral("Bild"));
+  setWindowTitle(tr("Bild"));
+  setAccessibleName(tr("Bild"));
 
   drawing_ = new TGraphDrawing(this, TGraphDrawing::TRole::Picture);
   drawing_->setObjectName(QStringLiteral("PictureDrawing"));
@@ -129,14 +129,14 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
 
 void TPictureWindow::BuildActions() {
   // clang-format off
-  first_      = AddAction(QStringLiteral("Anfang"), QStringLiteral("PictureFirst"), QKeySequence(Qt::Key_Home));
-  previous_   = AddAction(QStringLiteral("Zurück"), QStringLiteral("PicturePrevious"), QKeySequence(Qt::Key_Left));
-  play_       = AddAction(QStringLiteral("Abspielen"), QStringLiteral("PicturePlay"), QKeySequence(Qt::Key_Space));
-  next_       = AddAction(QStringLiteral("Weiter"), QStringLiteral("PictureNext"), QKeySequence(Qt::Key_Right));
-  last_       = AddAction(QStringLiteral("Ende"), QStringLiteral("PictureLast"), QKeySequence(Qt::Key_End));
-  fullScreen_ = AddAction(QStringLiteral("Vollbild"), QStringLiteral("PictureFullScreen"), QKeySequence(Qt::Key_F11));
-  save_       = AddAction(QStringLiteral("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  print_      = AddAction(QStringLiteral("Drucken…"), QStringLiteral("PicturePrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  first_      = AddAction(tr("Anfang"), QStringLiteral("PictureFirst"), QKeySequence(Qt::Key_Home));
+  previous_   = AddAction(tr("Zurück"), QStringLiteral("PicturePrevious"), QKeySequence(Qt::Key_Left));
+  play_       = AddAction(tr("Abspielen"), QStringLiteral("PicturePlay"), QKeySequence(Qt::Key_Space));
+  next_       = AddAction(tr("Weiter"), QStringLiteral("PictureNext"), QKeySequence(Qt::Key_Right));
+  last_       = AddAction(tr("Ende"), QStringLiteral("PictureLast"), QKeySequence(Qt::Key_End));
+  fullScreen_ = AddAction(tr("Vollbild"), QStringLiteral("PictureFullScreen"), QKeySequence(Qt::Key_F11));
+  save_       = AddAction(tr("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  print_      = AddAction(tr("Drucken…"), QStringLiteral("PicturePrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
   // clang-format on
   first_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
   play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -146,52 +146,50 @@ void TPictureWindow::BuildActions() {
   fullScreen_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
   save_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   fullScreen_->setCheckable(true);
-  draw_ = AddAction(QStringLiteral("Zeichnen"), QStringLiteral("PictureDraw"),
-                    QKeySequence(Qt::CTRL | Qt::Key_E));
+  draw_ =
+      AddAction(tr("Zeichnen"), QStringLiteral("PictureDraw"), QKeySequence(Qt::CTRL | Qt::Key_E));
   draw_->setCheckable(true);
   draw_->setEnabled(false);  // until the window can change the graph
-  arrangeCircle_ = new QAction(QStringLiteral("Im &Kreis"), this);
+  arrangeCircle_ = new QAction(tr("Im &Kreis"), this);
   arrangeCircle_->setObjectName(QStringLiteral("PictureArrangeCircle"));
-  arrangeSpring_ = new QAction(QStringLiteral("&Entwirren"), this);
+  arrangeSpring_ = new QAction(tr("&Entwirren"), this);
   arrangeSpring_->setObjectName(QStringLiteral("PictureArrangeSpring"));
-  arrangeSpring_->setToolTip(
-      QStringLiteral("Legt verbundene Punkte nahe zueinander, mit wenig Kreuzungen"));
+  arrangeSpring_->setToolTip(tr("Legt verbundene Punkte nahe zueinander, mit wenig Kreuzungen"));
   for (QAction* action : {arrangeCircle_, arrangeSpring_}) action->setEnabled(false);
 }
 
 void TPictureWindow::BuildControls() {
   counter_ = new QLabel(this);
   counter_->setObjectName(QStringLiteral("PictureCounter"));
-  counter_->setAccessibleName(QStringLiteral("Schritt"));
+  counter_->setAccessibleName(tr("Schritt"));
   // The step is read from the back of the room too.
   QFont counterFont = counter_->font();
   counterFont.setBold(true);
   counterFont.setPointSizeF(counterFont.pointSizeF() * 1.4);
   counter_->setFont(counterFont);
-  counter_->setMinimumWidth(
-      counter_->fontMetrics().horizontalAdvance(QStringLiteral("Schritt 100 von 100")));
+  counter_->setMinimumWidth(counter_->fontMetrics().horizontalAdvance(CounterText(100, 100)));
 
-  auto* speedLabel = new QLabel(QStringLiteral("&Tempo"), this);
+  auto* speedLabel = new QLabel(tr("&Tempo"), this);
   speed_ = new QSlider(Qt::Horizontal, this);
   speed_->setObjectName(QStringLiteral("PictureSpeed"));
-  speed_->setAccessibleName(QStringLiteral("Tempo"));
-  speed_->setAccessibleDescription(QStringLiteral("Striche je zehn Sekunden beim Abspielen"));
+  speed_->setAccessibleName(tr("Tempo"));
+  speed_->setAccessibleDescription(tr("Striche je zehn Sekunden beim Abspielen"));
   speed_->setRange(SlowestSpeed, FastestSpeed);
   speed_->setValue(DefaultSpeed);
   speed_->setMaximumWidth(160);
   speedLabel->setBuddy(speed_);
 
-  lengths_ = new QCheckBox(QStringLiteral("&Längen"), this);
+  lengths_ = new QCheckBox(tr("&Längen"), this);
   lengths_->setObjectName(QStringLiteral("PictureLengths"));
-  lengths_->setAccessibleName(QStringLiteral("Längen"));
-  lengths_->setAccessibleDescription(QStringLiteral("Schreibt die Länge jeder Verbindung an sie"));
+  lengths_->setAccessibleName(tr("Längen"));
+  lengths_->setAccessibleDescription(tr("Schreibt die Länge jeder Verbindung an sie"));
 
-  degrees_ = new QCheckBox(QStringLiteral("&Grade"), this);
+  degrees_ = new QCheckBox(tr("&Grade"), this);
   degrees_->setObjectName(QStringLiteral("PictureDegrees"));
-  degrees_->setAccessibleName(QStringLiteral("Grade"));
-  degrees_->setAccessibleDescription(QStringLiteral(
-      "Schreibt an jeden Punkt, wie viele Verbindungen an ihm enden, und markiert die Punkte "
-      "mit ungeradem Grad"));
+  degrees_->setAccessibleName(tr("Grade"));
+  degrees_->setAccessibleDescription(
+      tr("Schreibt an jeden Punkt, wie viele Verbindungen an ihm enden, und markiert die Punkte "
+         "mit ungeradem Grad"));
 
   auto* controls = new QHBoxLayout;
   for (QAction* action : {first_, previous_, play_, next_, last_}) {
@@ -214,8 +212,8 @@ void TPictureWindow::BuildControls() {
   drawingRow->addWidget(ButtonFor(draw_));
   arrangeButton_ = new QToolButton(this);
   arrangeButton_->setObjectName(QStringLiteral("PictureArrangeButton"));
-  arrangeButton_->setText(QStringLiteral("Anordnen"));
-  arrangeButton_->setAccessibleName(QStringLiteral("Anordnen"));
+  arrangeButton_->setText(tr("Anordnen"));
+  arrangeButton_->setAccessibleName(tr("Anordnen"));
   arrangeButton_->setPopupMode(QToolButton::InstantPopup);
   auto* arrangeMenu = new QMenu(arrangeButton_);
   arrangeMenu->addAction(arrangeCircle_);
@@ -228,7 +226,7 @@ void TPictureWindow::BuildControls() {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("PictureDrawingStatus"));
   status_->setWordWrap(true);
-  status_->setAccessibleName(QStringLiteral("Zeichnen"));
+  status_->setAccessibleName(tr("Zeichnen"));
   status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   status_->hide();
   drawingRow->addSpacing(12);
@@ -236,7 +234,7 @@ void TPictureWindow::BuildControls() {
   reason_ = new QLabel(this);
   reason_->setObjectName(QStringLiteral("PictureReason"));
   reason_->setWordWrap(true);
-  reason_->setAccessibleName(QStringLiteral("Begründung"));
+  reason_->setAccessibleName(tr("Begründung"));
   reason_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   reason_->hide();
   drawingRow->addWidget(reason_, 1);
@@ -285,8 +283,7 @@ void TPictureWindow::ScaleControls() {
           static_cast<int>(std::ceil(item.Control->sizeHint().width() * 1.1)));
     }
   }
-  counter_->setMinimumWidth(
-      counter_->fontMetrics().horizontalAdvance(QStringLiteral("Schritt 100 von 100")));
+  counter_->setMinimumWidth(counter_->fontMetrics().horizontalAdvance(CounterText(100, 100)));
   layout()->activate();  // the row takes its new sizes at once, not after the next event
 }
 
@@ -324,8 +321,7 @@ void TPictureWindow::ShowInFront() {
 void TPictureWindow::ShowState() {
   const int strokes = drawing_->StrokeCount();
   const int shown = drawing_->ShownStrokes();
-  counter_->setText(strokes == 0 ? QStringLiteral("Kein Weg")
-                                 : QStringLiteral("Schritt %1 von %2").arg(shown).arg(strokes));
+  counter_->setText(strokes == 0 ? tr("Kein Weg") : CounterText(shown, strokes));
   first_->setEnabled(shown > 0);
   previous_->setEnabled(shown > 0);
   next_->setEnabled(shown < strokes);
@@ -334,14 +330,18 @@ void TPictureWindow::ShowState() {
   // A screen reader reads the counter's whole text, as a sighted user reads it.
   counter_->setAccessibleName(counter_->text());
   const bool playing = drawing_->IsPlaying();
-  play_->setText(playing ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen"));
+  play_->setText(playing ? tr("Anhalten") : tr("Abspielen"));
   play_->setToolTip(QStringLiteral("%1 (%2)").arg(
       play_->text(), play_->shortcut().toString(QKeySequence::NativeText)));
   playButton_->setAccessibleName(play_->text());
   playButton_->setAccessibleDescription(
-      playing ? QStringLiteral("Hält das Abspielen beim Strich an, der gerade gezeigt wird")
-              : QStringLiteral("Zeichnet den Weg Strich für Strich, vom gezeigten an"));
+      playing ? tr("Hält das Abspielen beim Strich an, der gerade gezeigt wird")
+              : tr("Zeichnet den Weg Strich für Strich, vom gezeigten an"));
   play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+}
+
+QString TPictureWindow::CounterText(int shown, int strokes) {
+  return tr("Schritt %1 von %2").arg(shown).arg(strokes);
 }
 
 void TPictureWindow::TogglePlaying() {
@@ -394,10 +394,10 @@ void TPictureWindow::Arrange(bool spring) {
   std::optional<std::vector<QPointF>> places =
       spring ? SpringPlaces(edits_->Graph()) : std::optional(CirclePlaces(count));
   if (!places) {
-    ShowErrorBox(this, QStringLiteral("Die Punkte ließen sich nicht entwirren."));
+    ShowErrorBox(this, tr("Die Punkte ließen sich nicht entwirren."));
     return;
   }
-  edits_->Place(std::move(*places), QStringLiteral("Anordnen"));
+  edits_->Place(std::move(*places), tr("Anordnen"));
 }
 
 void TPictureWindow::Save() {
@@ -411,7 +411,7 @@ void TPictureWindow::Save() {
 
 void TPictureWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Kantenfuchs – Bild"));
+  printer.setDocName(tr("Kantenfuchs – Bild"));
   // The page turned as the picture is, so that it fills the page; the dialog may change it.
   printer.setPageOrientation(BestOrientation(drawing_->size()));
   QString error;

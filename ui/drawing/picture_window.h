@@ -97,6 +97,8 @@ class TPictureWindow : public QWidget {
   QToolButton* ButtonFor(QAction* action);
   /// The counter, the enabled controls and the play icon, after the strokes shown changed.
   void ShowState();
+  /// The counter at stroke `shown` of `strokes`: "Schritt 3 von 8".
+  static QString CounterText(int shown, int strokes);
   /// Sizes the controls for the window's size.
   void ScaleControls();
   void TogglePlaying();

@@ -1,5 +1,6 @@
 #include "list/solve_estimate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -72,20 +73,26 @@ QString EstimateText(double share, qint64 elapsedMs) {
   const double left = static_cast<double>(elapsedMs) / 1000.0 * (1.0 - share) / share;
   QString time;
   if (left < 120.0) {
-    time = QStringLiteral("%1 s").arg(std::ceil(left), 0, 'f', 0);
+    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 s")
+               .arg(std::ceil(left), 0, 'f', 0);
   } else if (left < 120.0 * 60.0) {
-    time = QStringLiteral("%1 min").arg(std::ceil(left / 60.0), 0, 'f', 0);
+    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 min")
+               .arg(std::ceil(left / 60.0), 0, 'f', 0);
   } else if (left < 48.0 * 3600.0) {
-    time = QStringLiteral("%1 h").arg(std::ceil(left / 3600.0), 0, 'f', 0);
+    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 h")
+               .arg(std::ceil(left / 3600.0), 0, 'f', 0);
   } else {
-    time = QStringLiteral("%1 Tage").arg(std::ceil(left / 86400.0), 0, 'f', 0);
+    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 Tage")
+               .arg(std::ceil(left / 86400.0), 0, 'f', 0);
   }
   // Below a tenth, a tenth of a percent still tells that the search moves on.
   const double percent = share * 100.0;
   const double scale = percent < 10.0 ? 10.0 : 1.0;
-  return QStringLiteral("etwa %1 % durchsucht, noch etwa %2")
-      .arg(std::floor(percent * scale) / scale, 0, 'f', scale > 1.0 ? 1 : 0)
-      .arg(time);
+  const QString searched =
+      QString::number(std::floor(percent * scale) / scale, 'f', scale > 1.0 ? 1 : 0);
+  return QCoreApplication::translate("kantenfuchs::SolveEstimate",
+                                     "etwa %1 % durchsucht, noch etwa %2")
+      .arg(searched, time);
 }
 
 }  // namespace kantenfuchs

@@ -14,7 +14,8 @@ QProgressDialog* NewCancellableDisplay(QWidget* window, const QString& objectNam
   display->setObjectName(objectName);
   display->setWindowTitle(QString::fromUtf8(ProgramTitle));
   display->setWindowModality(Qt::ApplicationModal);
-  display->setCancelButtonText(QStringLiteral("Abbrechen"));
+  display->setCancelButtonText(
+      QCoreApplication::translate("kantenfuchs::SolveProgress", "Abbrechen"));
   display->setRange(0, maximum);
   display->setAutoClose(false);
   display->setAutoReset(false);
@@ -56,10 +57,10 @@ void TSolveProgress::Update(qint64 elapsedMs, const TResultView& view) {
   const std::size_t start = store_.Path.empty() ? 0 : static_cast<std::size_t>(store_.Path[0]);
   const QString startName =
       start < store_.Points.size() ? QString::fromStdString(store_.Points[start].Name) : QString();
-  QString text = QStringLiteral("Gefundene Wege: %1\nStartpunkt: %2\nZeit: %3 s")
-                     .arg(store_.SolutionCount)
-                     .arg(startName)
-                     .arg(static_cast<double>(elapsedMs) / 1000.0, 0, 'f', 1);
+  QString text = QCoreApplication::translate("kantenfuchs::SolveProgress",
+                                             "Gefundene Wege: %1\nStartpunkt: %2\nZeit: %3 s")
+                     .arg(QString::number(store_.SolutionCount), startName,
+                          QString::number(static_cast<double>(elapsedMs) / 1000.0, 'f', 1));
   TSolveMethod method = TSolveMethod::AllEdges;
   for (const TSolveMethod m :
        {TSolveMethod::AllEdges, TSolveMethod::AllPoints, TSolveMethod::ShortestRoute}) {
@@ -67,7 +68,11 @@ void TSolveProgress::Update(qint64 elapsedMs, const TResultView& view) {
   }
   const std::optional<double> share = SearchShareDone(store_, method, view.RouteEnds());
   const QString estimate = share ? EstimateText(*share, elapsedMs) : QString();
-  if (!estimate.isEmpty()) text += QStringLiteral("\nFortschritt: ") + estimate;
+  if (!estimate.isEmpty()) {
+    text +=
+        QLatin1Char('\n') +
+        QCoreApplication::translate("kantenfuchs::SolveProgress", "Fortschritt: %1").arg(estimate);
+  }
   display_->setLabelText(text);
 }
 

@@ -76,4 +76,639 @@
         <translation>Please check your connections</translation>
     </message>
 </context>
+<context>
+    <name>kantenfuchs::DrawnEdits</name>
+    <message>
+        <source>Höchstens %1 Punkte: Es gibt schon %1.</source>
+        <translation>At most %1 points: there are %1 already.</translation>
+    </message>
+    <message>
+        <source>Höchstens %1 Verbindungen: Es gibt schon %1.</source>
+        <translation>At most %1 connections: there are %1 already.</translation>
+    </message>
+    <message>
+        <source>Diesen Punkt gibt es nicht.</source>
+        <translation>There is no such point.</translation>
+    </message>
+    <message>
+        <source>Diese Verbindung gibt es nicht.</source>
+        <translation>There is no such connection.</translation>
+    </message>
+    <message>
+        <source>Eine Verbindung braucht zwei verschiedene Punkte.</source>
+        <translation>A connection needs two different points.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung hat keine zwei Punkte als Enden.</source>
+        <translation>The connection does not have two points as its ends.</translation>
+    </message>
+    <message>
+        <source>Punkt hinzufügen</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Punkt löschen</source>
+        <translation>Delete point</translation>
+    </message>
+    <message>
+        <source>Verbindung hinzufügen</source>
+        <translation>Add connection</translation>
+    </message>
+    <message>
+        <source>Verbindung löschen</source>
+        <translation>Delete connection</translation>
+    </message>
+    <message>
+        <source>Punkt umbenennen</source>
+        <translation>Rename point</translation>
+    </message>
+    <message>
+        <source>Länge ändern</source>
+        <translation>Change length</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::MessageBoxes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::PictureExport</name>
+    <message>
+        <source>%1: cannot write file: the picture could not be made</source>
+        <translation>%1: cannot write file: the picture could not be made</translation>
+    </message>
+    <message>
+        <source>%1: a picture is written as .png or .svg</source>
+        <translation>%1: a picture is written as .png or .svg</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer could not be started</source>
+        <translation>Cannot print: the printer could not be started</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::SolveEstimate</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>etwa %1 % durchsucht, noch etwa %2</source>
+        <translation>about %1% searched, about %2 left</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::SolveProgress</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Gefundene Wege: %1
+Startpunkt: %2
+Zeit: %3 s</source>
+        <translation>Walks found: %1
+Start point: %2
+Time: %3 s</translation>
+    </message>
+    <message>
+        <source>Fortschritt: %1</source>
+        <translation>Progress: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TDrawingMode</name>
+    <message>
+        <source>Punkt %1: %2, %3 Verbindung</source>
+        <translation>Point %1: %2, %3 connection</translation>
+    </message>
+    <message>
+        <source>Punkt %1: %2, %3 Verbindungen</source>
+        <translation>Point %1: %2, %3 connections</translation>
+    </message>
+    <message>
+        <source>Verbindung %1: %2 – %3, Länge %4</source>
+        <translation>Connection %1: %2 – %3, length %4</translation>
+    </message>
+    <message>
+        <source>Verbinden: den anderen Punkt mit Tab wählen, Enter verbindet, Esc bricht ab.</source>
+        <translation>Connect: choose the other point with Tab, Enter connects, Esc cancels.</translation>
+    </message>
+    <message>
+        <source>%1. Entf löscht, F2 ändert.</source>
+        <translation>%1. Del deletes, F2 changes.</translation>
+    </message>
+    <message>
+        <source>Klick: neuer Punkt. Ziehen von Punkt zu Punkt: Verbindung (mit Umschalt: verschieben). Klick auf Punkt oder Verbindung wählt; Tab wählt den nächsten.</source>
+        <translation>Click: new point. Drag from point to point: connection (with Shift: move). Click on a point or connection selects it; Tab selects the next.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Punkt hinzufügen</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TFileCommands</name>
+    <message>
+        <source>Kantenfuchs-Graph (%1)</source>
+        <translation>Kantenfuchs graph (%1)</translation>
+    </message>
+    <message>
+        <source>Graphdateien (%1)</source>
+        <translation>Graph files (%1)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (%1)</source>
+        <translation>All files (%1)</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Wege exportieren</source>
+        <translation>Export Walks</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TForm1</name>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Haus vom Nikolaus</source>
+        <translation>House of Nikolaus</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>1.Schritt - Vordefinition</source>
+        <translation>Step 1 - Counts</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>2.Schritt - Spezifikation</source>
+        <translation>Step 2 - Points and connections</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Zu</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>3.Schritt - Methode</source>
+        <translation>Step 3 - Method</translation>
+    </message>
+    <message>
+        <source>Alle Kanten ablaufen</source>
+        <translation>Walk every connection</translation>
+    </message>
+    <message>
+        <source>Alle Punkte ablaufen</source>
+        <translation>Visit every point</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von a nach b</source>
+        <translation>Shortest walk from a to b</translation>
+    </message>
+    <message>
+        <source>4.Schritt - Lösung</source>
+        <translation>Step 4 - Solution</translation>
+    </message>
+    <message>
+        <source>Mögliche Startpunkte</source>
+        <translation>Possible start points</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg</source>
+        <translation>Shortest walk</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Möglichkeiten</source>
+        <translation>Walks</translation>
+    </message>
+    <message>
+        <source>von a</source>
+        <translation>from a</translation>
+    </message>
+    <message>
+        <source>nach b</source>
+        <translation>to b</translation>
+    </message>
+    <message>
+        <source>Saves the point name</source>
+        <translation>Saves the point name</translation>
+    </message>
+    <message>
+        <source>Saves the connection</source>
+        <translation>Saves the connection</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Version: 1.2</source>
+        <translation>&amp;Version: 1.2</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>&amp;Export walks…</source>
+        <translation>&amp;Export walks…</translation>
+    </message>
+    <message>
+        <source>Export &amp;picture…</source>
+        <translation>Export &amp;picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Bei&amp;spiele</source>
+        <translation>E&amp;xamples</translation>
+    </message>
+    <message>
+        <source>A&amp;nsicht</source>
+        <translation>Vie&amp;w</translation>
+    </message>
+    <message>
+        <source>&amp;Bild</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>Move point</source>
+        <translation>Move point</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TGraphDrawing</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Zeichnet den Weg Strich für Strich</source>
+        <translation>Draws the walk stroke by stroke</translation>
+    </message>
+    <message>
+        <source>Den Weg Strich für Strich zeichnen</source>
+        <translation>Draw the walk stroke by stroke</translation>
+    </message>
+    <message>
+        <source>Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg</source>
+        <translation>Opens the picture: the drawing large, with steps through the walk</translation>
+    </message>
+    <message>
+        <source>Bild öffnen (groß, Schritt für Schritt)</source>
+        <translation>Open the picture (large, step by step)</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: Start bei %3</source>
+        <translation>Step %1 of %2: start at %3</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2: %3 =&gt; %4 über Verbindung %5</source>
+        <translation>Step %1 of %2: %3 =&gt; %4 over connection %5</translation>
+    </message>
+    <message>
+        <source>%1 Punkt</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 Verbindung</source>
+        <translation>%1 connection</translation>
+    </message>
+    <message>
+        <source>%1 Verbindungen</source>
+        <translation>%1 connections</translation>
+    </message>
+    <message>
+        <source>Weg: %1</source>
+        <translation>Walk: %1</translation>
+    </message>
+    <message>
+        <source>Weg: %1 über die Verbindungen %2</source>
+        <translation>Walk: %1 over the connections %2</translation>
+    </message>
+    <message>
+        <source>Von a: %1</source>
+        <translation>From a: %1</translation>
+    </message>
+    <message>
+        <source>Nach b: %1</source>
+        <translation>To b: %1</translation>
+    </message>
+    <message>
+        <source>Kein Punkt hat ungeraden Grad</source>
+        <translation>No point has odd degree</translation>
+    </message>
+    <message>
+        <source>Ungerader Grad: %1</source>
+        <translation>Odd degree: %1</translation>
+    </message>
+    <message>
+        <source>%1 offen</source>
+        <translation>%1 open</translation>
+    </message>
+    <message>
+        <source>Noch kein Graph</source>
+        <translation>No graph yet</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TPictureWindow</name>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Beginning</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Im &amp;Kreis</source>
+        <translation>In a &amp;Circle</translation>
+    </message>
+    <message>
+        <source>&amp;Entwirren</source>
+        <translation>&amp;Untangle</translation>
+    </message>
+    <message>
+        <source>Legt verbundene Punkte nahe zueinander, mit wenig Kreuzungen</source>
+        <translation>Places connected points close together, with few crossings</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Striche je zehn Sekunden beim Abspielen</source>
+        <translation>Strokes per ten seconds when playing</translation>
+    </message>
+    <message>
+        <source>&amp;Längen</source>
+        <translation>&amp;Lengths</translation>
+    </message>
+    <message>
+        <source>Längen</source>
+        <translation>Lengths</translation>
+    </message>
+    <message>
+        <source>Schreibt die Länge jeder Verbindung an sie</source>
+        <translation>Writes the length of each connection beside it</translation>
+    </message>
+    <message>
+        <source>&amp;Grade</source>
+        <translation>&amp;Degrees</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Degrees</translation>
+    </message>
+    <message>
+        <source>Schreibt an jeden Punkt, wie viele Verbindungen an ihm enden, und markiert die Punkte mit ungeradem Grad</source>
+        <translation>Writes at each point how many connections end at it, and marks the points of odd degree</translation>
+    </message>
+    <message>
+        <source>Anordnen</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Kein Weg</source>
+        <translation>No walk</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hält das Abspielen beim Strich an, der gerade gezeigt wird</source>
+        <translation>Pauses playback at the stroke shown now</translation>
+    </message>
+    <message>
+        <source>Zeichnet den Weg Strich für Strich, vom gezeigten an</source>
+        <translation>Draws the walk stroke by stroke, starting from the one shown</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Die Punkte ließen sich nicht entwirren.</source>
+        <translation>The points could not be untangled.</translation>
+    </message>
+    <message>
+        <source>Kantenfuchs – Bild</source>
+        <translation>Kantenfuchs – Picture</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TReasonLabel</name>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TResultFieldCopy</name>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::WalkExport</name>
+    <message>
+        <source>Exportierte Wege: %1 von %2</source>
+        <translation>Walks exported: %1 of %2</translation>
+    </message>
+    <message>
+        <source>The walks do not fit the graph any more; solve again first</source>
+        <translation>The walks do not fit the graph any more; solve again first</translation>
+    </message>
+    <message>
+        <source>cannot write file: %1</source>
+        <translation>cannot write file: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,11 +1,13 @@
 // Takes the pictures a reviewer looks at: the picture window at 1920 x 1080 on a graph with
 // parallel connections and their lengths, on a route with a and b tagged, on the Petersen
 // graph and on the cube, and a printed page of the first as PDF; the window after solving
-// the Königsberg bridges with the reason under "Solve", and its picture with the degrees.
+// the Königsberg bridges with the reason under "Solve", and its picture with the degrees;
+// the window in English on the solved house, and Qt's file dialog in German.
 // Usage: picture_screenshots FOLDER (run on the offscreen platform: `make screenshots`).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPrinter>
 #include <cstdio>
@@ -35,9 +37,10 @@ TPictureWindow* FullScreenPicture(const TShownWindow& window, int strokes, bool 
   return picture;
 }
 
-bool Save(TPictureWindow* picture, const QDir& folder, const char* name) {
+bool Save(QWidget* widget, const QDir& folder, const char* name) {
+  QApplication::processEvents();
   const QString path = folder.filePath(QString::fromLatin1(name));
-  const bool saved = picture->grab().save(path);
+  const bool saved = widget->grab().save(path);
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   return saved;
 }
@@ -88,15 +91,32 @@ int TakeScreenshots(const QDir& folder) {
     OpenExample(window, QStringLiteral("Königsberger Brücken"));
     Click(window.Find<QRadioButton>("RadioButton1"));
     Click(window.Find<QPushButton>("Button3"));
-    QApplication::processEvents();
-    const QString path = folder.filePath(QStringLiteral("koenigsberg-window.png"));
-    const bool saved = window.Form->grab().save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    ok = saved && ok;
+    ok = Save(window.Form.get(), folder, "koenigsberg-window.png") && ok;
     TPictureWindow* picture = FullScreenPicture(window, 0, false);
     picture->Degrees()->setChecked(true);
     QApplication::processEvents();
     ok = Save(picture, folder, "koenigsberg-degrees.png") && ok;
+  }
+  {
+    // The window in English after solving the house, and Qt's file dialog in German.
+    TShownWindow english(Qt::Key_Return, TLanguage::English);
+    Click(english.Find<QPushButton>("Button5"));
+    SolveFirstLine(english, "RadioButton1");
+    ok = Save(english.Form.get(), folder, "window-en.png") && ok;
+  }
+  {
+    TShownWindow german;
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+          saved = Save(dialog, folder, "file-dialog-de.png");
+          dialog->reject();
+        }
+      }
+    });
+    FileDialogs()(TPathPurpose::Open, german.Form.get());
+    ok = saved && ok;
   }
   return ok ? 0 : 1;
 }

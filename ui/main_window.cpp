@@ -229,6 +229,7 @@ TForm1::TForm1(TGraphStore& store, QWidget* parent) : QMainWindow(parent), store
   setAcceptDrops(true);
   BuildMenu();
   BuildPicture();
+  BuildHelp();
   SetTabOrder();
   BindEvents();
 

@@ -23,6 +23,7 @@ class TFileCommands;
 class TGraphDrawing;
 class TListBox;
 class TLongListBox;
+class TManualWindow;
 class TPictureWindow;
 class TPointChoice;
 class TReasonLabel;
@@ -91,6 +92,12 @@ class TForm1 : public QMainWindow {
   /// The picture window; nothing before it was first opened.
   TPictureWindow* PictureWindow() const { return picture_; }
 
+  // The manual (help_commands.cpp).
+  /// Opens the manual in its own window, or brings it to the front.
+  void Anleitung1Click();
+  /// The manual's window; nothing before it was first opened.
+  TManualWindow* ManualWindow() const { return manual_; }
+
  protected:
   /// Asks about unsaved changes; the window stays open when the user cancels.
   void closeEvent(QCloseEvent* event) override;
@@ -111,6 +118,8 @@ class TForm1 : public QMainWindow {
   void BuildFileMenus();
   /// The menu "Ansicht" with "Bild", and the drawing's ways to open the picture.
   void BuildPicture();
+  /// The menu "Hilfe" with "Anleitung" (F1), before "About".
+  void BuildHelp();
   void SetTabOrder();
   /// The count selectors show the store's counts. A count below a bar's least value (a
   /// graph being drawn, with no connection yet) is written in the edit beside it, and the
@@ -200,6 +209,8 @@ class TForm1 : public QMainWindow {
   QMenu* Examples1 = nullptr;
   QMenu* Ansicht1 = nullptr;
   QAction* Picture1 = nullptr;
+  QMenu* Hilfe1 = nullptr;
+  QAction* Anleitung1 = nullptr;
   QMenu* About1 = nullptr;
   QAction* Help1 = nullptr;
   QAction* Version1011 = nullptr;
@@ -215,6 +226,7 @@ class TForm1 : public QMainWindow {
   TUndoHistory* history_ = nullptr;
   TFileCommands* fileCommands_ = nullptr;
   TPictureWindow* picture_ = nullptr;
+  TManualWindow* manual_ = nullptr;
   std::unique_ptr<TWindowDrawingEdits> drawingEdits_;
 };
 

@@ -326,8 +326,8 @@ void MainWindowTest::menuHasAccessKeys() {
   const auto* bar = window.Find<QMenuBar>("MainMenu1");
   QStringList entries;
   for (const QAction* entry : bar->actions()) entries << entry->text();
-  QCOMPARE(entries, (QStringList{"&Program", "&Bearbeiten", "Bei&spiele", "A&nsicht", "&About",
-                                 "&Version: 1.2"}));
+  QCOMPARE(entries, (QStringList{"&Program", "&Bearbeiten", "Bei&spiele", "A&nsicht", "&Hilfe",
+                                 "&About", "&Version: 1.2"}));
   QCOMPARE(window.Find<QAction>("Version1011")->menu(), nullptr);
 
   const auto items = [&](const char* menu) {

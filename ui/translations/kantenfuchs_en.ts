@@ -463,6 +463,14 @@ Time: %3 s</translation>
         <source>Move point</source>
         <translation>Move point</translation>
     </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Manual</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::TGraphDrawing</name>

@@ -100,6 +100,7 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   history_.Record(QStringLiteral("Öffnen"),
                   {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
   Tie(after);
+  if (!savePath.isEmpty()) emit FileUsed(savePath);
   return true;
 }
 
@@ -126,6 +127,7 @@ bool TFileCommands::SaveTo(const QString& path) {
     return false;
   }
   Tie({path, QFileInfo(path).fileName(), std::move(graph)});
+  emit FileUsed(path);
   return true;
 }
 

@@ -38,6 +38,11 @@ TAskPath FileDialogs();
 class TFileCommands : public QObject {
   Q_OBJECT
 
+ signals:
+  /// The graph was opened from the file `path` or saved to it; an example, which has no
+  /// file of its own, does not count.
+  void FileUsed(const QString& path);
+
  public:
   /// `showGraph` shows the store's graph after it was replaced, as after "Create";
   /// `positions` are where the points are drawn, saved as GraphML x and y and replaced by

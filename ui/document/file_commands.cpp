@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "controls/message_boxes.h"
+#include "document/settings.h"
 #include "document/undo_history.h"
 #include "graph_file_io.h"
 #include "store_file.h"
@@ -37,23 +38,37 @@ QString OpenFileFilters() {
          QStringLiteral(";;Alle Dateien (*)");
 }
 
+QString DialogFolder() {
+  const QString folder = ReadDialogFolder();
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberDialogPath(const QString& path) {
+  if (!path.isEmpty()) WriteDialogFolder(QFileInfo(path).absolutePath());
+}
+
 TAskPath FileDialogs() {
-  return [](TPathPurpose purpose, QWidget* window) {
+  const auto ask = [](TPathPurpose purpose, QWidget* window, const QString& folder) {
     switch (purpose) {
       case TPathPurpose::Open:
-        return QFileDialog::getOpenFileName(window, QStringLiteral("Öffnen"), {},
+        return QFileDialog::getOpenFileName(window, QStringLiteral("Öffnen"), folder,
                                             OpenFileFilters());
       case TPathPurpose::Save:
-        return QFileDialog::getSaveFileName(window, QStringLiteral("Speichern unter"), {},
+        return QFileDialog::getSaveFileName(window, QStringLiteral("Speichern unter"), folder,
                                             GraphFileFilters());
       case TPathPurpose::ExportWalks:
-        return QFileDialog::getSaveFileName(window, QStringLiteral("Wege exportieren"), {},
+        return QFileDialog::getSaveFileName(window, QStringLiteral("Wege exportieren"), folder,
                                             QStringLiteral("CSV (*.csv)"));
       case TPathPurpose::ExportPicture:
-        return QFileDialog::getSaveFileName(window, QStringLiteral("Bild exportieren"), {},
+        return QFileDialog::getSaveFileName(window, QStringLiteral("Bild exportieren"), folder,
                                             QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     }
     return QString();
+  };
+  return [ask](TPathPurpose purpose, QWidget* window) {
+    const QString path = ask(purpose, window, DialogFolder());
+    RememberDialogPath(path);
+    return path;
   };
 }
 

@@ -57,6 +57,9 @@ TStartOptions ProcessCommandLine(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The settings live in the platform's place under these names.
+  QCoreApplication::setOrganizationName(QStringLiteral("Kantenfuchs"));
+  QCoreApplication::setOrganizationDomain(QStringLiteral("kantenfuchs.org"));
   QCoreApplication::setApplicationName(QStringLiteral("kantenfuchs"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KANTENFUCHS_VERSION));
   const TStartOptions options = ProcessCommandLine(argc, argv);

@@ -34,6 +34,7 @@
 #include "controls/scroll_bar.h"
 #include "document/example_menu.h"
 #include "document/file_commands.h"
+#include "document/recent_files.h"
 #include "document/undo_history.h"
 #include "document/walk_export.h"
 #include "drawing/graph_drawing.h"
@@ -405,6 +406,13 @@ void TForm1::BuildFileMenus() {
   connect(ExportPicture1, &QAction::triggered, this, Handler(&TForm1::ExportPicture1Click));
   connect(Undo1, &QAction::triggered, this, Guarded([this] { history_->Stack().undo(); }));
   connect(Redo1, &QAction::triggered, this, Guarded([this] { history_->Stack().redo(); }));
+
+  // "Zuletzt geöffnet" comes right after "Open…".
+  recentFiles_ = new TRecentFiles(*fileCommands_, this);
+  RecentFiles1 = recentFiles_->Menu();
+  Program1->insertMenu(Save1, RecentFiles1);
+  connect(recentFiles_, &TRecentFiles::Chosen, this,
+          [this](const QString& path) { RunGuarded([this, path] { recentFiles_->Open(path); }); });
 }
 
 void TForm1::SetTabOrder() {

@@ -27,6 +27,7 @@ class TManualWindow;
 class TPictureWindow;
 class TPointChoice;
 class TReasonLabel;
+class TRecentFiles;
 class TScrollBar;
 class TSolutionListModel;
 class TTextListModel;
@@ -114,7 +115,8 @@ class TForm1 : public QMainWindow {
   /// dragging of points (window_document.cpp).
   void BuildDocument();
   void BuildMenu();
-  /// The file entries of "Program", the menu "Bearbeiten" and the examples.
+  /// The file entries of "Program" with "Zuletzt geöffnet", the menu "Bearbeiten" and the
+  /// examples.
   void BuildFileMenus();
   /// The menu "Ansicht" with "Bild", and the drawing's ways to open the picture.
   void BuildPicture();
@@ -198,6 +200,7 @@ class TForm1 : public QMainWindow {
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Program1 = nullptr;
   QAction* Open1 = nullptr;
+  QMenu* RecentFiles1 = nullptr;  ///< "Zuletzt geöffnet"
   QAction* Save1 = nullptr;
   QAction* SaveAs1 = nullptr;
   QAction* ExportWalks1 = nullptr;
@@ -225,6 +228,7 @@ class TForm1 : public QMainWindow {
   TGraphStore solvedGraph_;
   TUndoHistory* history_ = nullptr;
   TFileCommands* fileCommands_ = nullptr;
+  TRecentFiles* recentFiles_ = nullptr;
   TPictureWindow* picture_ = nullptr;
   TManualWindow* manual_ = nullptr;
   std::unique_ptr<TWindowDrawingEdits> drawingEdits_;

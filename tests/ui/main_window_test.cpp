@@ -336,8 +336,8 @@ void MainWindowTest::menuHasAccessKeys() {
     return texts;
   };
   // The entries of files and export stand above "Close", separated from it.
-  QCOMPARE(items("Program1"), (QStringList{"&Open…", "&Save", "Save &as…", "", "&Export walks…",
-                                           "Export &picture…", "", "&Close"}));
+  QCOMPARE(items("Program1"), (QStringList{"&Open…", "&Zuletzt geöffnet", "&Save", "Save &as…", "",
+                                           "&Export walks…", "Export &picture…", "", "&Close"}));
   QCOMPARE(items("Bearbeiten1"), (QStringList{"&Rückgängig", "&Wiederherstellen"}));
   QCOMPARE(items("Ansicht1"), QStringList{"&Bild"});
   QCOMPARE(items("About1"), QStringList{"&Help"});

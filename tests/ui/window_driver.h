@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -170,8 +172,31 @@ class TModalBoxCloser {
   QList<TShownBox> shown_;
 };
 
-/// A shown window over a store of its own, with its boxes closed by `closingKey`: Enter
-/// presses the focused button, Esc the box's escape button.
+/// Settings in Qt's folder for tests, from before the first window or QSettings of the test
+/// program: no test reads or writes the user's own.
+inline const bool SettingsInTestFolder = [] {
+  QStandardPaths::setTestModeEnabled(true);
+  return true;
+}();
+
+/// Whether a window starts with no settings, as on a first run, or with what the windows
+/// before it left.
+enum class TSettingsStart { Empty, Kept };
+
+/// The settings the window reads and writes: in Qt's folder for tests, emptied unless kept.
+struct TTestSettings {
+  explicit TTestSettings(TSettingsStart start = TSettingsStart::Empty) {
+    QStandardPaths::setTestModeEnabled(SettingsInTestFolder);
+    QSettings settings;
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/');
+    if (!settings.fileName().startsWith(folder)) {
+      qFatal("the settings %s lie outside the folder for tests", qPrintable(settings.fileName()));
+    }
+    if (start == TSettingsStart::Empty) settings.clear();
+  }
+};
+
 /// Installs the window's language as the program does at start.
 struct TInstalledLanguage {
   explicit TInstalledLanguage(TLanguage language) {
@@ -182,10 +207,15 @@ struct TInstalledLanguage {
 };
 
 /// The window as the program shows it: by default in German, as on a German system or
-/// under the C locale.
+/// under the C locale, and as on a first run, with no settings. Its boxes are closed by
+/// `closingKey`: Enter presses the focused button, Esc the box's escape button.
 struct TShownWindow {
-  explicit TShownWindow(Qt::Key closingKey = Qt::Key_Return, TLanguage language = TLanguage::German)
-      : Language(language), Form(std::make_unique<TForm1>(Store)), Boxes(closingKey) {
+  explicit TShownWindow(Qt::Key closingKey = Qt::Key_Return, TLanguage language = TLanguage::German,
+                        TSettingsStart settings = TSettingsStart::Empty)
+      : Settings(settings),
+        Language(language),
+        Form(std::make_unique<TForm1>(Store)),
+        Boxes(closingKey) {
     Form->show();
     Form->activateWindow();
     if (!QTest::qWaitForWindowActive(Form.get())) qWarning("the window did not become active");
@@ -196,6 +226,7 @@ struct TShownWindow {
     return Control<TWidget>(*Form, name);
   }
 
+  TTestSettings Settings;  ///< before the window, which reads them
   TInstalledLanguage Language;
   TGraphStore Store;
   std::unique_ptr<TForm1> Form;

@@ -1,5 +1,6 @@
 // The window under a real window manager (run by run_under_window_manager.sh): its outer
 // size and place, frame and caption included, are those of the layout.
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -31,6 +32,7 @@ void WindowFrameTest::outerSizeIncludesTheFrame() {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
     QSKIP("needs an X server with a window manager");
   }
+  QStandardPaths::setTestModeEnabled(true);  // the window reads settings: not the user's
   TGraphStore store;
   TForm1 form(store);
   TPaintSizes paints;

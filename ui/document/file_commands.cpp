@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "controls/message_boxes.h"
+#include "document/settings.h"
 #include "document/undo_history.h"
 #include "graph_file_io.h"
 #include "store_file.h"
@@ -44,27 +45,41 @@ QString OpenFileFilters() {
              .arg(QStringLiteral("*"));
 }
 
+QString DialogFolder() {
+  const QString folder = ReadDialogFolder();
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberDialogPath(const QString& path) {
+  if (!path.isEmpty()) WriteDialogFolder(QFileInfo(path).absolutePath());
+}
+
 TAskPath FileDialogs() {
-  return [](TPathPurpose purpose, QWidget* window) {
+  const auto ask = [](TPathPurpose purpose, QWidget* window, const QString& folder) {
     switch (purpose) {
       case TPathPurpose::Open:
         return QFileDialog::getOpenFileName(
-            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Öffnen"), {},
+            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Öffnen"), folder,
             OpenFileFilters());
       case TPathPurpose::Save:
         return QFileDialog::getSaveFileName(
             window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Speichern unter"),
-            {}, GraphFileFilters());
+            folder, GraphFileFilters());
       case TPathPurpose::ExportWalks:
         return QFileDialog::getSaveFileName(
             window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Wege exportieren"),
-            {}, QStringLiteral("CSV (*.csv)"));
+            folder, QStringLiteral("CSV (*.csv)"));
       case TPathPurpose::ExportPicture:
         return QFileDialog::getSaveFileName(
             window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Bild exportieren"),
-            {}, QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+            folder, QStringLiteral("PNG (*.png);;SVG (*.svg)"));
     }
     return QString();
+  };
+  return [ask](TPathPurpose purpose, QWidget* window) {
+    const QString path = ask(purpose, window, DialogFolder());
+    RememberDialogPath(path);
+    return path;
   };
 }
 
@@ -110,6 +125,7 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   const TFileTie after{savePath, name, Shown()};
   history_.Record(tr("Öffnen"), {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
   Tie(after);
+  if (!savePath.isEmpty()) emit FileUsed(savePath);
   return true;
 }
 
@@ -136,6 +152,7 @@ bool TFileCommands::SaveTo(const QString& path) {
     return false;
   }
   Tie({path, QFileInfo(path).fileName(), std::move(graph)});
+  emit FileUsed(path);
   return true;
 }
 

@@ -29,14 +29,26 @@ QString GraphFileFilters();
 /// format, then all files.
 QString OpenFileFilters();
 
-/// Qt's own file dialogs, with the filters that suit each purpose.
+/// Qt's own file dialogs, with the filters that suit each purpose. Each starts in
+/// DialogFolder(), and the folder of a path chosen in one is remembered.
 TAskPath FileDialogs();
+
+/// The folder a file dialog starts in: that of the file chosen last in any of them, while
+/// it is there; empty (Qt's own choice) when none was chosen or the folder is gone.
+QString DialogFolder();
+/// Remembers the folder of `path`, just chosen in a file dialog, for the next dialog.
+void RememberDialogPath(const QString& path);
 
 /// The graph's tie to a file. Until a file is used (opened, saved or an example opened)
 /// the title is the program's name and nothing is ever asked. After that the title names
 /// the graph and ends in " *" while the graph differs from what was opened or saved last.
 class TFileCommands : public QObject {
   Q_OBJECT
+
+ signals:
+  /// The graph was opened from the file `path` or saved to it; an example, which has no
+  /// file of its own, does not count.
+  void FileUsed(const QString& path);
 
  public:
   /// `showGraph` shows the store's graph after it was replaced, as after "Create";

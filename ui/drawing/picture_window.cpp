@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "controls/message_boxes.h"
+#include "document/settings.h"
 #include "drawing/drawing_edits.h"
 #include "drawing/drawing_mode.h"
 #include "drawing/graph_drawing.h"
@@ -125,6 +126,11 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     resize(screen->availableSize() * 2 / 3);
   }
+}
+
+TPictureWindow::~TPictureWindow() {
+  // A window still shown when the program ends is hidden only after this part of it is gone.
+  if (isVisible()) RememberSettings();
 }
 
 void TPictureWindow::BuildActions() {
@@ -310,6 +316,43 @@ QToolButton* TPictureWindow::ButtonFor(QAction* action) {
                                                      : Qt::ToolButtonIconOnly);
   button->setAccessibleName(action->text().remove(QChar(u'…')));
   return button;
+}
+
+void TPictureWindow::setVisible(bool visible) {
+  if (!visible || restored_) {
+    QWidget::setVisible(visible);
+    return;
+  }
+  restored_ = true;
+  const bool fullScreen = RestoreSettings();
+  QWidget::setVisible(true);
+  // Shown at its own place first, so that leaving full screen finds it there.
+  if (fullScreen) ToggleFullScreen();
+}
+
+void TPictureWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  RememberSettings();
+}
+
+bool TPictureWindow::RestoreSettings() {
+  const TPictureSettings remembered =
+      ReadPictureSettings(SlowestSpeed, FastestSpeed, speed_->value());
+  // Qt moves a place on a screen that is gone onto one that is there.
+  if (!remembered.Geometry.isEmpty()) restoreGeometry(remembered.Geometry);
+  // The window goes full screen after it was shown, when the settings say so.
+  if (isFullScreen()) {
+    const QRect place = normalGeometry();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    setGeometry(place);
+  }
+  lengths_->setChecked(remembered.Lengths);
+  speed_->setValue(remembered.Speed);
+  return remembered.FullScreen;
+}
+
+void TPictureWindow::RememberSettings() const {
+  WritePictureSettings({saveGeometry(), isFullScreen(), lengths_->isChecked(), speed_->value()});
 }
 
 void TPictureWindow::ShowInFront() {

@@ -28,6 +28,8 @@ class TGraphDrawing;
 /// Points dragged here move in the small drawing too. In the drawing mode ("Zeichnen",
 /// Ctrl+E) the graph is drawn with the mouse or the keyboard; "Anordnen" lays the points out
 /// again on a circle or untangled by a spring model.
+/// Its size and place, full screen, "Längen" and "Tempo" are remembered in the settings when
+/// it is hidden and taken back when it is first shown.
 class TPictureWindow : public QWidget {
   Q_OBJECT
 
@@ -43,6 +45,7 @@ class TPictureWindow : public QWidget {
   static constexpr int DefaultSpeed = 10;
 
   TPictureWindow(TGraphDrawing& source, QWidget* parent);
+  ~TPictureWindow() override;
 
   TGraphDrawing* Drawing() const { return drawing_; }
   /// Shows the window in front, or brings it there, with the keyboard.
@@ -80,6 +83,9 @@ class TPictureWindow : public QWidget {
   void SetReason(const QString& reason);
   QLabel* Reason() const { return reason_; }
 
+  /// Takes back what the settings remember before the window is first shown.
+  void setVisible(bool visible) override;
+
  signals:
   /// A point was dragged in the picture and let go; the source drawing shows it moved.
   void PointMoved();
@@ -87,6 +93,7 @@ class TPictureWindow : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   /// The steps, full screen, save and print, with their keys.
@@ -107,6 +114,10 @@ class TPictureWindow : public QWidget {
   void Print();
   /// Lays the points out again: by the spring model, or on a circle.
   void Arrange(bool spring);
+  /// Size and place, lengths and speed as the settings remember them; true when the window
+  /// was left full screen.
+  bool RestoreSettings();
+  void RememberSettings() const;
 
   TGraphDrawing& source_;
   TGraphDrawing* drawing_ = nullptr;
@@ -142,6 +153,7 @@ class TPictureWindow : public QWidget {
   qreal controlScale_ = 1;
   TAskPath askPath_;
   TAskPrinter askPrinter_;
+  bool restored_ = false;  ///< the settings were taken back
 };
 
 }  // namespace kantenfuchs

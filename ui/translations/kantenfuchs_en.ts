@@ -698,6 +698,17 @@ Time: %3 s</translation>
     </message>
 </context>
 <context>
+    <name>kantenfuchs::TRecentFiles</name>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus „Zuletzt geöffnet“ entfernt.</source>
+        <translation>The file “%1” no longer exists. It was removed from “Recent Files”.</translation>
+    </message>
+</context>
+<context>
     <name>kantenfuchs::TResultFieldCopy</name>
     <message>
         <source>Kopieren</source>

@@ -1,0 +1,268 @@
+// What the picture window remembers from one window to the next: its size and place, full
+// screen, "Längen" and "Tempo", however it went away; a place on a screen that is gone
+// lands on the screen, and values it cannot use give the defaults.
+#include <QCheckBox>
+#include <QDataStream>
+#include <QGuiApplication>
+#include <QSlider>
+
+#include "document/settings.h"
+#include "drawing/graph_drawing.h"
+#include "drawing/picture_window.h"
+#include "window_driver.h"
+
+namespace kantenfuchs::testing {
+namespace {
+
+/// Opens the picture window by its menu entry.
+TPictureWindow* OpenPicture(const TShownWindow& window) {
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  if (picture == nullptr) qFatal("the menu entry opened no picture window");
+  if (!QTest::qWaitForWindowExposed(picture)) qWarning("the picture window was not shown");
+  return picture;
+}
+
+/// A window that starts with what the windows before it left in the settings.
+std::unique_ptr<TShownWindow> NextWindow() {
+  return std::make_unique<TShownWindow>(Qt::Key_Return, TLanguage::German, TSettingsStart::Kept);
+}
+
+/// What the picture window shows of the settings it took back.
+struct TPictureState {
+  QRect Place;  ///< none while full screen
+  bool FullScreen = false;
+  bool Lengths = false;
+  int Speed = 0;
+  // What the window does follows its controls.
+  bool FullScreenButton = false;
+  bool LengthsWritten = false;
+  int StrokeInterval = 0;
+  bool operator==(const TPictureState&) const = default;
+};
+
+/// The state of a window that does what its controls say.
+TPictureState State(QRect place, bool fullScreen, bool lengths, int speed) {
+  return {
+      fullScreen ? QRect() : place, fullScreen, lengths, speed, fullScreen, lengths, 10000 / speed};
+}
+
+TPictureState ReadState(const TPictureWindow& picture) {
+  const bool fullScreen = picture.isFullScreen();
+  return {fullScreen ? QRect() : picture.geometry(),
+          fullScreen,
+          picture.Lengths()->isChecked(),
+          picture.Speed()->value(),
+          picture.FullScreenAction()->isChecked(),
+          picture.Drawing()->LengthsShown(),
+          picture.Drawing()->StrokeInterval()};
+}
+
+char* toString(const TPictureState& state) {
+  return QTest::toString(
+      QStringLiteral("place %1,%2 %3x%4, full screen %5 (button %6), lengths %7 (written %8), "
+                     "speed %9 (every %10 ms)")
+          .arg(state.Place.x())
+          .arg(state.Place.y())
+          .arg(state.Place.width())
+          .arg(state.Place.height())
+          .arg(state.FullScreen)
+          .arg(state.FullScreenButton)
+          .arg(state.Lengths)
+          .arg(state.LengthsWritten)
+          .arg(state.Speed)
+          .arg(state.StrokeInterval));
+}
+
+/// The picture window of a first run, with no settings.
+TPictureState DefaultState() {
+  TPictureState state;
+  {
+    TShownWindow window;
+    state = ReadState(*OpenPicture(window));
+  }
+  TTestSettings cleared;  // what the window left is not looked at
+  return state;
+}
+
+/// How the picture window goes away before the next window opens it.
+enum class TLeaving { Closed, Escape, MainWindowClosed, MainWindowEnded };
+
+}  // namespace
+
+class PictureSettingsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void remembersForTheNextWindow_data();
+  void remembersForTheNextWindow();
+  void opensFullScreenAsItWasLeft();
+  void placeOnAScreenThatIsGoneLandsOnTheScreen();
+  void unusableValuesGiveTheDefaults_data();
+  void unusableValuesGiveTheDefaults();
+};
+
+void PictureSettingsTest::remembersForTheNextWindow_data() {
+  QTest::addColumn<TLeaving>("leaving");
+  QTest::newRow("closed") << TLeaving::Closed;
+  QTest::newRow("Escape") << TLeaving::Escape;
+  QTest::newRow("main window closed") << TLeaving::MainWindowClosed;
+  QTest::newRow("program ended while shown") << TLeaving::MainWindowEnded;
+}
+
+void PictureSettingsTest::remembersForTheNextWindow() {
+  QFETCH(TLeaving, leaving);
+  const TPictureState defaults = DefaultState();
+  const TPictureState chosen = State({60, 90, 700, 520}, false, true, 23);
+  QVERIFY(chosen.Place != defaults.Place);
+  QVERIFY(chosen.Lengths != defaults.Lengths);
+  QVERIFY(chosen.Speed != defaults.Speed);
+
+  auto first = std::make_unique<TShownWindow>();
+  TPictureWindow* picture = OpenPicture(*first);
+  picture->setGeometry(chosen.Place);
+  Click(picture->Lengths());
+  picture->Speed()->setValue(chosen.Speed);
+  QCOMPARE(ReadState(*picture), chosen);
+  switch (leaving) {
+    case TLeaving::Closed:
+      picture->close();
+      break;
+    case TLeaving::Escape:
+      QTest::keyClick(picture, Qt::Key_Escape);
+      break;
+    case TLeaving::MainWindowClosed:
+      QVERIFY(first->Form->close());
+      break;
+    case TLeaving::MainWindowEnded:
+      break;
+  }
+  first.reset();
+
+  const auto second = NextWindow();
+  QCOMPARE(ReadState(*OpenPicture(*second)), chosen);
+}
+
+void PictureSettingsTest::opensFullScreenAsItWasLeft() {
+  const QRect place(40, 70, 720, 480);
+  {
+    TShownWindow first;
+    TPictureWindow* picture = OpenPicture(first);
+    picture->setGeometry(place);
+    QTRY_COMPARE(picture->geometry(), place);
+    QTest::keyClick(picture, Qt::Key_F11);
+    QVERIFY(picture->isFullScreen());
+    picture->close();
+  }
+  {
+    const auto second = NextWindow();
+    TPictureWindow* picture = OpenPicture(*second);
+    QTRY_COMPARE(ReadState(*picture), State(place, true, false, 10));
+    QTRY_COMPARE(picture->geometry(), picture->screen()->geometry());
+    // Escape leaves full screen for the place before it, and a second one closes.
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QTRY_COMPARE(ReadState(*picture), State(place, false, false, 10));
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QVERIFY(!picture->isVisible());
+  }
+  const auto third = NextWindow();
+  QCOMPARE(ReadState(*OpenPicture(*third)), State(place, false, false, 10));
+}
+
+void PictureSettingsTest::placeOnAScreenThatIsGoneLandsOnTheScreen() {
+  QByteArray geometry;
+  {
+    TShownWindow first;
+    TPictureWindow* picture = OpenPicture(first);
+    picture->setGeometry(50, 80, 700, 420);
+    geometry = picture->saveGeometry();
+  }
+  // The same window as a second screen far to the right and below would have it: Qt's
+  // layout of the geometry, with every place moved there and the screen's number changed.
+  QDataStream in(geometry);
+  quint32 magic = 0;
+  quint16 major = 0;
+  quint16 minor = 0;
+  QRect frame;
+  QRect normal;
+  qint32 screen = 0;
+  quint8 maximized = 0;
+  quint8 fullScreen = 0;
+  qint32 screenWidth = 0;
+  QRect inner;
+  in >> magic >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen >>
+      screenWidth >> inner;
+  QCOMPARE(in.status(), QDataStream::Ok);
+  QCOMPARE(major, quint16(3));
+  const QPoint away(20000, 15000);
+  QByteArray elsewhere;
+  QDataStream out(&elsewhere, QIODevice::WriteOnly);
+  out << magic << major << minor << frame.translated(away) << normal.translated(away) << qint32(3)
+      << maximized << fullScreen << screenWidth << inner.translated(away);
+  TTestSettings cleared;
+  QSettings().setValue(QLatin1String(PictureGeometryKey), elsewhere);
+
+  const auto second = NextWindow();
+  TPictureWindow* picture = OpenPicture(*second);
+  // Its caption's corner on the screen, and nearly all of it: Qt leaves the frame as little
+  // over the edge as it would have been over its own.
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect outer = picture->frameGeometry();
+  const QRect visible = available.intersected(outer);
+  QVERIFY2(available.contains(outer.topLeft()), toString(ReadState(*picture)));
+  QVERIFY2(visible.width() * visible.height() >= outer.width() * outer.height() * 0.95,
+           toString(ReadState(*picture)));
+  QCOMPARE(picture->size(), QSize(700, 420));
+}
+
+void PictureSettingsTest::unusableValuesGiveTheDefaults_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QVariant>("value");
+  QTest::addColumn<int>("speed");  ///< 0: the default
+  QTest::addColumn<bool>("lengths");
+  QTest::addColumn<bool>("fullScreen");
+  const QString speed = QLatin1String(PictureSpeedKey);
+  const QString lengths = QLatin1String(PictureLengthsKey);
+  const QString full = QLatin1String(PictureFullScreenKey);
+  const QString geometry = QLatin1String(PictureGeometryKey);
+  // clang-format off
+  QTest::newRow("Tempo below the slowest")   << speed << QVariant(-5)                    << 0 << false << false;
+  QTest::newRow("Tempo just too slow")       << speed << QVariant(3)                     << 0 << false << false;
+  QTest::newRow("Tempo just too fast")       << speed << QVariant(QStringLiteral("41"))  << 0 << false << false;
+  QTest::newRow("Tempo beyond any int")      << speed << QVariant(QStringLiteral("99999999999")) << 0 << false << false;
+  QTest::newRow("Tempo as words")            << speed << QVariant(QStringLiteral("schnell")) << 0 << false << false;
+  QTest::newRow("Tempo as a fraction")       << speed << QVariant(QStringLiteral("12.5")) << 0 << false << false;
+  QTest::newRow("Tempo as a list")           << speed << QVariant(QStringList{"12", "13"}) << 0 << false << false;
+  QTest::newRow("Tempo slowest")             << speed << QVariant(QStringLiteral("4"))   << 4 << false << false;
+  QTest::newRow("Tempo fastest")             << speed << QVariant(40)                    << 40 << false << false;
+  QTest::newRow("Längen as words")           << lengths << QVariant(QStringLiteral("vielleicht")) << 0 << false << false;
+  QTest::newRow("Längen as a number")        << lengths << QVariant(7)                   << 0 << false << false;
+  QTest::newRow("Längen on")                 << lengths << QVariant(QStringLiteral("true")) << 0 << true << false;
+  QTest::newRow("full screen as words")      << full << QVariant(QStringLiteral("ja"))  << 0 << false << false;
+  QTest::newRow("full screen on")            << full << QVariant(true)                   << 0 << false << true;
+  QTest::newRow("geometry of garbage")       << geometry << QVariant(QByteArray("\x01\xd9\xd0\xcb garbage")) << 0 << false << false;
+  QTest::newRow("geometry cut short")        << geometry << QVariant(QByteArray::fromHex("01d9d0cb00030000")) << 0 << false << false;
+  QTest::newRow("geometry as text")          << geometry << QVariant(QStringLiteral("groß, mittig")) << 0 << false << false;
+  QTest::newRow("geometry of a megabyte")    << geometry << QVariant(QByteArray(1 << 20, '\x01')) << 0 << false << false;
+  // clang-format on
+}
+
+void PictureSettingsTest::unusableValuesGiveTheDefaults() {
+  QFETCH(QString, key);
+  QFETCH(QVariant, value);
+  QFETCH(int, speed);
+  QFETCH(bool, lengths);
+  QFETCH(bool, fullScreen);
+  const TPictureState defaults = DefaultState();
+  const TPictureState expected =
+      State(defaults.Place, fullScreen, lengths, speed != 0 ? speed : defaults.Speed);
+  QSettings().setValue(key, value);
+
+  const auto window = NextWindow();
+  QCOMPARE(ReadState(*OpenPicture(*window)), expected);
+}
+
+}  // namespace kantenfuchs::testing
+
+QTEST_MAIN(kantenfuchs::testing::PictureSettingsTest)
+#include "picture_settings_test.moc"

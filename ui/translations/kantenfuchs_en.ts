@@ -701,11 +701,11 @@ Time: %3 s</translation>
     <name>kantenfuchs::TRecentFiles</name>
     <message>
         <source>&amp;Zuletzt geöffnet</source>
-        <translation>&amp;Recent Files</translation>
+        <translation>&amp;Recent files</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus „Zuletzt geöffnet“ entfernt.</source>
-        <translation>The file “%1” no longer exists. It was removed from “Recent Files”.</translation>
+        <translation>The file “%1” no longer exists. It was removed from “Recent files”.</translation>
     </message>
 </context>
 <context>

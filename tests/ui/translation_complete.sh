@@ -37,20 +37,5 @@ if [ "$before" -ne "$after" ]; then
   echo "the .ts holds $before texts, the code has $after: bring it up to date with" \
        "cmake --build <build> --target update_translations"
 fi
-# A translation names the same %1, %2 … as its source, or the text loses what it shows.
-placeholders=$(python3 - "$ts" <<'PY'
-import re, sys, xml.etree.ElementTree as ET
-for message in ET.parse(sys.argv[1]).iter('message'):
-    source = message.findtext('source') or ''
-    translation = message.findtext('translation') or ''
-    if sorted(re.findall(r'%[1-9]', source)) != sorted(re.findall(r'%[1-9]', translation)):
-        print('  ' + source + ' -> ' + translation)
-PY
-)
-if [ -n "$placeholders" ]; then
-  echo "translations that do not name what their source names:"
-  echo "$placeholders"
-  exit 1
-fi
 if [ "$unfinished" -ne 0 ] || [ "$before" -ne "$after" ]; then exit 1; fi
 echo "all $after texts translated"

@@ -16,11 +16,14 @@ namespace kantenfuchs {
 namespace {
 
 // A probe's product is the number of start points times the number of connections it
-// could take at each step. The steps from one point take at most d, d-2, d-4, … of its
-// d connections, so the product stays below 1000 start points times 1000! (two points
-// joined a thousand times): below 10^2600 for the 1000 connections the command line reads
-// at most, below 10^170 for the window's 100. long double holds that, and exactly as long
-// as it stays below 2^64; its square would not fit, so TMeanAndError scales the probes down.
+// could take at each step. The steps from a point of d connections take at most d, d-2,
+// d-4, … of them, so the product is at most the number of points times the product of
+// d(d-2)(d-4)… over the points. A point has at most as many connections as the graph, and
+// the degrees add up to twice that, so for the 1000 points and 1000 connections the command
+// line reads at most the product stays below 1000 · (1000·998·…·2)² < 10^2575, and for the
+// window's 10 points and 100 connections below 10 · (100·98·…·2)² < 10^170. long double
+// holds that (exactly while below 2^64); its square would not fit, so TMeanAndError keeps
+// the probes in units of a power of two.
 static_assert(std::numeric_limits<long double>::max_exponent10 >= 2600);
 
 /// Graphs of up to this many points get the search's prunes (one bit per point).
@@ -246,7 +249,7 @@ class TPointProbe {
   long double Run(std::mt19937_64& random) {
     if (starts_.empty()) return 0;
     visited_.assign(pointCount_, false);
-    unvisited_ = pruned_ ? EveryPointOf() : 0;
+    unvisited_ = pruned_ ? AllPoints() : 0;
     long double product = static_cast<long double>(starts_.size());
     std::int32_t current = starts_[UniformBelow(random, starts_.size())];
     Visit(current);
@@ -270,13 +273,11 @@ class TPointProbe {
   }
 
  private:
-  TPointSet EveryPointOf() const {
+  TPointSet AllPoints() const {
     return pointCount_ == 64 ? EveryPoint : Bit(static_cast<std::int32_t>(pointCount_)) - 1;
   }
   /// The unvisited points once `point` is visited, at the root (pruned graphs).
-  TPointSet RestAfter(std::int32_t point) const {
-    return pruned_ ? EveryPointOf() & ~Bit(point) : 0;
-  }
+  TPointSet RestAfter(std::int32_t point) const { return pruned_ ? AllPoints() & ~Bit(point) : 0; }
 
   /// Whether the search goes on from `point`, just visited, with `rest` unvisited: when
   /// every point of `rest` (for a route: b, unless `point` is b) is reachable from it

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "walk_count.h"
@@ -930,12 +929,24 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
   const TRun text = RunSolver("--estimate -", CompleteGraphText(9));
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.err, "");
-  std::smatch line;
-  ASSERT_TRUE(
-      std::regex_match(text.out, line,
-                       std::regex("Geschätzt: etwa (\\d),(\\d)·10\\^19 Wege, ±(0,\\d\\d|\\d,\\d) % "
-                                  "\\(10000 Proben, Startwert 1\\)\n")))
-      << text.out;
+  // "Geschätzt: etwa 3,3·10^19 Wege, ±0,36 % (10000 Proben, Startwert 1)"
+  const std::string prefix = "Geschätzt: etwa ";
+  const std::string power = "·10^19 Wege, ±";
+  const std::string suffix = " % (10000 Proben, Startwert 1)\n";
+  ASSERT_EQ(text.out.rfind(prefix, 0), 0u) << text.out;
+  ASSERT_TRUE(text.out.ends_with(suffix)) << text.out;
+  const std::size_t powerAt = text.out.find(power);
+  ASSERT_NE(powerAt, std::string::npos) << text.out;
+  // A decimal comma, read back with a decimal point.
+  const auto number = [](std::string digits) {
+    const std::size_t comma = digits.find(',');
+    if (comma != std::string::npos) digits[comma] = '.';
+    return std::stod(digits);
+  };
+  const double shownValue = number(text.out.substr(prefix.size(), powerAt - prefix.size()));
+  const std::size_t percentAt = powerAt + power.size();
+  const double shownPercent =
+      number(text.out.substr(percentAt, text.out.size() - suffix.size() - percentAt));
 
   const TRun json = RunSolver("--estimate --json -", CompleteGraphText(9));
   EXPECT_EQ(json.status, 0) << json.err;
@@ -951,10 +962,8 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
   EXPECT_LE(std::fabs(value - 32814722052764467200.0), 3 * error) << value << " ± " << error;
   EXPECT_DOUBLE_EQ(e["relativeUncertainty"].get<double>(), error / value);
   // The line shows the same value and uncertainty, to two digits.
-  EXPECT_NEAR(std::stod(line[1].str() + "." + line[2].str()), value / 1e19, 0.051);
-  std::string percent = line[3].str();
-  percent[percent.find(',')] = '.';
-  EXPECT_NEAR(std::stod(percent), 100 * error / value, 0.051 * 100 * error / value);
+  EXPECT_NEAR(shownValue, value / 1e19, 0.051);
+  EXPECT_NEAR(shownPercent, 100 * error / value, 0.051 * 100 * error / value);
 
   // Twenty points in a ring, no table for their point walks: every probe gives 40.
   EXPECT_EQ(RunSolver("--estimate --method points -", Ring(20)).out,

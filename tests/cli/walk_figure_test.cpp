@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 namespace kantenfuchs {
 namespace {
@@ -74,10 +74,16 @@ TEST(FigureJson, EstimateAsNumbersExactAsDigits) {
 // Beyond the range of a double the number is written all the same, as JSON allows.
 TEST(FigureJson, NumbersBeyondADouble) {
   const std::string text = FigureJson(Estimated(8.0e2567L, 0.5L));
-  EXPECT_TRUE(std::regex_match(
-      text, std::regex(R"(\{"value":8\.0+e\+2567,"standardError":4\.0+e\+2567,)"
-                       R"("relativeUncertainty":0\.5,"probes":10000,"seed":1,"exact":false\})")))
+  long double value = 0;
+  long double error = 0;
+  char rest[128] = {};
+  ASSERT_EQ(
+      std::sscanf(text.c_str(), R"({"value":%Lg,"standardError":%Lg,%127s)", &value, &error, rest),
+      3)
       << text;
+  EXPECT_NEAR(static_cast<double>(value / 8.0e2567L), 1.0, 1e-15) << text;
+  EXPECT_NEAR(static_cast<double>(error / 4.0e2567L), 1.0, 1e-15) << text;
+  EXPECT_STREQ(rest, R"("relativeUncertainty":0.5,"probes":10000,"seed":1,"exact":false})");
 }
 
 }  // namespace

@@ -11,13 +11,16 @@ constexpr std::string_view Usage =
     "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]]\n"
     "                         [--summary | --line K | --lines FROM:TO] [--json] [--explain]\n"
     "                         [FILE | --house]\n"
+    "       kantenfuchs-solve --estimate [--probes N] [--seed S] [--method ...] [--json]\n"
+    "                         [FILE | --house]\n"
     "       kantenfuchs-solve --write graphml|text [FILE | --house]\n"
     "\n"
     "Lists every walk of a graph that uses each connection once (edges, the default),\n"
     "visits each point once (points), or every route from point A to point B that visits\n"
     "no point twice (shortest; without --from and --to it runs no search), then the count,\n"
-    "the start points, the shortest walk and its length. With --write it writes the graph\n"
-    "instead, as the window would save it.\n"
+    "the start points, the shortest walk and its length. With --estimate it tells only how\n"
+    "many walks there are, at once. With --write it writes the graph instead, as the window\n"
+    "would save it.\n"
     "\n"
     "  --method M   the search to run\n"
     "  --from A     with --method shortest: the index of the point routes start at\n"
@@ -31,6 +34,15 @@ constexpr std::string_view Usage =
     "               point's degree, the odd points, the connected parts and the reason\n"
     "  --explain    after the summary, print each point's degree and the reason behind\n"
     "               the outcome (why there are no walks, or where every walk starts)\n"
+    "  --estimate   print only how many walks there are, listing none: the exact count\n"
+    "               where a walk table holds them, marked (genau), else an estimate from\n"
+    "               random probes of the search with its relative standard error; with\n"
+    "               --json one object whose \"estimate\" holds value, standardError,\n"
+    "               relativeUncertainty, probes, seed and exact (an exact value is a string\n"
+    "               of digits, an estimate a number)\n"
+    "  --probes N   with --estimate: how many probes, at least 2 (10000 by default)\n"
+    "  --seed S     with --estimate: the seed of the probes' random choices (1 by default);\n"
+    "               the same seed gives the same estimate\n"
     "  --write F    write the graph to standard output as GraphML or graph text\n"
     "  --house      use the preset \"Haus vom Nikolaus\" instead of a file\n"
     "  --version    print the version and end\n"
@@ -42,15 +54,26 @@ constexpr std::string_view Usage =
     "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default;\n"
     "                                an end of -1 is unset\n"
     "\n"
-    "Exit status: 0 the search ran or the graph was written, 1 the graph was refused with a\n"
-    "message, 2 usage, graph file or output error, 130 stopped by Ctrl-C (the output ends\n"
-    "with the walks so far and the count marked with +), 141 the reader went away.\n";
+    "Exit status: 0 the search ran, the walks were counted or estimated, or the graph was\n"
+    "written, 1 the graph was refused with a message, 2 usage, graph file or output error,\n"
+    "130 stopped by Ctrl-C (the output ends with the walks so far and the count marked\n"
+    "with +), 141 the reader went away.\n";
 
 /// A point index given on the command line: a decimal number from 0 to 2^31-1.
 std::optional<std::int32_t> PointIndexArgument(std::string_view text) {
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+/// A number given on the command line: decimal digits, below 2^64.
+std::optional<std::uint64_t> NumberArgument(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
     return std::nullopt;
   }
   return value;
@@ -104,6 +127,20 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     } else if (arg == "--explain") {
       options.Explain = true;
       solveOptionGiven = true;
+    } else if (arg == "--estimate") {
+      options.Estimate = true;
+    } else if (arg == "--probes" || arg == "--seed") {
+      if (++i == argc) return OneLineUsageError(std::string(arg) + " needs a number");
+      const std::optional<std::uint64_t> number = NumberArgument(argv[i]);
+      if (arg == "--probes" && (!number || *number < 2)) {
+        return OneLineUsageError("--probes needs a number of at least 2, not '" +
+                                 std::string(argv[i]) + "'");
+      }
+      if (!number) {
+        return OneLineUsageError("--seed needs a number from 0 to 18446744073709551615, not '" +
+                                 std::string(argv[i]) + "'");
+      }
+      (arg == "--probes" ? options.Probes : options.Seed) = number;
     } else if (arg == "--house") {
       options.House = true;
     } else if (arg == "--write") {
@@ -158,6 +195,20 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
   }
   if (options.Summary && options.Lines) {
     return OneLineUsageError("give --summary or --line/--lines, not both");
+  }
+  if (options.Write && (options.Estimate || options.Probes || options.Seed)) {
+    return UsageError("--write runs no search: leave out --estimate, --probes and --seed");
+  }
+  if ((options.Probes || options.Seed) && !options.Estimate) {
+    return OneLineUsageError("--probes and --seed need --estimate");
+  }
+  if (options.Estimate && (options.Summary || options.Lines || options.Explain)) {
+    return OneLineUsageError(
+        "--estimate prints only the number of walks: leave out --summary, --line, --lines and "
+        "--explain");
+  }
+  if (options.Estimate && options.Method == TSolveMethod::ShortestRoute && !options.From) {
+    return OneLineUsageError("--estimate with --method shortest needs --from and --to");
   }
   return std::nullopt;
 }

@@ -23,6 +23,9 @@ struct TOptions {
   std::optional<std::string> File;
   std::optional<std::int32_t> From;  ///< --from: a of the route search
   std::optional<std::int32_t> To;    ///< --to: b of the route search
+  bool Estimate = false;             ///< --estimate: only the number of walks, exact or estimated
+  std::optional<std::uint64_t> Probes;  ///< --probes: of the estimate
+  std::optional<std::uint64_t> Seed;    ///< --seed: of the estimate's random choices
 };
 
 /// Tells `message` and the usage text on standard error; returns the usage status, 2.

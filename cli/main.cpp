@@ -1,5 +1,6 @@
 // kantenfuchs-solve: solves a graph file (or the preset) with the program's own searches
-// and prints what the window would show, or writes the graph in either file format.
+// and prints what the window would show, or how many walks there are, or writes the graph
+// in either file format.
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,7 @@
 #include "line_writer.h"
 #include "solve_run.h"
 #include "store_file.h"
+#include "walk_figure.h"
 
 namespace {
 
@@ -288,6 +290,34 @@ void WriteLinesFromTable(const TWalkTable& table, const TLineRange& range,
   }
 }
 
+/// --estimate: prints how many walks there are, exact or estimated, and nothing else;
+/// returns the exit status. A graph the solve refuses gets no figure but its message.
+int WriteFigure(TOutput& out, const TOptions& options, const TGraphStore& store) {
+  const std::optional<std::string_view> refusal = SolveRefusal(store);
+  std::optional<TWalkFigure> figure;
+  if (!refusal) {
+    try {
+      figure =
+          FigureOfWalks(store, options.Method, {options.From.value_or(-1), options.To.value_or(-1)},
+                        options.Probes.value_or(DefaultEstimateProbes),
+                        options.Seed.value_or(DefaultEstimateSeed), StopWhenInterrupted);
+    } catch (const TStopped&) {
+      std::fputs("kantenfuchs-solve: interrupted\n", stderr);
+      return 130;
+    }
+  }
+  if (options.Json) {
+    out.Line(R"({"message":)" + (refusal ? JsonText(std::string(*refusal)) : std::string("null")) +
+             R"(,"estimate":)" + (figure ? FigureJson(*figure) : std::string("null")) + "}");
+  } else if (figure) {
+    out.Line(FigureLine(*figure));
+  }
+  if (const std::optional<int> status = OutputFailure(out)) return *status;
+  if (!refusal) return 0;
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(refusal->size()), refusal->data());
+  return 1;
+}
+
 int Run(int argc, char** argv) {
   TOptions options;
   if (const std::optional<int> status = ParseArguments(argc, argv, options)) return *status;
@@ -311,6 +341,7 @@ int Run(int argc, char** argv) {
     return WriteGraphFile(out, GraphFileFromStore(store, positions), *options.Write);
 
   std::signal(SIGINT, [](int) { Interrupted = 1; });
+  if (options.Estimate) return WriteFigure(out, options, store);
   TJsonWriter json(out, !options.Summary);
   TTextLines text(out, store.Points);
   const auto heartbeat = [&text] {

@@ -332,7 +332,7 @@ TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcom
   TExplanation e;
   e.Facts = FactsOf(store);
   // A graph the solve refuses has no outcome to explain.
-  if (store.Points.empty() || store.Connections.empty() || !ConnectionsValid(store)) return e;
+  if (SolveRefusal(store)) return e;
   switch (method) {
     case TSolveMethod::AllEdges:
       ExplainEdgeWalks(store, lookup, e);

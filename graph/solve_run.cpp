@@ -26,18 +26,20 @@ std::string SolutionLine(std::string_view number, const TWalk& walk) {
   return line;
 }
 
+std::optional<std::string_view> SolveRefusal(const TGraphStore& store) {
+  if (store.Points.empty() || store.Connections.empty()) return NoGraphMessage;
+  if (!ConnectionsValid(store)) return InvalidConnectionsMessage;
+  return std::nullopt;
+}
+
 void RunSolve(TGraphStore& store, TResultView& view) {
   view.ListBox4().Clear();
   view.ListBox3().Clear();
   view.Edit6().SetText("");
   store.SolutionCount = 0;
   store.BestLength = 0;
-  if (store.Points.empty() || store.Connections.empty()) {
-    view.ShowMessage(NoGraphMessage);
-    return;
-  }
-  if (!ConnectionsValid(store)) {
-    view.ShowMessage(InvalidConnectionsMessage);
+  if (const std::optional<std::string_view> refusal = SolveRefusal(store)) {
+    view.ShowMessage(*refusal);
     return;
   }
   TSolveMethod method = TSolveMethod::AllEdges;

@@ -126,6 +126,10 @@ inline constexpr std::string_view NoGraphMessage =
 inline constexpr std::string_view InvalidConnectionsMessage =
     CoreText("kantenfuchs::Core", "Überprüfen sie ihre Verbindungen");
 
+/// The message the solve refuses `store` with (NoGraphMessage or
+/// InvalidConnectionsMessage), or nothing when it has a graph to search.
+std::optional<std::string_view> SolveRefusal(const TGraphStore& store);
+
 /// The "Solve" command: clears the outputs, checks the graph and runs the selected search.
 /// Where a walk table for the search fits the view's limit, the answers come from the
 /// table: all at once when the solution list shows tables, else walk by walk in the

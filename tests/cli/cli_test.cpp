@@ -130,9 +130,10 @@ TEST(Cli, ExplainTellsTheDegreesAndTheReason) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "Grade: 0 3, 1 3, 2 4, 3 4, 4 2");
   EXPECT_EQ(lines.back().rfind("Begründung: Zwei Punkte haben ungeraden Grad (0 3, 1 3)", 0), 0u);
-  EXPECT_EQ(SplitLines(RunSolver("--house --method shortest --from 0 --to 4 --explain --summary").out)
-                .back(),
-            "Begründung: 4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil.");
+  EXPECT_EQ(
+      SplitLines(RunSolver("--house --method shortest --from 0 --to 4 --explain --summary").out)
+          .back(),
+      "Begründung: 4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil.");
 }
 
 // With --line or --lines the degrees and the reason follow the lines asked for.
@@ -160,8 +161,8 @@ TEST(Cli, JsonHoldsTheExplanation) {
   const nlohmann::json& e = json["explanation"];
   EXPECT_EQ(e["degrees"], nlohmann::json({5, 3, 3, 3}));
   EXPECT_EQ(e["oddPoints"], nlohmann::json({0, 1, 2, 3}));
-  EXPECT_EQ(e["parts"], nlohmann::json::parse(
-                            R"([{"points":[0,1,2,3],"connections":[0,1,2,3,4,5,6]}])"));
+  EXPECT_EQ(e["parts"],
+            nlohmann::json::parse(R"([{"points":[0,1,2,3],"connections":[0,1,2,3,4,5,6]}])"));
   EXPECT_EQ(e["reason"].get<std::string>().rfind("Keine Wege: 4 Punkte", 0), 0u);
 
   // A graph the solve refuses has its facts but no reason; lines alone keep it too.
@@ -732,8 +733,8 @@ TEST_P(CliLinesTest, PrintsThoseLinesOfTheWholeList) {
   nlohmann::json object = nlohmann::json::parse(json.out);
   EXPECT_TRUE(object["explanation"].is_object());
   object.erase("explanation");
-  EXPECT_EQ(object,
-            nlohmann::json({{"message", nullptr}, {"solutions", expected}, {"interrupted", false}}));
+  EXPECT_EQ(object, nlohmann::json(
+                        {{"message", nullptr}, {"solutions", expected}, {"interrupted", false}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -861,6 +862,200 @@ INSTANTIATE_TEST_SUITE_P(
         RouteArgumentCase{"WithSummary", "--summary --line 1",
                           "give --summary or --line/--lines, not both"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+/// The graph text of the complete graph on `points` points with every connection `copies`
+/// times. On nine points once: 32814722052764467200 edge walks, far too many for a walk table.
+std::string CompleteGraphText(int points, int copies = 1) {
+  std::string graph;
+  for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int copy = 0; copy < copies; ++copy) {
+    for (int a = 0; a < points; ++a) {
+      for (int b = a + 1; b < points; ++b) {
+        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
+      }
+    }
+  }
+  return graph;
+}
+
+struct ExactFigureCase {
+  const char* label;
+  std::string arguments;
+  std::string graph;  // on standard input, unless the arguments name the graph
+  std::string count;
+};
+void PrintTo(const ExactFigureCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class CliExactFigureTest : public ::testing::TestWithParam<ExactFigureCase> {};
+
+// Where a walk table holds the walks, --estimate tells their exact count, marked as exact,
+// and nothing else.
+TEST_P(CliExactFigureTest, TellsTheExactCount) {
+  const ExactFigureCase& c = GetParam();
+  const TRun text = RunSolver(c.arguments + " --estimate", c.graph);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(text.out, "Möglichkeiten: " + c.count + " (genau)\n");
+  const TRun json = RunSolver(c.arguments + " --estimate --json", c.graph);
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out), nlohmann::json({{"message", nullptr},
+                                                             {"estimate",
+                                                              {{"value", c.count},
+                                                               {"standardError", 0},
+                                                               {"relativeUncertainty", 0},
+                                                               {"probes", 0},
+                                                               {"seed", nullptr},
+                                                               {"exact", true}}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, CliExactFigureTest,
+    ::testing::Values(
+        ExactFigureCase{"HouseEdges", "--house", "", "88"},
+        ExactFigureCase{"HousePoints", "--house --method points", "", "36"},
+        ExactFigureCase{"HouseRoutes", "--house --method shortest --from 0 --to 4", "", "10"},
+        ExactFigureCase{"KoenigsbergEdges", "-", KoenigsbergText, "0"},
+        ExactFigureCase{"DoubledK10Points", "--method points -", CompleteGraph(2), "1857945600"},
+        ExactFigureCase{"PastSixtyFourBits", "-", CompleteGraphText(5, 3),
+                        "1948231800225792000000"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Where no walk table fits, --estimate estimates: the complete graph on nine points. The
+// line and the JSON tell the same estimate, its uncertainty, the probes and the seed, and
+// the exact count lies within three standard errors.
+TEST(CliEstimate, EstimatesWhereNoTableFits) {
+  const TRun text = RunSolver("--estimate -", CompleteGraphText(9));
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.err, "");
+  // "Geschätzt: etwa 3,3·10^19 Wege, ±0,36 % (10000 Proben, Startwert 1)"
+  const std::string prefix = "Geschätzt: etwa ";
+  const std::string power = "·10^19 Wege, ±";
+  const std::string suffix = " % (10000 Proben, Startwert 1)\n";
+  ASSERT_EQ(text.out.rfind(prefix, 0), 0u) << text.out;
+  ASSERT_TRUE(text.out.ends_with(suffix)) << text.out;
+  const std::size_t powerAt = text.out.find(power);
+  ASSERT_NE(powerAt, std::string::npos) << text.out;
+  // A decimal comma, read back with a decimal point.
+  const auto number = [](std::string digits) {
+    const std::size_t comma = digits.find(',');
+    if (comma != std::string::npos) digits[comma] = '.';
+    return std::stod(digits);
+  };
+  const double shownValue = number(text.out.substr(prefix.size(), powerAt - prefix.size()));
+  const std::size_t percentAt = powerAt + power.size();
+  const double shownPercent =
+      number(text.out.substr(percentAt, text.out.size() - suffix.size() - percentAt));
+
+  const TRun json = RunSolver("--estimate --json -", CompleteGraphText(9));
+  EXPECT_EQ(json.status, 0) << json.err;
+  const nlohmann::json object = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(object["message"].is_null());
+  const nlohmann::json& e = object["estimate"];
+  EXPECT_EQ(e["exact"], false);
+  EXPECT_EQ(e["probes"], 10000);
+  EXPECT_EQ(e["seed"], 1);
+  const double value = e["value"].get<double>();
+  const double error = e["standardError"].get<double>();
+  EXPECT_GT(error, 0);
+  EXPECT_LE(std::fabs(value - 32814722052764467200.0), 3 * error) << value << " ± " << error;
+  EXPECT_DOUBLE_EQ(e["relativeUncertainty"].get<double>(), error / value);
+  // The line shows the same value and uncertainty, to two digits.
+  EXPECT_NEAR(shownValue, value / 1e19, 0.051);
+  EXPECT_NEAR(shownPercent, 100 * error / value, 0.051 * 100 * error / value);
+
+  // Twenty points in a ring, no table for their point walks: every probe gives 40.
+  EXPECT_EQ(RunSolver("--estimate --method points -", Ring(20)).out,
+            "Geschätzt: etwa 40 Wege, ±0 % (10000 Proben, Startwert 1)\n");
+}
+
+// The seed decides the estimate: the same seed gives the same output, another seed another
+// value; --probes sets how many probes it rests on.
+TEST(CliEstimate, TheSeedMakesItRepeatable) {
+  const std::string graph = CompleteGraphText(9);
+  const TRun first = RunSolver("--estimate --json --seed 5 --probes 500 -", graph);
+  const TRun again = RunSolver("--estimate --json --probes 500 --seed 5 -", graph);
+  const TRun other = RunSolver("--estimate --json --seed 6 --probes 500 -", graph);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(again.out, first.out);
+  const nlohmann::json a = nlohmann::json::parse(first.out)["estimate"];
+  const nlohmann::json b = nlohmann::json::parse(other.out)["estimate"];
+  EXPECT_EQ(a["seed"], 5);
+  EXPECT_EQ(b["seed"], 6);
+  EXPECT_EQ(a["probes"], 500);
+  EXPECT_NE(a["value"], b["value"]);
+  const std::string line = RunSolver("--estimate --seed 5 --probes 500 -", graph).out;
+  EXPECT_NE(line.find("(500 Proben, Startwert 5)"), std::string::npos) << line;
+}
+
+// Ctrl-C stops an estimate that would take long, with no figure: a billion probes of the
+// point walks of the complete graph on twenty points, which no walk table holds.
+TEST(CliEstimate, CtrlCStopsItWithoutAFigure) {
+  const TRun run = InterruptedRun("--estimate --json --method points --probes 1000000000",
+                                  CompleteGraphText(20));
+  EXPECT_EQ(run.status, 130);
+  EXPECT_EQ(run.err, "kantenfuchs-solve: interrupted\n");
+  EXPECT_EQ(run.out, "");
+}
+
+// A graph the solve refuses gets no figure: its message, on standard error and in the JSON.
+TEST(CliEstimate, RefusedGraphGetsItsMessage) {
+  const TRun text = RunSolver("--estimate -", "point a\n");
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out, "");
+  EXPECT_EQ(text.err, "Legen sie vorerst Punkte und Verbindungen fest\n");
+  const TRun json = RunSolver("--estimate --json -", "point a\npoint b\nconnection 0 -1\n");
+  EXPECT_EQ(json.status, 1);
+  EXPECT_EQ(json.err, "Überprüfen sie ihre Verbindungen\n");
+  EXPECT_EQ(
+      nlohmann::json::parse(json.out),
+      nlohmann::json::parse(R"({"message":"Überprüfen sie ihre Verbindungen","estimate":null})"));
+}
+
+TEST(CliEstimate, HelpNamesTheOptions) {
+  const TRun run = RunSolver("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--estimate", "--probes N", "--seed S"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EstimateArguments, CliRouteArgumentTest,
+    ::testing::Values(
+        RouteArgumentCase{"SeedAlone", "--seed 3", "--probes and --seed need --estimate"},
+        RouteArgumentCase{"ProbesAlone", "--summary --probes 10",
+                          "--probes and --seed need --estimate"},
+        RouteArgumentCase{"WithSummary", "--estimate --summary",
+                          "--estimate prints only the number of walks: leave out --summary, "
+                          "--line, --lines and --explain"},
+        RouteArgumentCase{"WithLines", "--lines 0:3 --estimate",
+                          "--estimate prints only the number of walks: leave out --summary, "
+                          "--line, --lines and --explain"},
+        RouteArgumentCase{"WithExplain", "--estimate --explain",
+                          "--estimate prints only the number of walks: leave out --summary, "
+                          "--line, --lines and --explain"},
+        RouteArgumentCase{"RoutesWithoutEnds", "--estimate --method shortest",
+                          "--estimate with --method shortest needs --from and --to"},
+        RouteArgumentCase{"OneProbe", "--estimate --probes 1",
+                          "--probes needs a number of at least 2, not '1'"},
+        RouteArgumentCase{"MissingProbes", "--estimate --probes", "--probes needs a number"},
+        RouteArgumentCase{"NegativeSeed", "--estimate --seed -1",
+                          "--seed needs a number from 0 to 18446744073709551615, not '-1'"},
+        RouteArgumentCase{"SeedPast64Bits", "--estimate --seed 18446744073709551616",
+                          "--seed needs a number from 0 to 18446744073709551615, not "
+                          "'18446744073709551616'"},
+        RouteArgumentCase{"SeedNotANumber", "--estimate --seed 1e3",
+                          "--seed needs a number from 0 to 18446744073709551615, not '1e3'"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(EstimateErrors, CliErrorTest,
+                         ::testing::Values(ErrorCase{
+                             "WriteWithEstimate", "--write text --house --estimate --seed 2", "",
+                             "kantenfuchs-solve: --write runs no search: leave out "
+                             "--estimate, --probes and --seed\n"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace kantenfuchs

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QGuiApplication>
 #include <QSlider>
+#include <memory>
 
 #include "document/settings.h"
 #include "drawing/graph_drawing.h"
@@ -129,7 +130,11 @@ void PictureSettingsTest::remembersForTheNextWindow() {
       picture->close();
       break;
     case TLeaving::Escape:
+      // A user presses Escape in the picture window once it has the keyboard.
+      picture->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(picture));
       QTest::keyClick(picture, Qt::Key_Escape);
+      QVERIFY(!picture->isVisible());
       break;
     case TLeaving::MainWindowClosed:
       QVERIFY(first->Form->close());
@@ -209,9 +214,12 @@ void PictureSettingsTest::placeOnAScreenThatIsGoneLandsOnTheScreen() {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect outer = picture->frameGeometry();
   const QRect visible = available.intersected(outer);
-  QVERIFY2(available.contains(outer.topLeft()), toString(ReadState(*picture)));
+  // QVERIFY2 builds its message whether or not the check fails; toString's is QTest's to
+  // free only when it reports it, so the message is kept here.
+  const std::unique_ptr<char[]> state(toString(ReadState(*picture)));
+  QVERIFY2(available.contains(outer.topLeft()), state.get());
   QVERIFY2(visible.width() * visible.height() >= outer.width() * outer.height() * 0.95,
-           toString(ReadState(*picture)));
+           state.get());
   QCOMPARE(picture->size(), QSize(700, 420));
 }
 

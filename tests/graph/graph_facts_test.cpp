@@ -133,6 +133,19 @@ TEST_P(GraphFacts, FactsAndTheReasonBehindTheOutcome) {
     EXPECT_EQ(e.Text, c.Text);
   }
   EXPECT_EQ(e.Text.empty(), c.Kind == K::None);
+
+  // In another language the whole reason is the lookup's: a lookup that brackets each text
+  // brackets all of it, and without the brackets it reads as in German.
+  const TTextLookup bracketing = [](const char* text) { return "[" + std::string(text) + "]"; };
+  const std::string looked = Explain(store, c.Method, c.Outcome, c.Ends, bracketing).Text;
+  if (c.Kind == K::None) {
+    EXPECT_EQ(looked, "");
+  } else {
+    EXPECT_TRUE(looked.starts_with('[') && looked.ends_with(']')) << looked;
+    std::string unbracketed = looked;
+    std::erase_if(unbracketed, [](char letter) { return letter == '[' || letter == ']'; });
+    EXPECT_EQ(unbracketed, e.Text);
+  }
 }
 
 // clang-format off

@@ -1,10 +1,13 @@
 // The manual: F1 opens it in the window's language, from the main window and from the
-// picture window; F1 again brings the same window back; Escape closes it. Each manual's
-// links lead to its sections and its contents name every section, and both manuals have
-// the same sections in the same order. "Hilfe" stands before "About", which stays as it was.
+// picture window; F1 again brings the same window back, where the reader left the page, or
+// with the other manual once the window speaks the other language; Escape closes it. Each
+// manual's links lead to its sections and its contents name every section, and both
+// manuals have the same sections in the same order. "Hilfe" stands before "About", which
+// stays as it was.
 #include "document/manual_window.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -68,6 +71,8 @@ class ManualWindowTest : public QObject {
   void f1OpensManualOfLanguage_data();
   void f1OpensManualOfLanguage();
   void f1AgainBringsBackSameWindow();
+  void f1AgainShowsManualOfLanguageNow_data();
+  void f1AgainShowsManualOfLanguageNow();
   void f1WorksInPictureWindow();
   void escapeClosesManual();
   void linksLeadToSections_data();
@@ -130,6 +135,57 @@ void ManualWindowTest::f1AgainBringsBackSameWindow() {
   QCOMPARE(window.Form->ManualWindow(), manual);
   QVERIFY(manual->isVisible());
   QCOMPARE(window.Form->findChildren<TManualWindow*>().size(), 1);
+}
+
+void ManualWindowTest::f1AgainShowsManualOfLanguageNow_data() {
+  QTest::addColumn<QString>("first");  // as --lang names them
+  QTest::addColumn<QString>("then");
+  QTest::addColumn<QUrl>("page");
+  QTest::addColumn<QString>("title");
+  const QUrl german(QStringLiteral("qrc:/manual/manual_de.html"));
+  const QUrl english(QStringLiteral("qrc:/manual/manual_en.html"));
+  // clang-format off
+  QTest::newRow("German kept")      << "de" << "de" << german  << QStringLiteral("Kantenfuchs – Anleitung");
+  QTest::newRow("English kept")     << "en" << "en" << english << QStringLiteral("Kantenfuchs – Manual");
+  QTest::newRow("German, then English") << "de" << "en" << english << QStringLiteral("Kantenfuchs – Manual");
+  QTest::newRow("English, then German") << "en" << "de" << german  << QStringLiteral("Kantenfuchs – Anleitung");
+  // clang-format on
+}
+
+void ManualWindowTest::f1AgainShowsManualOfLanguageNow() {
+  QFETCH(QString, first);
+  QFETCH(QString, then);
+  QFETCH(QUrl, page);
+  QFETCH(QString, title);
+
+  TShownWindow window(Qt::Key_Return, *LanguageNamed(first));
+  PressF1();
+  TManualWindow* manual = window.Form->ManualWindow();
+  QVERIFY(manual != nullptr);
+  QTextBrowser* browser = manual->Browser();
+  // The reader follows the last link of the contents to its section, far down the page.
+  const QStringList contents = LinksOf(*browser->document()).Contents;
+  QVERIFY(!contents.isEmpty());
+  for (qsizetype i = 0; i < contents.size(); ++i) QTest::keyClick(browser, Qt::Key_Tab);
+  QTest::keyClick(browser, Qt::Key_Return);
+  QCOMPARE(browser->source().fragment(), contents.constLast());
+  const int place = browser->verticalScrollBar()->value();
+  QVERIFY(place > 0);
+
+  QVERIFY(InstallLanguage(*QCoreApplication::instance(), *LanguageNamed(then)));
+  window.Form->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), window.Form.get());
+  PressF1();
+  QCOMPARE(window.Form->ManualWindow(), manual);
+  QCOMPARE(manual->windowTitle(), title);
+  QVERIFY(browser->toPlainText().startsWith(title));
+  if (then == first) {
+    // The same page, where the reader left it.
+    QCOMPARE(browser->source(), QUrl(page.toString() + QLatin1Char('#') + contents.constLast()));
+    QCOMPARE(browser->verticalScrollBar()->value(), place);
+  } else {
+    QCOMPARE(browser->source(), page);
+  }
 }
 
 void ManualWindowTest::f1WorksInPictureWindow() {

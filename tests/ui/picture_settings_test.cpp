@@ -99,6 +99,8 @@ class PictureSettingsTest : public QObject {
   void remembersForTheNextWindow();
   void opensFullScreenAsItWasLeft();
   void placeOnAScreenThatIsGoneLandsOnTheScreen();
+  void geometryFollowedByMoreIsRefused_data();
+  void geometryFollowedByMoreIsRefused();
   void unusableValuesGiveTheDefaults_data();
   void unusableValuesGiveTheDefaults();
 };
@@ -221,6 +223,35 @@ void PictureSettingsTest::placeOnAScreenThatIsGoneLandsOnTheScreen() {
   QVERIFY2(visible.width() * visible.height() >= outer.width() * outer.height() * 0.95,
            state.get());
   QCOMPARE(picture->size(), QSize(700, 420));
+}
+
+void PictureSettingsTest::geometryFollowedByMoreIsRefused_data() {
+  QTest::addColumn<int>("added");  ///< bytes after the geometry the window saved
+  QTest::addColumn<bool>("taken");
+  QTest::newRow("as saved") << 0 << true;
+  QTest::newRow("followed by a megabyte") << (1 << 20) << false;
+}
+
+void PictureSettingsTest::geometryFollowedByMoreIsRefused() {
+  QFETCH(int, added);
+  QFETCH(bool, taken);
+  const TPictureState defaults = DefaultState();
+  const QRect place(70, 60, 720, 450);
+  QVERIFY(place != defaults.Place);
+  QByteArray geometry;
+  {
+    TShownWindow first;
+    TPictureWindow* picture = OpenPicture(first);
+    picture->setGeometry(place);
+    geometry = picture->saveGeometry();
+  }
+  // Qt restores from the start of a blob and ignores what follows; a blob that large is
+  // not one the program wrote.
+  TTestSettings cleared;
+  QSettings().setValue(QLatin1String(PictureGeometryKey), geometry + QByteArray(added, '\x01'));
+
+  const auto second = NextWindow();
+  QCOMPARE(ReadState(*OpenPicture(*second)).Place, taken ? place : defaults.Place);
 }
 
 void PictureSettingsTest::unusableValuesGiveTheDefaults_data() {

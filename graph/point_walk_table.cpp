@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "count_cells.h"
+#include "point_sets.h"
 #include "walk_table_kinds.h"
 #include "walk_table_walks.h"
 
 namespace kantenfuchs {
 namespace {
 
-using TPointSet = std::uint64_t;
-
 /// Point tables index states by a bit per point; beyond this the bound is out of reach.
 constexpr std::size_t MaxTablePoints = 40;
-
-constexpr TPointSet Bit(std::int32_t point) {
-  return TPointSet{1} << point;
-}
 
 /// A connection as seen from one end, with what a step over it adds.
 struct TStep {

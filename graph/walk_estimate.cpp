@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mean_and_error.h"
+#include "point_sets.h"
 
 namespace kantenfuchs {
 namespace {
@@ -29,30 +30,8 @@ static_assert(std::numeric_limits<long double>::max_exponent10 >= 2600);
 /// Graphs of up to this many points get the search's prunes (one bit per point).
 constexpr std::size_t MaxPrunedPoints = 64;
 
-using TPointSet = std::uint64_t;
-
-constexpr TPointSet Bit(std::int32_t point) {
-  return TPointSet{1} << point;
-}
-
 /// Every point of a graph of at most MaxPrunedPoints points, and no other.
 constexpr TPointSet EveryPoint = ~TPointSet{0};
-
-/// The points reachable from `from` by steps to neighbours inside `allowed`, stopping
-/// early once all of `wanted` is reached. `neighbours[p]` is the set of p's neighbours.
-TPointSet Reach(std::span<const TPointSet> neighbours, std::int32_t from, TPointSet allowed,
-                TPointSet wanted) {
-  TPointSet reached = Bit(from);
-  TPointSet frontier = reached;
-  while (frontier != 0 && (wanted & ~reached) != 0) {
-    const int p = std::countr_zero(frontier);
-    frontier &= frontier - 1;
-    const TPointSet fresh = neighbours[static_cast<std::size_t>(p)] & allowed & ~reached;
-    reached |= fresh;
-    frontier |= fresh;
-  }
-  return reached;
-}
 
 /// One of 0 .. count-1 (count > 0), each as likely: the same choices for a seed with every
 /// standard library, which std::uniform_int_distribution does not promise.

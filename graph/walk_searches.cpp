@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "point_sets.h"
 #include "wrapping_int.h"
 
 namespace kantenfuchs {
@@ -14,12 +15,6 @@ constexpr std::uint32_t HeartbeatInterval = 1u << 14;
 
 /// Graphs of up to this many points get the reachability prunes (one bit per point).
 constexpr std::size_t MaxPrunedPoints = 64;
-
-using TPointSet = std::uint64_t;
-
-constexpr TPointSet Bit(std::int32_t point) {
-  return TPointSet{1} << point;
-}
 
 /// A connection as seen from one of its ends.
 struct TIncidence {
@@ -73,22 +68,6 @@ std::vector<TPointSet> NeighbourSets(const TGraphStore& store) {
 /// The set of points 0 to count-1, for count at most MaxPrunedPoints.
 TPointSet AllPoints(std::int32_t count) {
   return count == 64 ? ~TPointSet{0} : (TPointSet{1} << count) - 1;
-}
-
-/// The points reachable from `from` by steps to neighbours inside `allowed`, stopping
-/// early once all of `wanted` is reached. `neighbours[p]` is the set of p's neighbours.
-TPointSet Reach(const std::vector<TPointSet>& neighbours, std::int32_t from, TPointSet allowed,
-                TPointSet wanted) {
-  TPointSet reached = Bit(from);
-  TPointSet frontier = reached;
-  while (frontier != 0 && (wanted & ~reached) != 0) {
-    const int p = std::countr_zero(frontier);
-    frontier &= frontier - 1;
-    const TPointSet fresh = neighbours[static_cast<std::size_t>(p)] & allowed & ~reached;
-    reached |= fresh;
-    frontier |= fresh;
-  }
-  return reached;
 }
 
 /// Clears the marks a search sets and restores RouteLength when the search is left,

@@ -919,7 +919,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExactFigureCase{"KoenigsbergEdges", "-", KoenigsbergText, "0"},
         ExactFigureCase{"DoubledK10Points", "--method points -", CompleteGraph(2), "1857945600"},
         ExactFigureCase{"PastSixtyFourBits", "-", CompleteGraphText(5, 3),
-                        "1948231800225792000000"}),
+                        "1948231800225792000000"},
+        // The largest ring whose point walks a table holds within the solve's limit.
+        ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Where no walk table fits, --estimate estimates: the complete graph on nine points. The
@@ -987,6 +989,23 @@ TEST(CliEstimate, TheSeedMakesItRepeatable) {
   EXPECT_NE(a["value"], b["value"]);
   const std::string line = RunSolver("--estimate --seed 5 --probes 500 -", graph).out;
   EXPECT_NE(line.find("(500 Proben, Startwert 5)"), std::string::npos) << line;
+}
+
+// Just past the walk table the solve uses, --estimate estimates too, and it tells the
+// seed and the probes it was given, 0 and the fewest allowed included: every probe of a
+// ring's point walks gives their count.
+TEST(CliEstimate, EstimatesJustPastTheTableWithTheGivenSeed) {
+  for (const auto& [arguments, line] :
+       {std::pair{"", "Geschätzt: etwa 36 Wege, ±0 % (10000 Proben, Startwert 1)\n"},
+        std::pair{"--seed 0 --probes 2", "Geschätzt: etwa 36 Wege, ±0 % (2 Proben, Startwert 0)\n"},
+        std::pair{
+            "--seed 18446744073709551615",
+            "Geschätzt: etwa 36 Wege, ±0 % (10000 Proben, Startwert 18446744073709551615)\n"}}) {
+    const TRun run =
+        RunSolver(std::string("--estimate --method points ") + arguments + " -", Ring(18));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, line) << arguments;
+  }
 }
 
 // Ctrl-C stops an estimate that would take long, with no figure: a billion probes of the

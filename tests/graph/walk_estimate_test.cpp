@@ -198,6 +198,71 @@ INSTANTIATE_TEST_SUITE_P(
         NoWalkCase{"HouseAmongLonePointsPoints", [] { return HouseWithLonePoints(60); }, Points}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct UniformCase {
+  const char* label;
+  TGraphStore graph;
+  TSolveMethod method;
+  TRouteEnds ends;
+  long double count;
+};
+void PrintTo(const UniformCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class UniformTreeTest : public ::testing::TestWithParam<UniformCase> {};
+
+// Where the search's prunes leave no branch without a walk and every walk behind the same
+// number of choices, every probe gives the count: no spread. A probe that enters a branch
+// the search skips meets dead ends and spreads; one that skips a branch the search enters
+// misses walks.
+TEST_P(UniformTreeTest, EveryProbeGivesTheCount) {
+  const UniformCase& c = GetParam();
+  ASSERT_EQ(ExactCount(c.graph, c.method, c.ends), c.count);
+  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+    const std::optional<TWalkEstimate> e = EstimateWalks(c.graph, c.method, c.ends, 1000, seed);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Value, c.count) << static_cast<double>(e->Value);
+    EXPECT_EQ(e->StandardError, 0) << static_cast<double>(e->StandardError);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uniform, UniformTreeTest,
+    ::testing::Values(
+        // A tail 0-1-2 and a triangle 2-3-4: from 2 the search leaves the tail, its only
+        // way back, for last.
+        UniformCase{"TailAndTriangleEdges",
+                    MakeGraph(5, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 2}}),
+                    Edges,
+                    {},
+                    4},
+        // A point joined to nothing is no start of an edge walk.
+        UniformCase{
+            "TriangleAndALonePointEdges", MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}}), Edges, {}, 6},
+        // From 1 the route to 2 does not step aside to 3, a dead end.
+        UniformCase{
+            "RoutePastASideBranch", MakeGraph(4, {{0, 1}, {1, 2}, {1, 3}}), Routes, {0, 2}, 1},
+        UniformCase{"RingPoints",
+                    MakeGraph(6, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}}),
+                    Points,
+                    {},
+                    12}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Two probes are enough for a spread: the standard error rests on both of them. The edge
+// walks of the complete graph on seven points differ in their products.
+TEST(Estimate, TwoProbesGiveASpread) {
+  const TGraphStore store = CompleteGraph(7);
+  std::uint64_t spread = 0;
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    const std::optional<TWalkEstimate> e = EstimateWalks(store, Edges, {}, 2, seed);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Probes, 2u);
+    if (e->StandardError > 0) ++spread;
+  }
+  EXPECT_GE(spread, 5u);
+}
+
 // Where the solve refuses the graph, or a route has an end that is no point, there is no
 // estimate.
 TEST(Estimate, NoneWhereTheSolveRefusesTheGraph) {

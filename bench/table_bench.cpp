@@ -83,7 +83,7 @@ class TView : public TResultView {
   void ShowMessage(std::string_view text) override {
     std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
   }
-  std::size_t WalkTableBytes() const override { return tables_ ? DefaultWalkTableBytes : 0; }
+  std::size_t WalkTableBytes() const override { return tables_ ? SparseWalkTableBytes : 0; }
   TMemoryField Count;
 
  private:
@@ -307,9 +307,9 @@ void PrintSummary() {
   std::printf(
       "\nwalk table memory: %zu bytes per state of an edge table, %zu of a point or "
       "route table; limit %zu MiB\n",
-      EdgeTableStateBytes, PointTableStateBytes, DefaultWalkTableBytes >> 20);
+      EdgeTableStateBytes, PointTableStateBytes, SparseWalkTableBytes >> 20);
   std::size_t points = 1;
-  while ((points + 1) << (points + 1) <= DefaultWalkTableBytes / PointTableStateBytes) ++points;
+  while ((points + 1) << (points + 1) <= SparseWalkTableBytes / PointTableStateBytes) ++points;
   std::printf("largest point table within the limit: %zu points, %zu states, %.1f MiB\n", points,
               points << points,
               static_cast<double>((points << points) * PointTableStateBytes) / (1 << 20));
@@ -317,12 +317,12 @@ void PrintSummary() {
       "largest edge table with a cell per state within the limit: %zu states (points x "
       "product over pairs of connections + 1), e.g. 5 points and 20 single pairs: %zu "
       "states, %.1f MiB\n",
-      DefaultWalkTableBytes / EdgeTableStateBytes, std::size_t{5} << 20,
+      SparseWalkTableBytes / EdgeTableStateBytes, std::size_t{5} << 20,
       static_cast<double>((std::size_t{5} << 20) * EdgeTableStateBytes) / (1 << 20));
   std::printf(
       "beyond that an edge table keeps only the states it reaches, %zu bytes each: at most "
       "%zu states\n",
-      TCountCells::SparseEntryBytes, DefaultWalkTableBytes / TCountCells::SparseEntryBytes);
+      TCountCells::SparseEntryBytes, SparseWalkTableBytes / TCountCells::SparseEntryBytes);
   const std::pair<const char*, TGraphStore> tables[] = {
       {"doubled K10, point walks", DoubledComplete10()},
       {"K6 + matching, edge walks", Complete6Matching()},

@@ -3,15 +3,18 @@
 // connections left of pair i). Parallel connections lead to the same state, so the count
 // behind a step over any of them is the same; the walks still step connection by
 // connection, in ascending index, as the search does.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "count_cells.h"
+#include "table_plan.h"
 #include "walk_table_kinds.h"
 #include "walk_table_walks.h"
 
@@ -289,13 +292,18 @@ std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THear
                                            std::size_t maxBytes) {
   const std::size_t states = EdgeTableStates(store);
   if (states == SIZE_MAX) return nullptr;
-  if (states <= maxBytes / EdgeTableStateBytes) {
-    return std::make_unique<TEdgeWalkTable>(store, heartbeat, TCountCells(states));
-  }
   try {
-    return std::make_unique<TEdgeWalkTable>(store, heartbeat,
-                                            TCountCells(TCountCells::TSparse{maxBytes}));
+    if (states <= maxBytes / EdgeTableStateBytes) {
+      return std::make_unique<TEdgeWalkTable>(store, heartbeat, TCountCells(states));
+    }
+    // Only the states reached get cells; how many that are shows only while building.
+    return std::make_unique<TEdgeWalkTable>(
+        store, heartbeat,
+        TCountCells(TCountCells::TSparse{std::min(maxBytes, SparseWalkTableBytes)}));
   } catch (const TTableFullError&) {
+    return nullptr;
+  } catch (const std::bad_alloc&) {
+    // A limit that follows the machine may still ask for more than it can give now.
     return nullptr;
   }
 }

@@ -1,5 +1,7 @@
 #include "solve_run.h"
 
+#include "list_then_table.h"
+#include "table_plan.h"
 #include "table_solve.h"
 #include "walk_searches.h"
 #include "walk_table.h"
@@ -55,19 +57,42 @@ void RunSolve(TGraphStore& store, TResultView& view) {
   } else {
     return;
   }
+  const std::optional<std::int32_t> everyWalksLength =
+      method == TSolveMethod::AllEdges ? std::optional(TotalLength(store)) : std::nullopt;
+  const auto search = [&store, method, ends](TResultView& searchView) {
+    if (method == TSolveMethod::AllEdges) {
+      WalkAllEdges(store, searchView);
+    } else if (method == TSolveMethod::AllPoints) {
+      WalkAllPoints(store, searchView);
+    } else {
+      WalkRoutes(store, searchView, ends.From, ends.To);
+    }
+  };
+  switch (TableTiming(store, method, view.WalkTableBytes(), view.QuickWalkTableBytes())) {
+    case TTableTiming::Never:
+      search(view);
+      return;
+    case TTableTiming::First:
+      break;
+    case TTableTiming::AfterFirstWalks:
+      ListThenTable(store, view, method, ends, search, everyWalksLength);
+      return;
+  }
   std::shared_ptr<const TWalkTable> table = BuildWalkTable(
       store, method, ends, [&view] { view.Heartbeat(); }, view.WalkTableBytes());
   if (table) {
-    AnswerFromTable(
-        store, view, std::move(table),
-        method == TSolveMethod::AllEdges ? std::optional(TotalLength(store)) : std::nullopt);
-  } else if (method == TSolveMethod::AllEdges) {
-    WalkAllEdges(store, view);
-  } else if (method == TSolveMethod::AllPoints) {
-    WalkAllPoints(store, view);
+    AnswerFromTable(store, view, std::move(table), everyWalksLength);
   } else {
-    WalkRoutes(store, view, ends.From, ends.To);
+    search(view);
   }
+}
+
+std::size_t TResultView::WalkTableBytes() const {
+  return MachineWalkTableBytes();
+}
+
+std::size_t TResultView::QuickWalkTableBytes() const {
+  return kantenfuchs::QuickWalkTableBytes;
 }
 
 void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth, TReportMemo& memo) {

@@ -39,9 +39,6 @@ std::string SolutionLine(std::string_view number, const TWalk& walk);
 
 class TWalkTable;
 
-/// The memory a walk table may take unless a view asks for another limit: 64 MiB.
-inline constexpr std::size_t DefaultWalkTableBytes = std::size_t{64} << 20;
-
 /// What a list throws when it cannot take a further line; the solve ends there.
 class TListRefusedError : public std::runtime_error {
  public:
@@ -113,7 +110,15 @@ class TResultView {
   /// Shows `text` in a modal box with one "OK" button; returns once it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
   /// The memory a walk table for the solve may take; with 0 every solve enumerates.
-  virtual std::size_t WalkTableBytes() const { return DefaultWalkTableBytes; }
+  /// By default the machine's share (MachineWalkTableBytes).
+  virtual std::size_t WalkTableBytes() const;
+  /// Tables up to this size are built before the first walk is listed, larger ones only
+  /// once the search has listed its first walks (QuickWalkTableBytes by default).
+  virtual std::size_t QuickWalkTableBytes() const;
+  /// Called before the solve starts work that lists nothing for a while (a walk table
+  /// built after the first walks): a view that shows its outputs in batches shows those
+  /// reported so far. May throw to stop the solve, as Heartbeat.
+  virtual void ShowReportedSoFar() {}
   /// Called now and then while a search runs, also when it finds nothing for a long
   /// time. A view may throw from here to stop the solve; the store is left clean.
   virtual void Heartbeat() {}
@@ -133,7 +138,10 @@ std::optional<std::string_view> SolveRefusal(const TGraphStore& store);
 /// The "Solve" command: clears the outputs, checks the graph and runs the selected search.
 /// Where a walk table for the search fits the view's limit, the answers come from the
 /// table: all at once when the solution list shows tables, else walk by walk in the
-/// search's order, skipping every branch that holds no walk.
+/// search's order, skipping every branch that holds no walk. A table that is quick to
+/// build comes before the search; any other only once the search has listed its first
+/// walks (at its first heartbeat), and when it fits the search stops there and the table
+/// answers, going on after the walks listed so far.
 /// The route search runs only when both of its ends are points of the graph; otherwise the
 /// third option leaves the cleared outputs as they are.
 /// An exception from the view ends the solve with every mark cleared and RouteLength 0.

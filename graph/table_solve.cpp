@@ -41,8 +41,9 @@ void AnswerAtOnce(TGraphStore& store, TResultView& view, const TWalkTable& table
 /// walks end or the view stops them: each edge walk replaces the best, and making its
 /// route text every time would cost more than the rest of the report.
 void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& table,
-                   std::optional<std::int32_t> everyWalksLength) {
-  std::int32_t best = 0;
+                   std::optional<std::int32_t> everyWalksLength, std::uint64_t listed) {
+  // The shortest of the walks listed already is shown; only a shorter one replaces it.
+  std::int32_t best = listed == 0 ? 0 : store.BestLength;
   std::optional<std::uint64_t> bestLine;
   std::int32_t lastStart = -1;
   const auto showBest = [&] {
@@ -50,7 +51,8 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
   };
   TTextList& list = view.ListBox3();
   try {
-    table.ForEachWalk(
+    table.ForEachWalkFrom(
+        CountOf(listed),
         [&](std::span<const std::int32_t> points, std::span<const std::int32_t> connections,
             std::int32_t length) {
           list.AppendSolution(store.SolutionCount,
@@ -77,11 +79,12 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
 }  // namespace
 
 void AnswerFromTable(TGraphStore& store, TResultView& view, std::shared_ptr<const TWalkTable> table,
-                     std::optional<std::int32_t> everyWalksLength) {
+                     std::optional<std::int32_t> everyWalksLength, std::uint64_t listed) {
   if (view.ListBox3().ShowTable(table, store.Points)) {
     AnswerAtOnce(store, view, *table, everyWalksLength);
   } else {
-    AnswerInOrder(store, view, *table, everyWalksLength);
+    store.SolutionCount = listed;
+    AnswerInOrder(store, view, *table, everyWalksLength, listed);
   }
 }
 

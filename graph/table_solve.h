@@ -15,7 +15,10 @@ namespace kantenfuchs {
 /// report them. The outputs end as the search's would, also when the view throws: the
 /// lines, start points and shortest walk reported until then. Edit8 shows
 /// `everyWalksLength` where every walk has that length, else the shortest walk's.
+/// Where a search has reported the first `listed` walks already (store.SolutionCount of
+/// them, their start points and the shortest among them), walk by walk goes on after them.
 void AnswerFromTable(TGraphStore& store, TResultView& view, std::shared_ptr<const TWalkTable> table,
-                     std::optional<std::int32_t> everyWalksLength = std::nullopt);
+                     std::optional<std::int32_t> everyWalksLength = std::nullopt,
+                     std::uint64_t listed = 0);
 
 }  // namespace kantenfuchs

@@ -19,6 +19,7 @@
 
 #include "graph_store.h"
 #include "solve_run.h"
+#include "table_plan.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {
@@ -87,7 +88,7 @@ class TWalkTable {
 /// keeps a copy of what it needs: later changes to the store do not reach it.
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
-                                           std::size_t maxBytes = DefaultWalkTableBytes);
+                                           std::size_t maxBytes = MachineWalkTableBytes());
 
 /// Bytes a table for `method` on `store` needs with a cell for every state it may reach,
 /// or SIZE_MAX when that is beyond any limit.

@@ -130,11 +130,13 @@ TSolveOutputs ModeSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends
 }
 
 /// The outputs of the solve, the same whether the searches enumerate or a walk table
-/// answers (in order or at once); a difference fails the test where it shows.
+/// answers (in order or at once, before the search or once it has listed its first walks);
+/// a difference fails the test where it shows.
 TSolveOutputs EngineSolve(TGraphStore& store, TSolveMethod method, TRouteEnds ends = {}) {
   const TSolveOutputs enumerated = ModeSolve(store, method, ends, testing::TAnswerMode::Enumerate);
   for (const testing::TAnswerMode mode :
-       {testing::TAnswerMode::TableInOrder, testing::TAnswerMode::TableAtOnce}) {
+       {testing::TAnswerMode::TableInOrder, testing::TAnswerMode::TableAtOnce,
+        testing::TAnswerMode::ListThenTableInOrder, testing::TAnswerMode::ListThenTableAtOnce}) {
     for (const bool small : {false, true}) {
       EXPECT_EQ(ModeSolve(store, method, ends, mode, small), enumerated)
           << testing::ModeName(mode) << (small ? ", small table: " : ": ") << Describe(store);
@@ -206,19 +208,22 @@ TEST(Differential, RefusedLineLeavesTheSameOutputsEitherWay) {
       const std::size_t capacity = 1 + random() % (all->solutions.size() - 1);
       std::vector<TRecordingView> views;
       for (const testing::TAnswerMode mode :
-           {testing::TAnswerMode::Enumerate, testing::TAnswerMode::TableInOrder}) {
+           {testing::TAnswerMode::Enumerate, testing::TAnswerMode::TableInOrder,
+            testing::TAnswerMode::ListThenTableInOrder}) {
         views.emplace_back(method, mode);
         views.back().Solutions.Capacity = capacity;
         views.back().Shortest.Text = "before";
         EXPECT_THROW(RunSolve(store, views.back()), TListRefusedError);
       }
       const TRecordingView& enumerated = views[0];
-      const TRecordingView& listed = views[1];
-      ASSERT_EQ(listed.Solutions.Lines, enumerated.Solutions.Lines) << Describe(store);
-      EXPECT_EQ(listed.StartPoints.Lines, enumerated.StartPoints.Lines) << Describe(store);
-      EXPECT_EQ(listed.Shortest.Text, enumerated.Shortest.Text) << Describe(store);
-      EXPECT_EQ(listed.Length.Text, enumerated.Length.Text) << Describe(store);
-      EXPECT_EQ(listed.Count.Text, enumerated.Count.Text);
+      for (std::size_t other = 1; other < views.size(); ++other) {
+        const TRecordingView& listed = views[other];
+        ASSERT_EQ(listed.Solutions.Lines, enumerated.Solutions.Lines) << Describe(store);
+        EXPECT_EQ(listed.StartPoints.Lines, enumerated.StartPoints.Lines) << Describe(store);
+        EXPECT_EQ(listed.Shortest.Text, enumerated.Shortest.Text) << Describe(store);
+        EXPECT_EQ(listed.Length.Text, enumerated.Length.Text) << Describe(store);
+        EXPECT_EQ(listed.Count.Text, enumerated.Count.Text);
+      }
       EXPECT_EQ(store.SolutionCount, capacity);
       ++refused;
     }

@@ -7,6 +7,7 @@
 
 #include "memory_outputs.h"
 #include "solve_run.h"
+#include "table_plan.h"
 #include "walk_steps.h"
 #include "walk_table.h"
 
@@ -17,6 +18,10 @@ enum class TAnswerMode {
   Enumerate,     ///< by the searches, walk by walk (no table)
   TableInOrder,  ///< from a walk table, walk by walk in order
   TableAtOnce,   ///< from a walk table shown whole by the solution list
+  /// by the searches until their first heartbeat, then from a walk table built there, walk
+  /// by walk in order after the walks listed...
+  ListThenTableInOrder,
+  ListThenTableAtOnce,  ///< ...or shown whole by the solution list
 };
 
 /// A memory list that refuses lines once it holds `Capacity` of them, and that takes
@@ -84,7 +89,8 @@ class TRecordingView : public TResultView {
   explicit TRecordingView(TSolveMethod method = TSolveMethod::AllEdges,
                           TAnswerMode mode = TAnswerMode::TableInOrder)
       : Method(method), Mode(mode) {
-    Solutions.TakesTables = mode == TAnswerMode::TableAtOnce;
+    Solutions.TakesTables =
+        mode == TAnswerMode::TableAtOnce || mode == TAnswerMode::ListThenTableAtOnce;
   }
 
   TTextList& ListBox3() override { return Solutions; }
@@ -98,10 +104,18 @@ class TRecordingView : public TResultView {
   std::size_t WalkTableBytes() const override {
     return Mode == TAnswerMode::Enumerate ? 0 : TableBytes;
   }
+  /// Every table waits for the first walks in the modes that list first.
+  std::size_t QuickWalkTableBytes() const override {
+    return Mode == TAnswerMode::ListThenTableInOrder || Mode == TAnswerMode::ListThenTableAtOnce
+               ? 0
+               : TResultView::QuickWalkTableBytes();
+  }
+  /// Records how many lines the list held each time the solve showed what it had.
+  void ShowReportedSoFar() override { LinesShownEarly.push_back(Solutions.Lines.size()); }
 
   TSolveMethod Method;
   TAnswerMode Mode;
-  std::size_t TableBytes = DefaultWalkTableBytes;  ///< the limit for a walk table
+  std::size_t TableBytes = MachineWalkTableBytes();  ///< the limit for a walk table
   TRouteEnds Ends;                                 ///< a and b of the route search
   TLimitedList Solutions;
   TMemoryList StartPoints;
@@ -109,10 +123,12 @@ class TRecordingView : public TResultView {
   TMemoryField Length;
   TMemoryField Shortest;
   std::vector<std::string> Messages;
+  std::vector<std::size_t> LinesShownEarly;  ///< per call of ShowReportedSoFar
 };
 
-inline constexpr TAnswerMode AllAnswerModes[] = {TAnswerMode::Enumerate, TAnswerMode::TableInOrder,
-                                                 TAnswerMode::TableAtOnce};
+inline constexpr TAnswerMode AllAnswerModes[] = {
+    TAnswerMode::Enumerate, TAnswerMode::TableInOrder, TAnswerMode::TableAtOnce,
+    TAnswerMode::ListThenTableInOrder, TAnswerMode::ListThenTableAtOnce};
 inline const char* ModeName(TAnswerMode mode) {
   switch (mode) {
     case TAnswerMode::Enumerate:
@@ -121,6 +137,10 @@ inline const char* ModeName(TAnswerMode mode) {
       return "table in order";
     case TAnswerMode::TableAtOnce:
       return "table at once";
+    case TAnswerMode::ListThenTableInOrder:
+      return "listed, then table in order";
+    case TAnswerMode::ListThenTableAtOnce:
+      return "listed, then table at once";
   }
   return "?";
 }

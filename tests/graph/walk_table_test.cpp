@@ -244,7 +244,7 @@ TEST(WalkTable, SampledLinesMatchTheReferenceOnLargerGraphs) {
 
 TEST(WalkTable, BuiltOnlyWithinItsMemoryLimit) {
   const TGraphStore tenPoints = FoldedCompleteGraph(10, 2);
-  EXPECT_LE(WalkTableBound(tenPoints, TSolveMethod::AllPoints), DefaultWalkTableBytes);
+  EXPECT_LE(WalkTableBound(tenPoints, TSolveMethod::AllPoints), SparseWalkTableBytes);
   EXPECT_TRUE(BuildWalkTable(tenPoints, TSolveMethod::AllPoints, {}, {}));
   EXPECT_FALSE(BuildWalkTable(tenPoints, TSolveMethod::AllPoints, {}, {},
                               WalkTableBound(tenPoints, TSolveMethod::AllPoints) - 1));

@@ -38,10 +38,14 @@ class TStreamedList : public TTextList {
     first_ = CountFits(range_->First, value) ? value : NeverReached;
     last_ = CountFits(range_->Last, value) ? value : NeverReached;
   }
-  void Clear() override { Table.reset(); }
+  void Clear() override {
+    Table.reset();
+    Listed = 0;
+  }
   void Append(std::string_view) override {}
   std::int32_t IndexOfIgnoringCase(std::string_view) const override { return -1; }
   void AppendSolution(std::uint64_t number, const TWalk& walk) override {
+    Listed = number + 1;
     if (!sink_) return;
     if (range_ && number < first_) return;
     sink_(number, walk);
@@ -56,6 +60,9 @@ class TStreamedList : public TTextList {
 
   /// The table of the last solve, when it took one.
   std::shared_ptr<const TWalkTable> Table;
+  /// Walks the search listed before a table took over (or in all, without one): those in
+  /// the range went to the sink already.
+  std::uint64_t Listed = 0;
 
  private:
   /// A bound beyond 64 bits: no enumeration gets there.
@@ -80,6 +87,8 @@ class TCliView : public TResultView {
   TTextList& ListBox3() override { return solutions_; }
   /// The table the solution list took, if any.
   const std::shared_ptr<const TWalkTable>& Table() const { return solutions_.Table; }
+  /// Walks the search listed before the table took over; their lines are out already.
+  std::uint64_t ListedBeforeTable() const { return solutions_.Listed; }
   TTextList& ListBox4() override { return StartPoints; }
   TTextField& Edit6() override { return Count; }
   TTextField& Edit8() override { return Length; }

@@ -374,8 +374,14 @@ int Run(int argc, char** argv) {
       cutShort = true;
     }
     if (options.Lines && view.Table()) {
-      WriteLinesFromTable(*view.Table(), *options.Lines, store.Points,
-                          options.Json ? &json : nullptr, text, heartbeat);
+      // A table that took over from the search goes on after the lines it listed.
+      TLineRange rest = *options.Lines;
+      const TWalkCount listed = CountOf(view.ListedBeforeTable());
+      if (rest.First < listed) rest.First = listed;
+      if (rest.First <= rest.Last) {
+        WriteLinesFromTable(*view.Table(), rest, store.Points, options.Json ? &json : nullptr,
+                            text, heartbeat);
+      }
     }
     text.Flush();
   } catch (const TStopped& stopped) {

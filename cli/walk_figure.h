@@ -9,6 +9,7 @@
 
 #include "graph_store.h"
 #include "solve_run.h"
+#include "table_plan.h"
 #include "walk_count.h"
 #include "walk_estimate.h"
 #include "walk_table.h"
@@ -27,7 +28,7 @@ struct TWalkFigure {
 /// ends the work.
 TWalkFigure FigureOfWalks(const TGraphStore& store, TSolveMethod method, TRouteEnds ends,
                           std::uint64_t probes, std::uint64_t seed, const THeartbeat& heartbeat,
-                          std::size_t tableBytes = DefaultWalkTableBytes);
+                          std::size_t tableBytes = MachineWalkTableBytes());
 
 /// The figure as a line, like the summary's:
 /// "Möglichkeiten: 88 (genau)" or

@@ -676,8 +676,8 @@ TEST(Cli, SolvesGraphMlLikeThePreset) {
             nlohmann::json::parse(RunSolver("--json --house").out));
 }
 
-/// The graph text of a ring of `points` points: two point walks from each point, and no
-/// walk table for them within the limit from 18 points on.
+/// The graph text of a ring of `points` points: two point walks from each point. Their walk
+/// table takes 24·n·2^n bytes: 50 MiB for 17 points, beyond any machine's share for 40.
 std::string Ring(int points) {
   std::string graph;
   for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";
@@ -920,7 +920,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactFigureCase{"DoubledK10Points", "--method points -", CompleteGraph(2), "1857945600"},
         ExactFigureCase{"PastSixtyFourBits", "-", CompleteGraphText(5, 3),
                         "1948231800225792000000"},
-        // The largest ring whose point walks a table holds within the solve's limit.
+        // A ring whose point walks a table holds on any machine.
         ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -967,9 +967,9 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
   EXPECT_NEAR(shownValue, value / 1e19, 0.051);
   EXPECT_NEAR(shownPercent, 100 * error / value, 0.051 * 100 * error / value);
 
-  // Twenty points in a ring, no table for their point walks: every probe gives 40.
-  EXPECT_EQ(RunSolver("--estimate --method points -", Ring(20)).out,
-            "Geschätzt: etwa 40 Wege, ±0 % (10000 Proben, Startwert 1)\n");
+  // Forty points in a ring, no table for their point walks: every probe gives 80.
+  EXPECT_EQ(RunSolver("--estimate --method points -", Ring(40)).out,
+            "Geschätzt: etwa 80 Wege, ±0 % (10000 Proben, Startwert 1)\n");
 }
 
 // The seed decides the estimate: the same seed gives the same output, another seed another
@@ -991,18 +991,17 @@ TEST(CliEstimate, TheSeedMakesItRepeatable) {
   EXPECT_NE(line.find("(500 Proben, Startwert 5)"), std::string::npos) << line;
 }
 
-// Just past the walk table the solve uses, --estimate estimates too, and it tells the
-// seed and the probes it was given, 0 and the fewest allowed included: every probe of a
-// ring's point walks gives their count.
-TEST(CliEstimate, EstimatesJustPastTheTableWithTheGivenSeed) {
+// Past the walk table, --estimate tells the seed and the probes it was given, 0 and the
+// fewest allowed included: every probe of a ring's point walks gives their count.
+TEST(CliEstimate, EstimatesWithTheGivenSeed) {
   for (const auto& [arguments, line] :
-       {std::pair{"", "Geschätzt: etwa 36 Wege, ±0 % (10000 Proben, Startwert 1)\n"},
-        std::pair{"--seed 0 --probes 2", "Geschätzt: etwa 36 Wege, ±0 % (2 Proben, Startwert 0)\n"},
+       {std::pair{"", "Geschätzt: etwa 80 Wege, ±0 % (10000 Proben, Startwert 1)\n"},
+        std::pair{"--seed 0 --probes 2", "Geschätzt: etwa 80 Wege, ±0 % (2 Proben, Startwert 0)\n"},
         std::pair{
             "--seed 18446744073709551615",
-            "Geschätzt: etwa 36 Wege, ±0 % (10000 Proben, Startwert 18446744073709551615)\n"}}) {
+            "Geschätzt: etwa 80 Wege, ±0 % (10000 Proben, Startwert 18446744073709551615)\n"}}) {
     const TRun run =
-        RunSolver(std::string("--estimate --method points ") + arguments + " -", Ring(18));
+        RunSolver(std::string("--estimate --method points ") + arguments + " -", Ring(40));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, line) << arguments;
   }

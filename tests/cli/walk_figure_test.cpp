@@ -86,5 +86,30 @@ TEST(FigureJson, NumbersBeyondADouble) {
   EXPECT_STREQ(rest, R"("relativeUncertainty":0.5,"probes":10000,"seed":1,"exact":false})");
 }
 
+/// A ring of `points` points: two point walks from each, in a table of 24·n·2^n bytes.
+TGraphStore Ring(std::int32_t points) {
+  TGraphStore store;
+  ResetGraph(store, points, points);
+  for (std::int32_t p = 0; p < points; ++p) UpdateConnection(store, p, p, (p + 1) % points, 1);
+  return store;
+}
+
+// The figure is exact where the table fits the limit it is given, and estimated from one
+// byte below it, with the seed and probes asked for.
+TEST(FigureOfWalks, ExactUpToTheLimitEstimatedPastIt) {
+  const TGraphStore ring = Ring(18);
+  const std::size_t bound = WalkTableBound(ring, TSolveMethod::AllPoints);
+  const TWalkFigure exact = FigureOfWalks(ring, TSolveMethod::AllPoints, {}, 10, 3, {}, bound);
+  ASSERT_TRUE(exact.Exact);
+  EXPECT_EQ(*exact.Exact, 36);
+  const TWalkFigure past = FigureOfWalks(ring, TSolveMethod::AllPoints, {}, 10, 3, {}, bound - 1);
+  EXPECT_FALSE(past.Exact);
+  EXPECT_EQ(past.Estimate.Value, 36);
+  EXPECT_EQ(past.Estimate.Probes, 10u);
+  EXPECT_EQ(past.Estimate.Seed, 3u);
+  // Half the bound, as a limit taken twice over would let in, is past it all the more.
+  EXPECT_FALSE(FigureOfWalks(ring, TSolveMethod::AllPoints, {}, 10, 3, {}, bound / 2).Exact);
+}
+
 }  // namespace
 }  // namespace kantenfuchs

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -108,6 +109,15 @@ class TWindowResultView : public TResultView {
     ShowMessageBox(&form_, CoreTextShown(std::string(text).c_str()));
   }
   std::size_t WalkTableBytes() const override { return form_.solutionLines_->TableBytes(); }
+  std::size_t QuickWalkTableBytes() const override {
+    return form_.solutionLines_->QuickTableBytes();
+  }
+  /// The first walks show before a walk table is built: the window repaints, and takes
+  /// no input, since nothing may change the graph while the solve runs.
+  void ShowReportedSoFar() override {
+    ShowReported();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   void Heartbeat() override {
     if (progress_ != nullptr) progress_->Poll(*this);
   }

@@ -19,6 +19,7 @@
 #include "list/line_source.h"
 #include "list/table_lines.h"
 #include "solve_run.h"
+#include "table_plan.h"
 #include "walk_steps.h"
 
 namespace kantenfuchs {
@@ -114,6 +115,9 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   /// The memory a walk table behind the list may take; with 0 every solve enumerates.
   std::size_t TableBytes() const { return tableBytes_; }
   void SetTableBytes(std::size_t bytes) { tableBytes_ = bytes; }
+  /// Tables up to this size come before the first line; larger ones after the first lines.
+  std::size_t QuickTableBytes() const { return quickTableBytes_; }
+  void SetQuickTableBytes(std::size_t bytes) { quickTableBytes_ = bytes; }
 
   /// Lets the view see every line appended so far, in one row insertion.
   void FlushPendingRows();
@@ -193,7 +197,8 @@ class TSolutionListModel : public QAbstractListModel, public TTextList, public T
   std::size_t usedBytes_ = 0;
   std::size_t capacityBytes_ = DefaultCapacityBytes;
   std::optional<TTableLines> table_;
-  std::size_t tableBytes_ = DefaultWalkTableBytes;
+  std::size_t tableBytes_ = MachineWalkTableBytes();
+  std::size_t quickTableBytes_ = QuickWalkTableBytes;
   int shownRows_ = 0;
   bool autoFlush_ = true;
   QTimer flushTimer_;

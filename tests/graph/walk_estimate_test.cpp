@@ -312,6 +312,30 @@ TEST(Estimate, CountsBeyondTheRangeOfASquare) {
   EXPECT_EQ(e->StandardError, 0);
 }
 
+// The window estimates while its search is under way: the marks of a walk half built, on
+// points, connections and the path, change none of the figures.
+TEST(Estimate, IgnoresTheMarksOfASearchUnderWay) {
+  const TGraphStore clean = CompleteGraph(7);
+  TGraphStore marked = clean;
+  marked.Path = {0, 3, 5};
+  marked.PathConnections = {2, 16};
+  for (const std::int32_t p : marked.Path)
+    marked.Points[static_cast<std::size_t>(p)].Visited = true;
+  for (const std::int32_t c : marked.PathConnections) {
+    marked.Connections[static_cast<std::size_t>(c)].Used = true;
+  }
+  marked.SolutionCount = 12345;
+  marked.RouteLength = 2;
+  marked.BestLength = 7;
+  for (const TSolveMethod method : {Edges, Points, Routes}) {
+    const std::optional<TWalkEstimate> expected = EstimateWalks(clean, method, {0, 6}, 500);
+    const std::optional<TWalkEstimate> e = EstimateWalks(marked, method, {0, 6}, 500);
+    ASSERT_TRUE(expected && e);
+    EXPECT_EQ(e->Value, expected->Value) << static_cast<int>(method);
+    EXPECT_EQ(e->StandardError, expected->StandardError) << static_cast<int>(method);
+  }
+}
+
 // A heartbeat comes now and then, and an exception from it ends the estimate.
 TEST(Estimate, AHeartbeatCanStopIt) {
   int beats = 0;

@@ -12,6 +12,8 @@
 #include "list/solution_list_model.h"
 #include "window_driver.h"
 
+Q_DECLARE_METATYPE(kantenfuchs::TLanguage)
+
 namespace kantenfuchs::testing {
 namespace {
 
@@ -43,6 +45,18 @@ void LoadEndlessGraph(TShownWindow& window) {
   }
   window.Form->RefreshLists();
   // A walk table would answer at once; without one the search lists walk after walk.
+  dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model())->SetTableBytes(0);
+}
+
+/// The complete graph on nine points, about 3.3·10^19 edge walks, with the list's walk table
+/// turned off.
+void LoadCompleteGraph9(TShownWindow& window) {
+  ResetGraph(window.Store, 9, 36);
+  std::int32_t index = 0;
+  for (std::int32_t a = 0; a < 9; ++a) {
+    for (std::int32_t b = a + 1; b < 9; ++b) UpdateConnection(window.Store, index++, a, b, 1);
+  }
+  window.Form->RefreshLists();
   dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model())->SetTableBytes(0);
 }
 
@@ -103,6 +117,8 @@ class LongSolveTest : public QObject {
   void listShowsLinesDuringTheSolve();
   void listShowsLinesUnderTheErrorBox();
   void cancelAnswersQuickly();
+  void displayTellsTheEstimatedCount_data();
+  void displayTellsTheEstimatedCount();
 };
 
 void LongSolveTest::cancelStopsTheSolve_data() {
@@ -306,6 +322,63 @@ void LongSolveTest::cancelAnswersQuickly() {
   qInfo("cancel took %s; longest %lld ms", qPrintable(figures.join(", ")),
         static_cast<long long>(longest));
   QVERIFY2(longest < 1000, qPrintable(figures.join(", ")));
+}
+
+void LongSolveTest::displayTellsTheEstimatedCount_data() {
+  QTest::addColumn<TLanguage>("language");
+  QTest::addColumn<QString>("found");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("rate");
+  // The seed and the number of probes are fixed: the same figures on every run. The rate
+  // depends on the machine, so its figure is a pattern.
+  QTest::newRow("German") << TLanguage::German << "Gefundene Wege: "
+                          << "Anzahl: etwa 3,3·10^19 Wege, ±0,79 %"
+                          << "^Bei diesem Tempo noch etwa (\\d+|\\d,\\d·10\\^\\d+) Jahre$";
+  QTest::newRow("English") << TLanguage::English << "Walks found: "
+                           << "Count: about 3.3·10^19 walks, ±0.79 %"
+                           << "^At this rate about (\\d+|\\d\\.\\d·10\\^\\d+) years to go$";
+}
+
+void LongSolveTest::displayTellsTheEstimatedCount() {
+  QFETCH(TLanguage, language);
+  QFETCH(QString, found);
+  QFETCH(QString, count);
+  QFETCH(QString, rate);
+  TShownWindow window(Qt::Key_Return, language);
+  LoadCompleteGraph9(window);
+  Click(window.Find<QRadioButton>("RadioButton1"));
+
+  // Reads the display once a line follows the count, which comes with the first walks, then
+  // cancels; two seconds after the display showed, before the list's memory runs out, it
+  // cancels all the same.
+  const QString countStart = count.section(QLatin1Char(' '), 0, 0);
+  QString shownLabel;
+  QElapsedTimer sinceDisplay;
+  bool cancelled = false;
+  QTimer reader;
+  reader.setInterval(10);
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (display == nullptr || cancelled) return;
+    if (!sinceDisplay.isValid()) sinceDisplay.start();
+    shownLabel = display->labelText();
+    if (shownLabel.section(QLatin1Char('\n'), -2, -2).startsWith(countStart) ||
+        sinceDisplay.hasExpired(2'000)) {
+      cancelled = true;
+      QTest::keyClick(display, Qt::Key_Escape);
+    }
+  });
+  reader.start();
+  Click(window.Find<QPushButton>("Button3"));
+  reader.stop();
+
+  qInfo("the display showed:\n%s", qPrintable(shownLabel));
+  const QStringList lines = shownLabel.split(QLatin1Char('\n'));
+  QVERIFY2(lines.size() >= 5, qPrintable(shownLabel));
+  QVERIFY2(lines.first().startsWith(found), qPrintable(lines.first()));
+  QCOMPARE(lines[lines.size() - 2], count);
+  QVERIFY2(QRegularExpression(rate).match(lines.last()).hasMatch(), qPrintable(lines.last()));
+  QVERIFY(window.Find<QLineEdit>("Edit6")->text().endsWith(QLatin1Char('+')));
 }
 
 }  // namespace kantenfuchs::testing

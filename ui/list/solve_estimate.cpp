@@ -68,23 +68,26 @@ std::optional<double> SearchShareDone(const TGraphStore& store, TSolveMethod met
          static_cast<double>(starts.size());
 }
 
+QString TimeLeftText(double seconds) {
+  if (seconds < 120.0) {
+    return QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 s")
+        .arg(std::ceil(seconds), 0, 'f', 0);
+  }
+  if (seconds < 120.0 * 60.0) {
+    return QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 min")
+        .arg(std::ceil(seconds / 60.0), 0, 'f', 0);
+  }
+  if (seconds < 48.0 * 3600.0) {
+    return QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 h")
+        .arg(std::ceil(seconds / 3600.0), 0, 'f', 0);
+  }
+  return QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 Tage")
+      .arg(std::ceil(seconds / 86400.0), 0, 'f', 0);
+}
+
 QString EstimateText(double share, qint64 elapsedMs) {
   if (!(share > 0.0) || elapsedMs <= 0) return {};
   const double left = static_cast<double>(elapsedMs) / 1000.0 * (1.0 - share) / share;
-  QString time;
-  if (left < 120.0) {
-    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 s")
-               .arg(std::ceil(left), 0, 'f', 0);
-  } else if (left < 120.0 * 60.0) {
-    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 min")
-               .arg(std::ceil(left / 60.0), 0, 'f', 0);
-  } else if (left < 48.0 * 3600.0) {
-    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 h")
-               .arg(std::ceil(left / 3600.0), 0, 'f', 0);
-  } else {
-    time = QCoreApplication::translate("kantenfuchs::SolveEstimate", "%1 Tage")
-               .arg(std::ceil(left / 86400.0), 0, 'f', 0);
-  }
   // Below a tenth, a tenth of a percent still tells that the search moves on.
   const double percent = share * 100.0;
   const double scale = percent < 10.0 ? 10.0 : 1.0;
@@ -92,7 +95,7 @@ QString EstimateText(double share, qint64 elapsedMs) {
       QString::number(std::floor(percent * scale) / scale, 'f', scale > 1.0 ? 1 : 0);
   return QCoreApplication::translate("kantenfuchs::SolveEstimate",
                                      "etwa %1 % durchsucht, noch etwa %2")
-      .arg(searched, time);
+      .arg(searched, TimeLeftText(left));
 }
 
 }  // namespace kantenfuchs

@@ -17,6 +17,9 @@ namespace kantenfuchs {
 std::optional<double> SearchShareDone(const TGraphStore& store, TSolveMethod method,
                                       TRouteEnds ends);
 
+/// A time still to come, rounded up: "40 s", "3 min", "5 h" (below two days), "5 Tage".
+QString TimeLeftText(double seconds);
+
 /// "etwa 12 % durchsucht, noch etwa 40 s" (below 10 % with a tenth) for `share` done in
 /// `elapsedMs`; empty while nothing is done yet to reckon from.
 QString EstimateText(double share, qint64 elapsedMs);

@@ -5,6 +5,7 @@
 
 #include "controls/message_boxes.h"
 #include "list/solve_estimate.h"
+#include "list/walk_count_estimate.h"
 
 namespace kantenfuchs {
 
@@ -73,6 +74,16 @@ void TSolveProgress::Update(qint64 elapsedMs, const TResultView& view) {
         QLatin1Char('\n') +
         QCoreApplication::translate("kantenfuchs::SolveProgress", "Fortschritt: %1").arg(estimate);
   }
+  if (!walksEstimated_) {
+    walksEstimated_ = true;
+    // The probes read only the graph, not the marks of the search under way. The seed is
+    // fixed so that the same solve shows the same figures. No heartbeat: on the window's
+    // largest graphs the probes take some 20 ms, and Cancel is taken right after them.
+    walks_ = EstimateWalks(store_, method, view.RouteEnds(), EstimateProbes, DefaultEstimateSeed);
+  }
+  const QString walks =
+      walks_ ? WalkCountText(*walks_, store_.SolutionCount, elapsedMs) : QString();
+  if (!walks.isEmpty()) text += QLatin1Char('\n') + walks;
   display_->setLabelText(text);
 }
 

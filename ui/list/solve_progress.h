@@ -1,17 +1,21 @@
 // Keeps the window alive during a long solve. After half a second a modal display shows
-// the walks found so far, the current start point, the time taken and, while the search
-// lists walk by walk, how far it has come and the time left, with an
-// "Abbrechen" button (Esc presses it too) that stops the search.
+// the walks found so far, the current start point, the time taken, while the search lists
+// walk by walk how far it has come and the time left, and an estimate of how many walks
+// there are with the time listing them all would take, with an "Abbrechen" button (Esc
+// presses it too) that stops the search.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "graph_store.h"
 #include "solve_run.h"
+#include "walk_estimate.h"
 
 class QProgressDialog;
 class QWidget;
@@ -36,6 +40,10 @@ class TSolveProgress {
   /// date (and the window repainted) after that.
   static constexpr qint64 ShowAfterMs = 500;
   static constexpr qint64 UpdateEveryMs = 25;
+  /// Probes of the estimate of the walks, made once when the display first shows: an
+  /// uncertainty of a few percent on the complete graph on nine points, in well under a
+  /// tenth of a second.
+  static constexpr std::uint64_t EstimateProbes = 2000;
 
   /// `beforeUpdate` runs each time just before the window gets to repaint.
   TSolveProgress(QWidget* window, const TGraphStore& store, std::function<void()> beforeUpdate);
@@ -58,6 +66,8 @@ class TSolveProgress {
   qint64 lastUpdateMs_ = 0;
   QPointer<QProgressDialog> display_;
   bool cancelled_ = false;
+  bool walksEstimated_ = false;
+  std::optional<TWalkEstimate> walks_;  ///< none where the solve's graph has no estimate
 };
 
 }  // namespace kantenfuchs

@@ -716,6 +716,25 @@ Time: %3 s</translation>
     </message>
 </context>
 <context>
+    <name>kantenfuchs::WalkCountEstimate</name>
+    <message>
+        <source>%1 Jahre</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>Anzahl: wohl keine Wege</source>
+        <translation>Count: probably no walks</translation>
+    </message>
+    <message>
+        <source>Anzahl: etwa %1 Wege, ±%2 %</source>
+        <translation>Count: about %1 walks, ±%2 %</translation>
+    </message>
+    <message>
+        <source>Bei diesem Tempo noch etwa %1</source>
+        <translation>At this rate about %1 to go</translation>
+    </message>
+</context>
+<context>
     <name>kantenfuchs::WalkExport</name>
     <message>
         <source>Exportierte Wege: %1 von %2</source>

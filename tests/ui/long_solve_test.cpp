@@ -115,6 +115,7 @@ class LongSolveTest : public QObject {
   void cancelStopsTheSolve();
   void shortSolveShowsNoProgress();
   void listShowsLinesDuringTheSolve();
+  void firstLinesShowBeforeTheTable();
   void listShowsLinesUnderTheErrorBox();
   void cancelAnswersQuickly();
   void displayTellsTheEstimatedCount_data();
@@ -246,6 +247,61 @@ void LongSolveTest::listShowsLinesDuringTheSolve() {
     QVERIFY2(moment.TextRows > 100, qPrintable(QString::number(moment.TextRows)));
   }
   QVERIFY(seen[1].Rows > seen[0].Rows);
+}
+
+/// Counts the paintings of the solution list while it shows lines the search listed, not
+/// yet a table.
+class TListedLinesPainted : public QObject {
+ public:
+  explicit TListedLinesPainted(QListView* list)
+      : list_(list), model_(dynamic_cast<TSolutionListModel*>(list->model())) {
+    list_->viewport()->installEventFilter(this);
+  }
+  int Paintings = 0;
+  int Rows = 0;  ///< the rows at the last of them
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !model_->ExactCount() && model_->rowCount() > 0) {
+      ++Paintings;
+      Rows = model_->rowCount();
+    }
+    return false;
+  }
+
+ private:
+  QListView* list_;
+  TSolutionListModel* model_;
+};
+
+// A walk table that is not sure to be quick is built only once the search has listed its
+// first walks, and the window shows those first: the list is painted with them before the
+// table takes over and shows every walk.
+void LongSolveTest::firstLinesShowBeforeTheTable() {
+  TShownWindow window;
+  // The complete graph on five points with one more 0-1 and 1-2 connection: 27,072 edge
+  // walks, past the search's first heartbeat.
+  ResetGraph(window.Store, 5, 12);
+  std::int32_t index = 0;
+  for (std::int32_t a = 0; a < 5; ++a) {
+    for (std::int32_t b = a + 1; b < 5; ++b) UpdateConnection(window.Store, index++, a, b, 1);
+  }
+  UpdateConnection(window.Store, index++, 0, 1, 1);
+  UpdateConnection(window.Store, index++, 1, 2, 1);
+  window.Form->RefreshLists();
+  auto* list = window.Find<QListView>("ListBox3");
+  auto* solutions = dynamic_cast<TSolutionListModel*>(list->model());
+  // Every table counts as slow here, however small.
+  solutions->SetQuickTableBytes(0);
+  TListedLinesPainted painted(list);
+  Click(window.Find<QRadioButton>("RadioButton1"));
+  Click(window.Find<QPushButton>("Button3"));
+
+  QVERIFY(painted.Paintings > 0);
+  QVERIFY(painted.Rows > 0 && painted.Rows < 27072);
+  QCOMPARE(solutions->ExactCount().value_or(""), std::string("27072"));
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("27072"));
+  QCOMPARE(LookAt(list).TopLine, QStringLiteral("0: Start=>0=>1=>2=>0=>3=>1=>4=>0=>1=>2=>3=>4=>2"));
 }
 
 void LongSolveTest::listShowsLinesUnderTheErrorBox() {

@@ -41,9 +41,10 @@ test-fast: build
 
 bench: deps
 	@$(CMAKE_CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKANTENFUCHS_BUILD_BENCH=ON >/dev/null
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench kantenfuchs-table-bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench kantenfuchs-table-bench kantenfuchs-large-bench
 	$(BENCH_DIR)/bench/kantenfuchs-bench
 	$(BENCH_DIR)/bench/kantenfuchs-table-bench
+	$(BENCH_DIR)/bench/kantenfuchs-large-bench
 
 # The Debian package, built with CPack into the build folder: build/kantenfuchs_*.deb.
 package: build

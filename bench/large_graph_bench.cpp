@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench_graphs.h"
+#include "collecting_reporter.h"
 #include "memory_outputs.h"
 #include "table_plan.h"
 #include "walk_estimate.h"
@@ -108,17 +109,6 @@ void ExactCount(benchmark::State& state, const std::string& name, TGraphStore st
                         : "no table (gave up)";
   }
 }
-
-class TCollectingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      Seconds[run.run_name.function_name] =
-          run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 void Register() {
   const auto add = [](const std::string& name, auto&& run) {
@@ -230,7 +220,7 @@ void PrintSummary() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   kantenfuchs::bench::Register();
-  kantenfuchs::bench::TCollectingReporter reporter;
+  kantenfuchs::bench::TCollectingReporter reporter(kantenfuchs::bench::Seconds);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   kantenfuchs::bench::PrintSummary();
   benchmark::Shutdown();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench_graphs.h"
+#include "collecting_reporter.h"
 #include "controls/list_box.h"
 #include "list/solution_list_model.h"
 #include "memory_outputs.h"
@@ -210,18 +211,6 @@ void JumpThroughLongList(benchmark::State& state) {
   state.counters["scroll_range"] = list.verticalScrollBar()->maximum();
 }
 
-/// Keeps each run's time per iteration beside the usual console output.
-class TCollectingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      SecondsPerRun[run.run_name.function_name] =
-          run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 void PrintRatios(const std::vector<TBenchCase>& cases) {
   std::printf("\n%-18s %9s %11s %11s %11s %14s %14s %12s\n", "case", "walks", "ref/engine",
               "ref/engine", "model/count", "search ns/walk", "format ns/walk", "model B/line");
@@ -273,7 +262,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("window/jump-through-3.6M-lines",
                                kantenfuchs::bench::JumpThroughLongList)
       ->Unit(benchmark::kMillisecond);
-  kantenfuchs::bench::TCollectingReporter reporter;
+  kantenfuchs::bench::TCollectingReporter reporter(kantenfuchs::bench::SecondsPerRun);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   kantenfuchs::bench::PrintRatios(cases);
   benchmark::Shutdown();

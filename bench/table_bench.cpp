@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench_graphs.h"
+#include "collecting_reporter.h"
 #include "cli_view.h"
 #include "count_cells.h"
 #include "line_writer.h"
@@ -215,17 +216,6 @@ void ReferencePrintsLines(benchmark::State& state, TGraphStore store, TSolveMeth
   std::fclose(null);
 }
 
-class TCollectingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      Seconds[run.run_name.function_name] =
-          run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 void Register() {
   const auto add = [](const std::string& name, auto&& run) {
     return benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMillisecond);
@@ -344,7 +334,7 @@ void PrintSummary() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   kantenfuchs::bench::Register();
-  kantenfuchs::bench::TCollectingReporter reporter;
+  kantenfuchs::bench::TCollectingReporter reporter(kantenfuchs::bench::Seconds);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   kantenfuchs::bench::PrintSummary();
   benchmark::Shutdown();

@@ -779,6 +779,33 @@ TEST(Cli, LinesStopTheSearchAfterTheLast) {
   EXPECT_EQ(SplitLines(run.out), expected);
 }
 
+// A table too large to build before the first line is built once the search has written
+// its first lines, and the lines asked for go on from it after those: none twice, none
+// missing, each as the whole list has it. The complete graph on seven points: a table of
+// 117 MB, after the lines the search reaches before its first heartbeat.
+TEST(Cli, LinesGoOnFromTheTableAfterTheSearch) {
+  std::string graph;
+  for (int p = 0; p < 7; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int a = 0; a < 7; ++a) {
+    for (int b = a + 1; b < 7; ++b) {
+      graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
+    }
+  }
+  const std::vector<std::string> whole = SplitLines(
+      RunScript("printf '" + graph + "' | " + KANTENFUCHS_SOLVE + " 2>/dev/null | head -n 60001\n"));
+  ASSERT_EQ(whole.size(), 60001u);
+  const TRun run = RunSolver("--lines 0:60000", graph);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 60001u);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    ASSERT_EQ(lines[k].rfind(std::to_string(k) + ": Start=>", 0), 0u) << lines[k];
+  }
+  EXPECT_EQ(lines, whole);
+  EXPECT_EQ(SplitLines(RunSolver("--line 50000", graph).out),
+            std::vector<std::string>{whole[50000]});
+}
+
 // Counts and line numbers are exact however large: the complete graph on five points with
 // every connection tripled has about 1.9e21 edge walks. The last line is there, the one
 // after it is not, and text and JSON tell the same count.

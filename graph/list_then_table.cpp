@@ -32,6 +32,7 @@ class TTableTryingView final : public TResultView {
   std::size_t WalkTableBytes() const override { return view_.WalkTableBytes(); }
   std::size_t QuickWalkTableBytes() const override { return view_.QuickWalkTableBytes(); }
   void ShowReportedSoFar() override { view_.ShowReportedSoFar(); }
+  void TableDidNotFit() override { view_.TableDidNotFit(); }
 
   void Heartbeat() override {
     view_.Heartbeat();
@@ -41,6 +42,7 @@ class TTableTryingView final : public TResultView {
     std::shared_ptr<const TWalkTable> table = BuildWalkTable(
         graph_, method_, ends_, [this] { view_.Heartbeat(); }, view_.WalkTableBytes());
     if (table) throw TTableBuilt{std::move(table)};
+    view_.TableDidNotFit();
   }
 
  private:

@@ -15,7 +15,7 @@ namespace kantenfuchs {
 /// walks are listed, the view shows them (ShowReportedSoFar) and the walk table for
 /// `method` (between `ends` for routes) is built within the view's limit. Where it fits,
 /// the search stops there and the table answers, going on after the walks listed so far;
-/// where it does not, the search goes on as if nothing happened. Edit8 shows
+/// where it does not, the view is told (TableDidNotFit) and the search goes on. Edit8 shows
 /// `everyWalksLength` where the table answers and every walk has that length.
 void ListThenTable(TGraphStore& store, TResultView& view, TSolveMethod method, TRouteEnds ends,
                    const std::function<void(TResultView&)>& search,

@@ -119,6 +119,8 @@ class TResultView {
   /// built after the first walks): a view that shows its outputs in batches shows those
   /// reported so far. May throw to stop the solve, as Heartbeat.
   virtual void ShowReportedSoFar() {}
+  /// Called when that table does not fit after all: the search goes on listing.
+  virtual void TableDidNotFit() {}
   /// Called now and then while a search runs, also when it finds nothing for a long
   /// time. A view may throw from here to stop the solve; the store is left clean.
   virtual void Heartbeat() {}

@@ -115,8 +115,12 @@ class TWindowResultView : public TResultView {
   /// The first walks show before a walk table is built: the window repaints, and takes
   /// no input, since nothing may change the graph while the solve runs.
   void ShowReportedSoFar() override {
+    if (progress_ != nullptr) progress_->SetCounting(true);
     ShowReported();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  void TableDidNotFit() override {
+    if (progress_ != nullptr) progress_->SetCounting(false);
   }
   void Heartbeat() override {
     if (progress_ != nullptr) progress_->Poll(*this);

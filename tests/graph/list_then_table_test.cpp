@@ -95,6 +95,7 @@ TEST(ListThenTable, TheTableGoesOnWhereTheSearchStopped) {
       EXPECT_LT(view.LinesShownEarly[0], walks);
       EXPECT_EQ(Shown(view), Shown(enumerated));
       EXPECT_EQ(view.Solutions.Table != nullptr, mode == TAnswerMode::ListThenTableAtOnce);
+      EXPECT_EQ(view.TablesThatDidNotFit, 0);
       EXPECT_EQ(store.SolutionCount, walks);
       EXPECT_EQ(store.BestLength, enumeratedStore.BestLength);
       EXPECT_EQ(store.RouteLength, enumeratedStore.RouteLength);
@@ -121,6 +122,7 @@ TEST(ListThenTable, TheSearchGoesOnWhereNoTableFits) {
     view.TableBytes = 1;
     RunSolve(store, view);
     EXPECT_EQ(view.LinesShownEarly.size(), c.Method == TSolveMethod::AllEdges ? 1u : 0u);
+    EXPECT_EQ(view.TablesThatDidNotFit, c.Method == TSolveMethod::AllEdges ? 1 : 0);
     EXPECT_FALSE(view.Solutions.Table);
     EXPECT_EQ(Shown(view), Shown(enumerated));
   }
@@ -148,6 +150,7 @@ TEST(ListThenTable, StoppedWhileTheTableIsBuilt) {
   EXPECT_EQ(view.Solutions.Lines.size(), view.LinesShownEarly[0]);
   EXPECT_GT(store.SolutionCount, 0u);
   EXPECT_FALSE(view.Solutions.Table);
+  EXPECT_EQ(view.TablesThatDidNotFit, 0);
   for (const TConnection& connection : store.Connections) EXPECT_FALSE(connection.Used);
 }
 

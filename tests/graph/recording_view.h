@@ -112,6 +112,7 @@ class TRecordingView : public TResultView {
   }
   /// Records how many lines the list held each time the solve showed what it had.
   void ShowReportedSoFar() override { LinesShownEarly.push_back(Solutions.Lines.size()); }
+  void TableDidNotFit() override { ++TablesThatDidNotFit; }
 
   TSolveMethod Method;
   TAnswerMode Mode;
@@ -124,6 +125,7 @@ class TRecordingView : public TResultView {
   TMemoryField Shortest;
   std::vector<std::string> Messages;
   std::vector<std::size_t> LinesShownEarly;  ///< per call of ShowReportedSoFar
+  int TablesThatDidNotFit = 0;
 };
 
 inline constexpr TAnswerMode AllAnswerModes[] = {

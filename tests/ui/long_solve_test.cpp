@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "list/solution_list_model.h"
+#include "list/solve_progress.h"
+#include "memory_outputs.h"
 #include "window_driver.h"
 
 Q_DECLARE_METATYPE(kantenfuchs::TLanguage)
@@ -120,6 +122,7 @@ class LongSolveTest : public QObject {
   void cancelAnswersQuickly();
   void displayTellsTheEstimatedCount_data();
   void displayTellsTheEstimatedCount();
+  void displayTellsWhileATableCounts();
 };
 
 void LongSolveTest::cancelStopsTheSolve_data() {
@@ -435,6 +438,48 @@ void LongSolveTest::displayTellsTheEstimatedCount() {
   QCOMPARE(lines[lines.size() - 2], count);
   QVERIFY2(QRegularExpression(rate).match(lines.last()).hasMatch(), qPrintable(lines.last()));
   QVERIFY(window.Find<QLineEdit>("Edit6")->text().endsWith(QLatin1Char('+')));
+}
+
+/// The view of an edge-walk solve whose outputs go nowhere, for the progress alone.
+class TEdgeWalkView : public TResultView {
+ public:
+  TTextList& ListBox3() override { return lines_; }
+  TTextList& ListBox4() override { return lines_; }
+  TTextField& Edit6() override { return field_; }
+  TTextField& Edit8() override { return field_; }
+  TTextField& Edit9() override { return field_; }
+  bool MethodSelected(TSolveMethod method) const override {
+    return method == TSolveMethod::AllEdges;
+  }
+  void ShowMessage(std::string_view) override {}
+
+ private:
+  TMemoryList lines_;
+  TMemoryField field_;
+};
+
+// While a walk table counts the walks, the listing waits: the display says that the walks
+// are being counted instead of how long listing them would take, and says the time again
+// once the table did not fit and the listing goes on.
+void LongSolveTest::displayTellsWhileATableCounts() {
+  TShownWindow window;
+  LoadCompleteGraph9(window);
+  window.Store.SolutionCount = 400;
+  TEdgeWalkView view;
+  TSolveProgress progress(window.Form.get(), window.Store, {});
+  const auto labelAfter = [&](bool counting) {
+    progress.SetCounting(counting);
+    // Each update comes at least UpdateEveryMs after the one before.
+    QTest::qWait(2 * TSolveProgress::UpdateEveryMs);
+    progress.Poll(view);
+    auto* display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    return display == nullptr ? QString() : display->labelText().section(QLatin1Char('\n'), -1);
+  };
+  QTest::qWait(TSolveProgress::ShowAfterMs);
+  QCOMPARE(labelAfter(true), QStringLiteral("Die Wege werden gezählt …"));
+  QVERIFY2(labelAfter(false).startsWith(QStringLiteral("Bei diesem Tempo noch etwa")),
+           qPrintable(labelAfter(false)));
+  QCOMPARE(labelAfter(true), QStringLiteral("Die Wege werden gezählt …"));
 }
 
 }  // namespace kantenfuchs::testing

@@ -25,47 +25,58 @@ void WalkCountEstimateTest::text_data() {
   QTest::addColumn<double>("relative");
   QTest::addColumn<quint64>("found");
   QTest::addColumn<qint64>("elapsedMs");
+  QTest::addColumn<bool>("counting");
   QTest::addColumn<QString>("text");
 
   const auto de = TLanguage::German;
   const auto en = TLanguage::English;
   QTest::newRow("no walk found yet: no rate")
-      << de << 3.2868e19 << 0.0214 << quint64{0} << qint64{600}
+      << de << 3.2868e19 << 0.0214 << quint64{0} << qint64{600} << false
       << "Anzahl: etwa 3,3·10^19 Wege, ±2,1 %";
   QTest::newRow("no walk found yet, English")
-      << en << 3.2868e19 << 0.0214 << quint64{0} << qint64{600}
+      << en << 3.2868e19 << 0.0214 << quint64{0} << qint64{600} << false
       << "Count: about 3.3·10^19 walks, ±2.1 %";
   // 10^5 walks a second: 3.3·10^14 s still to come.
   QTest::newRow("years as a power of ten")
-      << de << 3.2868e19 << 0.0214 << quint64{100'000} << qint64{1'000}
+      << de << 3.2868e19 << 0.0214 << quint64{100'000} << qint64{1'000} << false
       << "Anzahl: etwa 3,3·10^19 Wege, ±2,1 %\nBei diesem Tempo noch etwa 1,0·10^7 Jahre";
   QTest::newRow("years as a power of ten, English")
-      << en << 3.2868e19 << 0.0214 << quint64{100'000} << qint64{1'000}
+      << en << 3.2868e19 << 0.0214 << quint64{100'000} << qint64{1'000} << false
       << "Count: about 3.3·10^19 walks, ±2.1 %\nAt this rate about 1.0·10^7 years to go";
   // 1000 walks a second: 10^8 s and 10^6 s still to come.
   QTest::newRow("a few years")
-      << de << 1e11 + 1000 << 0.08 << quint64{1'000} << qint64{1'000}
+      << de << 1e11 + 1000 << 0.08 << quint64{1'000} << qint64{1'000} << false
       << "Anzahl: etwa 1,0·10^11 Wege, ±8,0 %\nBei diesem Tempo noch etwa 3,2 Jahre";
-  QTest::newRow("days") << en << 1e9 + 1000 << 0.08 << quint64{1'000} << qint64{1'000}
+  QTest::newRow("days") << en << 1e9 + 1000 << 0.08 << quint64{1'000} << qint64{1'000} << false
                         << "Count: about 1.0·10^9 walks, ±8.0 %\nAt this rate about 12 days to go";
   // 10^5 walks a second, 9990 s still to come.
-  QTest::newRow("hours") << de << 1e9 << 0.004 << quint64{1'000'000} << qint64{10'000}
+  QTest::newRow("hours") << de << 1e9 << 0.004 << quint64{1'000'000} << qint64{10'000} << false
                          << "Anzahl: etwa 1,0·10^9 Wege, ±0,40 %\nBei diesem Tempo noch etwa 3 h";
   QTest::newRow("seconds, plain count")
-      << en << 1.5e6 << 0.25 << quint64{1'000'000} << qint64{10'000}
+      << en << 1.5e6 << 0.25 << quint64{1'000'000} << qint64{10'000} << false
       << "Count: about 1.5·10^6 walks, ±25 %\nAt this rate about 5 s to go";
   QTest::newRow("as many found as estimated: no rate")
-      << de << 1e6 << 0.1 << quint64{1'000'000} << qint64{10'000}
+      << de << 1e6 << 0.1 << quint64{1'000'000} << qint64{10'000} << false
       << "Anzahl: etwa 1,0·10^6 Wege, ±10 %";
   QTest::newRow("more found than estimated: no rate")
-      << en << 987654.0 << 0.2 << quint64{1'000'000} << qint64{10'000}
+      << en << 987654.0 << 0.2 << quint64{1'000'000} << qint64{10'000} << false
       << "Count: about 990000 walks, ±20 %";
   QTest::newRow("every probe met a dead end")
-      << de << 0.0 << 0.0 << quint64{0} << qint64{600} << "Anzahl: wohl keine Wege";
+      << de << 0.0 << 0.0 << quint64{0} << qint64{600} << false << "Anzahl: wohl keine Wege";
   QTest::newRow("every probe met a dead end, English")
-      << en << 0.0 << 0.0 << quint64{0} << qint64{600} << "Count: probably no walks";
+      << en << 0.0 << 0.0 << quint64{0} << qint64{600} << false << "Count: probably no walks";
+  // While a table counts the walks, the listing waits: no rate, but what happens.
+  QTest::newRow("counting") << de << 3.2868e19 << 0.0214 << quint64{100'000} << qint64{1'000}
+                            << true
+                            << "Anzahl: etwa 3,3·10^19 Wege, ±2,1 %\nDie Wege werden gezählt …";
+  QTest::newRow("counting, English")
+      << en << 4.434e10 << 0.0071 << quint64{3365} << qint64{1'500} << true
+      << "Count: about 4.4·10^10 walks, ±0.71 %\nCounting the walks …";
+  QTest::newRow("counting, no walk found yet")
+      << de << 4.434e10 << 0.0071 << quint64{0} << qint64{1'500} << true
+      << "Anzahl: etwa 4,4·10^10 Wege, ±0,71 %\nDie Wege werden gezählt …";
   QTest::newRow("every probe met a dead end, yet walks were found")
-      << de << 0.0 << 0.0 << quint64{3} << qint64{600} << "";
+      << de << 0.0 << 0.0 << quint64{3} << qint64{600} << false << "";
 }
 
 void WalkCountEstimateTest::text() {
@@ -74,13 +85,14 @@ void WalkCountEstimateTest::text() {
   QFETCH(double, relative);
   QFETCH(quint64, found);
   QFETCH(qint64, elapsedMs);
+  QFETCH(bool, counting);
   QFETCH(QString, text);
   QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
   TWalkEstimate estimate;
   estimate.Value = value;
   estimate.RelativeUncertainty = relative;
   estimate.StandardError = estimate.Value * estimate.RelativeUncertainty;
-  QCOMPARE(WalkCountText(estimate, found, elapsedMs), text);
+  QCOMPARE(WalkCountText(estimate, found, elapsedMs, counting), text);
 }
 
 }  // namespace kantenfuchs

@@ -82,7 +82,7 @@ void TSolveProgress::Update(qint64 elapsedMs, const TResultView& view) {
     walks_ = EstimateWalks(store_, method, view.RouteEnds(), EstimateProbes, DefaultEstimateSeed);
   }
   const QString walks =
-      walks_ ? WalkCountText(*walks_, store_.SolutionCount, elapsedMs) : QString();
+      walks_ ? WalkCountText(*walks_, store_.SolutionCount, elapsedMs, counting_) : QString();
   if (!walks.isEmpty()) text += QLatin1Char('\n') + walks;
   display_->setLabelText(text);
 }

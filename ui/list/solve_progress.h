@@ -55,6 +55,9 @@ class TSolveProgress {
   /// "Abbrechen", at most every UpdateEveryMs; throws TSolveCancelled after that press.
   /// `view` is the solve's, which says what search runs, for the estimate of the rest.
   void Poll(const TResultView& view);
+  /// Whether a walk table is being built to count the walks: the display then says so
+  /// instead of how long listing them would take.
+  void SetCounting(bool counting) { counting_ = counting; }
 
  private:
   void Update(qint64 elapsedMs, const TResultView& view);
@@ -67,6 +70,7 @@ class TSolveProgress {
   QPointer<QProgressDialog> display_;
   bool cancelled_ = false;
   bool walksEstimated_ = false;
+  bool counting_ = false;
   std::optional<TWalkEstimate> walks_;  ///< none where the solve's graph has no estimate
 };
 

@@ -27,7 +27,8 @@ QString ListingTimeText(long double seconds) {
 
 }  // namespace
 
-QString WalkCountText(const TWalkEstimate& estimate, std::uint64_t found, qint64 elapsedMs) {
+QString WalkCountText(const TWalkEstimate& estimate, std::uint64_t found, qint64 elapsedMs,
+                      bool counting) {
   // Not even an estimate of 0 is a count: a walk every probe missed may still be there,
   // and once one is found the estimate tells nothing.
   if (estimate.Value <= 0) {
@@ -39,6 +40,11 @@ QString WalkCountText(const TWalkEstimate& estimate, std::uint64_t found, qint64
       QCoreApplication::translate("kantenfuchs::WalkCountEstimate", "Anzahl: etwa %1 Wege, ±%2 %")
           .arg(QString::fromStdString(EstimatedCountText(estimate.Value, separator)),
                QString::fromStdString(PercentText(estimate.RelativeUncertainty * 100, separator)));
+  if (counting) {
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate("kantenfuchs::WalkCountEstimate",
+                                       "Die Wege werden gezählt …");
+  }
   const auto listed = static_cast<long double>(found);
   if (found == 0 || elapsedMs <= 0 || estimate.Value <= listed) return text;
   // The walks still to come at the rate of those listed so far.

@@ -16,7 +16,9 @@ namespace kantenfuchs {
 /// ("Anzahl: wohl keine Wege" where every probe met a dead end, nothing once walks are
 /// found all the same) and, once a walk is found and while the estimate exceeds the walks
 /// found, the time the rest would take at that rate: "Bei diesem Tempo noch etwa 3,0·10^5
-/// Jahre".
-QString WalkCountText(const TWalkEstimate& estimate, std::uint64_t found, qint64 elapsedMs);
+/// Jahre". While a walk table is `counting` the walks, that line says so instead: the
+/// listing waits, and its rate tells nothing.
+QString WalkCountText(const TWalkEstimate& estimate, std::uint64_t found, qint64 elapsedMs,
+                      bool counting = false);
 
 }  // namespace kantenfuchs

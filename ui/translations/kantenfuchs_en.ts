@@ -733,6 +733,10 @@ Time: %3 s</translation>
         <source>Bei diesem Tempo noch etwa %1</source>
         <translation>At this rate about %1 to go</translation>
     </message>
+    <message>
+        <source>Die Wege werden gezählt …</source>
+        <translation>Counting the walks …</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::WalkExport</name>

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ struct TShown {
   bool operator==(const TShown&) const = default;
 };
 
+void PrintTo(const TShown& shown, std::ostream* os) {
+  *os << shown.Lines.size() << " lines, count " << shown.Count << ", shortest " << shown.Shortest
+      << ", length " << shown.Length;
+}
+
 TShown Shown(const TRecordingView& view) {
   return {view.Solutions.AllLines(), view.StartPoints.Lines, view.Count.Text, view.Shortest.Text,
           view.Length.Text};
@@ -63,11 +69,28 @@ TGraphStore CompleteFiveAndTwo() {
   return MakeGraph(5, connections);
 }
 
+/// The complete graph on `points` points whose connections between neighbours in index
+/// order are 1 long and all others 100: the first walk a search lists, along the points in
+/// order, is the shortest, and for routes the only one.
+TGraphStore CompleteShortestFirst(std::int32_t points) {
+  std::vector<TConnectionSpec> connections;
+  for (std::int32_t a = 0; a < points; ++a) {
+    for (std::int32_t b = a + 1; b < points; ++b) {
+      connections.push_back({a, b, b == a + 1 ? 1 : 100});
+    }
+  }
+  return MakeGraph(points, connections);
+}
+
 std::vector<TSwitchCase> SwitchCases() {
   return {
       {"CompleteFiveAndTwoEdges", TSolveMethod::AllEdges, CompleteFiveAndTwo()},
       {"CompleteEightPoints", TSolveMethod::AllPoints, Complete(8)},
       {"CompleteNineRoutes", TSolveMethod::ShortestRoute, Complete(9), {0, 8}},
+      // The shortest walk is among those listed before the table: the table's walks may
+      // tie with it, as the reversed walk does, but never replace it.
+      {"ShortestListedFirstPoints", TSolveMethod::AllPoints, CompleteShortestFirst(8)},
+      {"ShortestListedFirstRoutes", TSolveMethod::ShortestRoute, CompleteShortestFirst(9), {0, 8}},
   };
 }
 

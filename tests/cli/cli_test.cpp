@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "walk_count.h"
@@ -950,6 +951,33 @@ INSTANTIATE_TEST_SUITE_P(
         // A ring whose point walks a table holds on any machine.
         ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The edge walks of the complete graph on seven points have a table too large to build
+// before the first line: the search writes the first lines, then the table goes on after
+// them. Every line asked for comes once, numbered in order, and no walk twice, in text and
+// in JSON; a range that starts among the search's lines and ends among the table's gives
+// the same lines as the whole.
+TEST(Cli, LinesGoOnAfterThoseTheSearchWroteBeforeTheTable) {
+  const std::string graph = CompleteGraphText(7);
+  const TRun text = RunSolver("--lines 0:19999 -", graph);
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::vector<std::string> lines = SplitLines(text.out);
+  ASSERT_EQ(lines.size(), 20000u);
+  std::set<std::string> walks;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string number = std::to_string(i) + ": ";
+    ASSERT_EQ(lines[i].rfind(number, 0), 0u) << lines[i];
+    EXPECT_TRUE(walks.insert(lines[i].substr(number.size())).second) << lines[i];
+  }
+  EXPECT_EQ(nlohmann::json::parse(RunSolver("--lines 0:19999 --json -", graph).out)["solutions"],
+            nlohmann::json(lines));
+  for (const auto& [first, last] : {std::pair{1000, 9999}, std::pair{9000, 9009}}) {
+    const std::string range = std::to_string(first) + ":" + std::to_string(last);
+    EXPECT_EQ(SplitLines(RunSolver("--lines " + range + " -", graph).out),
+              std::vector<std::string>(lines.begin() + first, lines.begin() + last + 1))
+        << range;
+  }
+}
 
 // Where no walk table fits, --estimate estimates: the complete graph on nine points. The
 // line and the JSON tell the same estimate, its uncertainty, the probes and the seed, and

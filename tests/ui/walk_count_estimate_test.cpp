@@ -49,6 +49,17 @@ void WalkCountEstimateTest::text_data() {
       << "Anzahl: etwa 1,0·10^11 Wege, ±8,0 %\nBei diesem Tempo noch etwa 3,2 Jahre";
   QTest::newRow("days") << en << 1e9 + 1000 << 0.08 << quint64{1'000} << qint64{1'000} << false
                         << "Count: about 1.0·10^9 walks, ±8.0 %\nAt this rate about 12 days to go";
+  // Below two years the time is told in days, from two years on in years: 5·10^7 s, a day
+  // short of two years, and two years of 365.25 days.
+  QTest::newRow("a year and a half in days")
+      << de << 5e10 + 1000 << 0.08 << quint64{1'000} << qint64{1'000} << false
+      << "Anzahl: etwa 5,0·10^10 Wege, ±8,0 %\nBei diesem Tempo noch etwa 579 Tage";
+  QTest::newRow("just below two years in days")
+      << en << 63'114'200'000.0 + 1000 << 0.08 << quint64{1'000} << qint64{1'000} << false
+      << "Count: about 6.3·10^10 walks, ±8.0 %\nAt this rate about 731 days to go";
+  QTest::newRow("two years")
+      << de << 63'115'200'000.0 + 1000 << 0.08 << quint64{1'000} << qint64{1'000} << false
+      << "Anzahl: etwa 6,3·10^10 Wege, ±8,0 %\nBei diesem Tempo noch etwa 2,0 Jahre";
   // 10^5 walks a second, 9990 s still to come.
   QTest::newRow("hours") << de << 1e9 << 0.004 << quint64{1'000'000} << qint64{10'000} << false
                          << "Anzahl: etwa 1,0·10^9 Wege, ±0,40 %\nBei diesem Tempo noch etwa 3 h";

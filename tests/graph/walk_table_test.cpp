@@ -269,6 +269,25 @@ TEST(WalkTable, BuiltOnlyWithinItsMemoryLimit) {
   for (const TConnection& c : store.Connections) EXPECT_FALSE(c.Used);
 }
 
+// An edge table with more states than its limit holds keeps cells only for the states it
+// reaches, and gives up once they take more than SparseWalkTableBytes, however much more
+// the limit would allow: finding that out must cost about a second, not minutes. The
+// complete graph on seven points with an eighth point joined twice to one of them reaches
+// some three million states, about twice what SparseWalkTableBytes holds.
+TEST(WalkTable, SparseEdgeTableGivesUpPastItsOwnLimit) {
+  std::vector<TConnectionSpec> connections;
+  for (std::int32_t a = 0; a < 7; ++a) {
+    for (std::int32_t b = a + 1; b < 7; ++b) connections.push_back({a, b});
+  }
+  connections.push_back({0, 7});
+  connections.push_back({0, 7});
+  const TGraphStore graph = MakeGraph(8, connections);
+  const std::size_t bound = WalkTableBound(graph, TSolveMethod::AllEdges);
+  // A cell for every state would take 384 MiB: one byte less keeps the table sparse.
+  ASSERT_EQ(bound, std::size_t{384} << 20);
+  EXPECT_FALSE(BuildWalkTable(graph, TSolveMethod::AllEdges, {}, {}, bound - 1));
+}
+
 // Building a large table calls the heartbeat, which can stop it.
 TEST(WalkTable, BuildingHeedsTheHeartbeat) {
   const TGraphStore k5 = FoldedCompleteGraph(5, 3);

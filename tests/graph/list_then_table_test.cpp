@@ -2,7 +2,10 @@
 // search hands over to it, and what happens when it does not fit or the user stops it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <set>
@@ -223,6 +226,31 @@ TEST(TableTiming, FirstOnlyWhereTheWholeBoundIsQuick) {
   for (const TTimingCase& c : cases) {
     EXPECT_EQ(TableTiming(c.Graph, c.Method, c.MaxBytes, c.QuickBytes), c.Expected) << c.Name;
   }
+}
+
+/// The physical memory the system reports in /proc/meminfo, in bytes; 0 where it cannot
+/// be read.
+std::uint64_t MemTotalBytes() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  std::uint64_t kibibytes = 0;
+  while (meminfo >> key >> kibibytes) {
+    if (key == "MemTotal:") return kibibytes * 1024;
+    meminfo.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return 0;
+}
+
+// A walk table may take a quarter of the machine's memory, never less than a sparse table
+// may take.
+TEST(TableTiming, TheMachinesShareIsAQuarterOfItsMemory) {
+  const std::uint64_t memory = MemTotalBytes();
+  if (memory == 0) GTEST_SKIP() << "no /proc/meminfo";
+  const auto expected =
+      static_cast<double>(std::max<std::uint64_t>(memory / 4, SparseWalkTableBytes));
+  // Within a MiB: the system may count a few pages differently from one reading to the next.
+  EXPECT_NEAR(static_cast<double>(MachineWalkTableBytes()), expected, 1 << 20);
+  EXPECT_GE(MachineWalkTableBytes(), SparseWalkTableBytes);
 }
 
 /// Every state a walk over unused connections can reach from any point, by a plain search:

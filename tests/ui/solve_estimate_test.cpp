@@ -34,6 +34,8 @@ class SolveEstimateTest : public QObject {
   void shareDone();
   void text_data();
   void text();
+  void timeLeft_data();
+  void timeLeft();
 };
 
 void SolveEstimateTest::shareDone_data() {
@@ -120,6 +122,30 @@ void SolveEstimateTest::text() {
   QFETCH(qint64, elapsedMs);
   QFETCH(QString, text);
   QCOMPARE(EstimateText(share, elapsedMs), text);
+}
+
+void SolveEstimateTest::timeLeft_data() {
+  QTest::addColumn<double>("seconds");
+  QTest::addColumn<QString>("text");
+
+  // Rounded up, in seconds below two minutes, in minutes below two hours, in hours below
+  // two days, else in days.
+  QTest::newRow("a part of a second") << 0.2 << "1 s";
+  QTest::newRow("just below two minutes") << 119.2 << "120 s";
+  QTest::newRow("two minutes") << 120.0 << "2 min";
+  QTest::newRow("an hour and a half") << 5'400.0 << "90 min";
+  QTest::newRow("just below two hours") << 7'170.0 << "120 min";
+  QTest::newRow("two hours") << 7'200.0 << "2 h";
+  QTest::newRow("a day and a half") << 129'600.0 << "36 h";
+  QTest::newRow("just below two days") << 172'000.0 << "48 h";
+  QTest::newRow("two days") << 172'800.0 << "2 Tage";
+  QTest::newRow("a part of a day past two") << 173'000.0 << "3 Tage";
+}
+
+void SolveEstimateTest::timeLeft() {
+  QFETCH(double, seconds);
+  QFETCH(QString, text);
+  QCOMPARE(TimeLeftText(seconds), text);
 }
 
 }  // namespace kantenfuchs

@@ -385,27 +385,39 @@ void LongSolveTest::cancelAnswersQuickly() {
 
 void LongSolveTest::displayTellsTheEstimatedCount_data() {
   QTest::addColumn<TLanguage>("language");
+  QTest::addColumn<bool>("pointWalks");
   QTest::addColumn<QString>("found");
   QTest::addColumn<QString>("count");
   QTest::addColumn<QString>("rate");
   // The seed and the number of probes are fixed: the same figures on every run. The rate
   // depends on the machine, so its figure is a pattern.
-  QTest::newRow("German") << TLanguage::German << "Gefundene Wege: "
+  QTest::newRow("German") << TLanguage::German << false << "Gefundene Wege: "
                           << "Anzahl: etwa 3,3·10^19 Wege, ±0,79 %"
                           << "^Bei diesem Tempo noch etwa (\\d+|\\d,\\d·10\\^\\d+) Jahre$";
-  QTest::newRow("English") << TLanguage::English << "Walks found: "
+  QTest::newRow("English") << TLanguage::English << false << "Walks found: "
                            << "Count: about 3.3·10^19 walks, ±0.79 %"
                            << "^At this rate about (\\d+|\\d\\.\\d·10\\^\\d+) years to go$";
+  // The estimate is of the search that runs: the point walks of the doubled complete graph
+  // on ten points, which every probe counts exactly, not its edge walks.
+  QTest::newRow("point walks") << TLanguage::German << true << "Gefundene Wege: "
+                               << "Anzahl: etwa 1,9·10^9 Wege, ±0 %"
+                               << "^Bei diesem Tempo noch etwa \\d+ (s|min|h|Tage)$";
 }
 
 void LongSolveTest::displayTellsTheEstimatedCount() {
   QFETCH(TLanguage, language);
+  QFETCH(bool, pointWalks);
   QFETCH(QString, found);
   QFETCH(QString, count);
   QFETCH(QString, rate);
   TShownWindow window(Qt::Key_Return, language);
-  LoadCompleteGraph9(window);
-  Click(window.Find<QRadioButton>("RadioButton1"));
+  if (pointWalks) {
+    LoadEndlessGraph(window);
+    Click(window.Find<QRadioButton>("RadioButton2"));
+  } else {
+    LoadCompleteGraph9(window);
+    Click(window.Find<QRadioButton>("RadioButton1"));
+  }
 
   // Reads the display once a line follows the count, which comes with the first walks, then
   // cancels; two seconds after the display showed, before the list's memory runs out, it

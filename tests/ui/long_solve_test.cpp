@@ -19,6 +19,9 @@ Q_DECLARE_METATYPE(kantenfuchs::TLanguage)
 namespace kantenfuchs::testing {
 namespace {
 
+/// The ends of each connection of a graph, in index order.
+using TEnds = QList<QPair<int, int>>;
+
 /// Records every progress display the program shows.
 class TProgressWatcher : public QObject {
  public:
@@ -117,6 +120,7 @@ class LongSolveTest : public QObject {
   void cancelStopsTheSolve();
   void shortSolveShowsNoProgress();
   void listShowsLinesDuringTheSolve();
+  void firstLinesShowBeforeTheTable_data();
   void firstLinesShowBeforeTheTable();
   void listShowsLinesUnderTheErrorBox();
   void cancelAnswersQuickly();
@@ -277,34 +281,62 @@ class TListedLinesPainted : public QObject {
   TSolutionListModel* model_;
 };
 
+void LongSolveTest::firstLinesShowBeforeTheTable_data() {
+  QTest::addColumn<int>("points");
+  QTest::addColumn<TEnds>("connections");
+  QTest::addColumn<bool>("everyTableSlow");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("topLine");
+
+  // The complete graph on five points with one more 0-1 and 1-2 connection: 27,072 edge
+  // walks, past the search's first heartbeat, in a small table that counts as slow here.
+  TEnds fiveAndTwo;
+  for (int a = 0; a < 5; ++a) {
+    for (int b = a + 1; b < 5; ++b) fiveAndTwo << qMakePair(a, b);
+  }
+  fiveAndTwo << qMakePair(0, 1) << qMakePair(1, 2);
+  QTest::newRow("every table counts as slow") << 5 << fiveAndTwo << true << "27072"
+                                              << "0: Start=>0=>1=>2=>0=>3=>1=>4=>0=>1=>2=>3=>4=>2";
+  // The complete graph on seven points less the triangle 0-1-2: a table of 14 MiB, past
+  // what the window builds before the first walk.
+  TEnds sevenLessATriangle;
+  for (int a = 0; a < 7; ++a) {
+    for (int b = a + 1; b < 7; ++b) {
+      if (b > 2) sevenLessATriangle << qMakePair(a, b);
+    }
+  }
+  QTest::newRow("a table past the window's quick size")
+      << 7 << sevenLessATriangle << false << "20376576"
+      << "0: Start=>0=>3=>1=>4=>0=>5=>1=>6=>2=>3=>4=>2=>5=>3=>6=>4=>5=>6=>0";
+}
+
 // A walk table that is not sure to be quick is built only once the search has listed its
 // first walks, and the window shows those first: the list is painted with them before the
 // table takes over and shows every walk.
 void LongSolveTest::firstLinesShowBeforeTheTable() {
+  QFETCH(int, points);
+  QFETCH(TEnds, connections);
+  QFETCH(bool, everyTableSlow);
+  QFETCH(QString, count);
+  QFETCH(QString, topLine);
   TShownWindow window;
-  // The complete graph on five points with one more 0-1 and 1-2 connection: 27,072 edge
-  // walks, past the search's first heartbeat.
-  ResetGraph(window.Store, 5, 12);
-  std::int32_t index = 0;
-  for (std::int32_t a = 0; a < 5; ++a) {
-    for (std::int32_t b = a + 1; b < 5; ++b) UpdateConnection(window.Store, index++, a, b, 1);
+  ResetGraph(window.Store, points, static_cast<std::int32_t>(connections.size()));
+  for (int i = 0; i < connections.size(); ++i) {
+    UpdateConnection(window.Store, i, connections[i].first, connections[i].second, 1);
   }
-  UpdateConnection(window.Store, index++, 0, 1, 1);
-  UpdateConnection(window.Store, index++, 1, 2, 1);
   window.Form->RefreshLists();
   auto* list = window.Find<QListView>("ListBox3");
   auto* solutions = dynamic_cast<TSolutionListModel*>(list->model());
-  // Every table counts as slow here, however small.
-  solutions->SetQuickTableBytes(0);
+  if (everyTableSlow) solutions->SetQuickTableBytes(0);
   TListedLinesPainted painted(list);
   Click(window.Find<QRadioButton>("RadioButton1"));
   Click(window.Find<QPushButton>("Button3"));
 
   QVERIFY(painted.Paintings > 0);
-  QVERIFY(painted.Rows > 0 && painted.Rows < 27072);
-  QCOMPARE(solutions->ExactCount().value_or(""), std::string("27072"));
-  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("27072"));
-  QCOMPARE(LookAt(list).TopLine, QStringLiteral("0: Start=>0=>1=>2=>0=>3=>1=>4=>0=>1=>2=>3=>4=>2"));
+  QVERIFY(painted.Rows > 0 && painted.Rows < count.toInt());
+  QCOMPARE(solutions->ExactCount().value_or(""), count.toStdString());
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), count);
+  QCOMPARE(LookAt(list).TopLine, topLine);
 }
 
 void LongSolveTest::listShowsLinesUnderTheErrorBox() {

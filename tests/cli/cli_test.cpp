@@ -33,9 +33,11 @@ TRun RunSolver(const std::string& arguments, const std::string& input = "") {
                                     ("kantenfuchs-cli-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "in", std::ios::binary) << input;
-  const std::string command = std::string(KANTENFUCHS_SOLVE) + " " + arguments + " <" +
-                              (dir / "in").string() + " >" + (dir / "out").string() + " 2>" +
-                              (dir / "err").string();
+  // Output beyond 128 MiB (blocks of 512 bytes) ends the program (SIGXFSZ) and fails the
+  // test, where a fault that lists without end would otherwise fill the disk.
+  const std::string command = "ulimit -f 262144; " + std::string(KANTENFUCHS_SOLVE) + " " +
+                              arguments + " <" + (dir / "in").string() + " >" +
+                              (dir / "out").string() + " 2>" + (dir / "err").string();
   const int raw = std::system(command.c_str());
   TRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -1,5 +1,5 @@
 // The console output of Google Benchmark, keeping each run's time per iteration for the
-// ratios each benchmark prints at its end.
+// ratios each benchmark prints at its end, and the run of a benchmark program around it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -26,5 +26,18 @@ class TCollectingReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double>& seconds_;
 };
+
+/// Runs the benchmarks `registerAll` registers, keeping their times in `seconds`, then
+/// prints what `summary` makes of them; the whole main of a benchmark program.
+inline int RunBenchmarks(int argc, char** argv, std::map<std::string, double>& seconds,
+                         void (*registerAll)(), void (*summary)()) {
+  benchmark::Initialize(&argc, argv);
+  registerAll();
+  TCollectingReporter reporter(seconds);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  summary();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace kantenfuchs::bench

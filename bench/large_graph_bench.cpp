@@ -218,11 +218,6 @@ void PrintSummary() {
 }  // namespace kantenfuchs::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  kantenfuchs::bench::Register();
-  kantenfuchs::bench::TCollectingReporter reporter(kantenfuchs::bench::Seconds);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  kantenfuchs::bench::PrintSummary();
-  benchmark::Shutdown();
-  return 0;
+  using namespace kantenfuchs::bench;
+  return RunBenchmarks(argc, argv, Seconds, Register, PrintSummary);
 }

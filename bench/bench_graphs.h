@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graph_store.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs::bench {
 

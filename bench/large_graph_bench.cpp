@@ -14,11 +14,11 @@
 
 #include "bench_graphs.h"
 #include "collecting_reporter.h"
-#include "memory_outputs.h"
-#include "table_plan.h"
-#include "walk_estimate.h"
-#include "walk_table.h"
-#include "walk_table_kinds.h"
+#include "search/memory_outputs.h"
+#include "tables/table_plan.h"
+#include "estimate/walk_estimate.h"
+#include "tables/walk_table.h"
+#include "tables/walk_table_kinds.h"
 
 namespace kantenfuchs::bench {
 namespace {

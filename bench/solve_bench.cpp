@@ -16,7 +16,7 @@
 #include "collecting_reporter.h"
 #include "controls/list_box.h"
 #include "list/solution_list_model.h"
-#include "memory_outputs.h"
+#include "search/memory_outputs.h"
 #include "reference_search.h"
 
 namespace kantenfuchs::bench {

@@ -15,12 +15,12 @@
 #include "bench_graphs.h"
 #include "collecting_reporter.h"
 #include "cli_view.h"
-#include "count_cells.h"
+#include "tables/count_cells.h"
 #include "line_writer.h"
-#include "memory_outputs.h"
+#include "search/memory_outputs.h"
 #include "reference_search.h"
-#include "walk_table.h"
-#include "walk_table_kinds.h"
+#include "tables/walk_table.h"
+#include "tables/walk_table_kinds.h"
 
 namespace kantenfuchs::bench {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "graph_file.h"
 #include "line_range.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "line_range.h"
-#include "memory_outputs.h"
-#include "solve_run.h"
-#include "walk_table.h"
+#include "search/memory_outputs.h"
+#include "search/solve_run.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 

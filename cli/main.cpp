@@ -19,11 +19,11 @@
 
 #include "arguments.h"
 #include "cli_view.h"
-#include "graph_facts.h"
+#include "facts/graph_facts.h"
 #include "graph_file_io.h"
 #include "line_range.h"
 #include "line_writer.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 #include "store_file.h"
 #include "walk_figure.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "estimate_text.h"
+#include "estimate/estimate_text.h"
 
 namespace kantenfuchs {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "graph_store.h"
-#include "solve_run.h"
-#include "table_plan.h"
+#include "search/solve_run.h"
+#include "tables/table_plan.h"
 #include "walk_count.h"
-#include "walk_estimate.h"
-#include "walk_table.h"
+#include "estimate/walk_estimate.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 

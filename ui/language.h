@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "graph_facts.h"
+#include "facts/graph_facts.h"
 
 class QCoreApplication;
 

@@ -47,8 +47,8 @@
 #include "list/solution_list_model.h"
 #include "list/solve_progress.h"
 #include "list/text_list_model.h"
-#include "memory_outputs.h"
-#include "solve_run.h"
+#include "search/memory_outputs.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

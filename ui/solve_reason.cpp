@@ -6,7 +6,7 @@
 #include "controls/reason_label.h"
 #include "controls/route_choice.h"
 #include "drawing/picture_window.h"
-#include "graph_facts.h"
+#include "facts/graph_facts.h"
 #include "language.h"
 #include "main_window.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "solve_run.h"
+#include "search/solve_run.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <map>
 
-#include "graph_facts.h"
+#include "facts/graph_facts.h"
 #include "graph_file_io.h"
-#include "memory_outputs.h"
+#include "search/memory_outputs.h"
 #include "store_file.h"
 
 namespace kantenfuchs {

@@ -1,6 +1,6 @@
 // The figures of an estimate as text: two significant digits with either decimal separator,
 // plain or as a power of ten.
-#include "estimate_text.h"
+#include "estimate/estimate_text.h"
 
 #include <gtest/gtest.h>
 

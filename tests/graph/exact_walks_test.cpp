@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "graph_store.h"
-#include "memory_outputs.h"
+#include "search/memory_outputs.h"
 #include "recording_view.h"
 #include "reference_search.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 #include "walk_steps.h"
 
 namespace kantenfuchs {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "recording_view.h"
-#include "solve_run.h"
-#include "table_plan.h"
-#include "walk_table.h"
-#include "walk_table_kinds.h"
+#include "search/solve_run.h"
+#include "tables/table_plan.h"
+#include "tables/walk_table.h"
+#include "tables/walk_table_kinds.h"
 
 namespace kantenfuchs {
 namespace {

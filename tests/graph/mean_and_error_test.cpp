@@ -1,6 +1,6 @@
 // The mean and standard error behind the estimate of walks, against the plain two-pass
 // formulas, also for values whose squares are beyond the range of long double.
-#include "mean_and_error.h"
+#include "estimate/mean_and_error.h"
 
 #include <gtest/gtest.h>
 

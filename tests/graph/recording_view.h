@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "memory_outputs.h"
-#include "solve_run.h"
-#include "table_plan.h"
+#include "search/memory_outputs.h"
+#include "search/solve_run.h"
+#include "tables/table_plan.h"
 #include "walk_steps.h"
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs::testing {
 

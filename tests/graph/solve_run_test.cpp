@@ -1,4 +1,4 @@
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 #include <gtest/gtest.h>
 

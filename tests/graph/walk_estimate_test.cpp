@@ -1,7 +1,7 @@
 // The estimate of the number of walks, held against graphs whose walks the walk tables count
 // exactly: over a fixed set of seeds the estimates scatter around the count as much as
 // their stated uncertainty says, and graphs without walks give exactly 0.
-#include "walk_estimate.h"
+#include "estimate/walk_estimate.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "graph_file_io.h"
 #include "recording_view.h"
 #include "store_file.h"
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 namespace {

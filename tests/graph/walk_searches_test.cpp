@@ -1,5 +1,5 @@
 // Complete outputs of both searches on small graphs whose walks can be worked out by hand.
-#include "walk_searches.h"
+#include "search/walk_searches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Walk tables on graphs whose answers are known without listing the walks: counts far
 // beyond 32 and 64 bits, lines picked by number, the memory limit and stopping a build.
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "drawing/graph_layout.h"
 #include "drawing/picture_window.h"
 #include "graph_editing.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
-#include "graph_facts.h"
+#include "facts/graph_facts.h"
 #include "graph_store.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 Q_DECLARE_METATYPE(kantenfuchs::TLanguage)
 Q_DECLARE_METATYPE(std::optional<kantenfuchs::TLanguage>)

@@ -16,7 +16,7 @@
 #include "list/line_scroll.h"
 #include "list/long_list_box.h"
 #include "list/solution_list_model.h"
-#include "walk_table.h"
+#include "tables/walk_table.h"
 #include "window_driver.h"
 
 namespace kantenfuchs {

@@ -11,7 +11,7 @@
 
 #include "list/solution_list_model.h"
 #include "list/solve_progress.h"
-#include "memory_outputs.h"
+#include "search/memory_outputs.h"
 #include "window_driver.h"
 
 Q_DECLARE_METATYPE(kantenfuchs::TLanguage)

@@ -12,8 +12,8 @@
 
 #include "graph_store.h"
 #include "list/solution_list_model.h"
-#include "solve_run.h"
-#include "walk_table.h"
+#include "search/solve_run.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 namespace {

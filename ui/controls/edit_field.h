@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

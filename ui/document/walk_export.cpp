@@ -14,7 +14,7 @@
 #include "controls/message_boxes.h"
 #include "list/solution_list_model.h"
 #include "list/solve_progress.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 #include "walks_csv.h"
 
 namespace kantenfuchs {

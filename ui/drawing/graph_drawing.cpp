@@ -13,7 +13,7 @@
 
 #include "drawing/graph_drawing_sizes.h"
 #include "drawing/graph_layout.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 namespace {

@@ -18,8 +18,8 @@
 #include "graph_store.h"
 #include "list/line_source.h"
 #include "list/table_lines.h"
-#include "solve_run.h"
-#include "table_plan.h"
+#include "search/solve_run.h"
+#include "tables/table_plan.h"
 #include "walk_steps.h"
 
 namespace kantenfuchs {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "graph_store.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

@@ -14,8 +14,8 @@
 #include <stdexcept>
 
 #include "graph_store.h"
-#include "solve_run.h"
-#include "walk_estimate.h"
+#include "search/solve_run.h"
+#include "estimate/walk_estimate.h"
 
 class QProgressDialog;
 class QWidget;

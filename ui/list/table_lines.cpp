@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

@@ -10,7 +10,7 @@
 #include "graph_store.h"
 #include "walk_count.h"
 #include "walk_steps.h"
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

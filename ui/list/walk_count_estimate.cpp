@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "estimate_text.h"
+#include "estimate/estimate_text.h"
 #include "language.h"
 #include "list/solve_estimate.h"
 

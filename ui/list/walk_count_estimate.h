@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <cstdint>
 
-#include "walk_estimate.h"
+#include "estimate/walk_estimate.h"
 
 namespace kantenfuchs {
 

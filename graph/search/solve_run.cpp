@@ -1,10 +1,10 @@
-#include "solve_run.h"
+#include "search/solve_run.h"
 
-#include "list_then_table.h"
-#include "table_plan.h"
-#include "table_solve.h"
-#include "walk_searches.h"
-#include "walk_table.h"
+#include "tables/list_then_table.h"
+#include "tables/table_plan.h"
+#include "tables/table_solve.h"
+#include "search/walk_searches.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "graph_store.h"
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 

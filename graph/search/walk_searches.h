@@ -9,7 +9,7 @@
 #pragma once
 
 #include "graph_store.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

@@ -1,11 +1,11 @@
-#include "table_plan.h"
+#include "tables/table_plan.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 

@@ -1,4 +1,4 @@
-#include "memory_outputs.h"
+#include "search/memory_outputs.h"
 
 #include "text.h"
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "graph_store.h"
-#include "solve_run.h"
-#include "table_plan.h"
+#include "search/solve_run.h"
+#include "tables/table_plan.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {

@@ -1,8 +1,8 @@
-#include "walk_table.h"
+#include "tables/walk_table.h"
 
 #include <cstdint>
 
-#include "walk_table_kinds.h"
+#include "tables/walk_table_kinds.h"
 
 namespace kantenfuchs {
 

@@ -1,4 +1,4 @@
-#include "walk_estimate.h"
+#include "estimate/walk_estimate.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "mean_and_error.h"
+#include "estimate/mean_and_error.h"
 #include "point_sets.h"
 
 namespace kantenfuchs {

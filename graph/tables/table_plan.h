@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "graph_store.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

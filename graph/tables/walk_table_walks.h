@@ -25,8 +25,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "count_cells.h"
-#include "walk_table.h"
+#include "tables/count_cells.h"
+#include "tables/walk_table.h"
 #include "wrapping_int.h"
 
 namespace kantenfuchs::table_walks {

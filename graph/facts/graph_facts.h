@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "graph_store.h"
-#include "solve_run.h"
+#include "search/solve_run.h"
 
 namespace kantenfuchs {
 

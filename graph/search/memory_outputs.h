@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "solve_run.h"
+#include "search/solve_run.h"
 #include "walk_steps.h"
 
 namespace kantenfuchs {

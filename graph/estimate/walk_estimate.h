@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "graph_store.h"
-#include "solve_run.h"
-#include "walk_table.h"
+#include "search/solve_run.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 

@@ -1,4 +1,4 @@
-#include "estimate_text.h"
+#include "estimate/estimate_text.h"
 
 #include <charconv>
 #include <cstdlib>

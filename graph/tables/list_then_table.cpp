@@ -1,10 +1,10 @@
-#include "list_then_table.h"
+#include "tables/list_then_table.h"
 
 #include <memory>
 #include <utility>
 
-#include "table_solve.h"
-#include "walk_table.h"
+#include "tables/table_solve.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 namespace {

@@ -1,4 +1,4 @@
-#include "table_solve.h"
+#include "tables/table_solve.h"
 
 #include <cstdint>
 #include <limits>

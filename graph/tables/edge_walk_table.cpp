@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "count_cells.h"
-#include "table_plan.h"
-#include "walk_table_kinds.h"
-#include "walk_table_walks.h"
+#include "tables/count_cells.h"
+#include "tables/table_plan.h"
+#include "tables/walk_table_kinds.h"
+#include "tables/walk_table_walks.h"
 
 namespace kantenfuchs {
 namespace {

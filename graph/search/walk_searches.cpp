@@ -1,4 +1,4 @@
-#include "walk_searches.h"
+#include "search/walk_searches.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "graph_facts.h"
+#include "facts/graph_facts.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "count_cells.h"
+#include "tables/count_cells.h"
 #include "point_sets.h"
-#include "walk_table_kinds.h"
-#include "walk_table_walks.h"
+#include "tables/walk_table_kinds.h"
+#include "tables/walk_table_walks.h"
 
 namespace kantenfuchs {
 namespace {

@@ -21,6 +21,7 @@
 #include "search/solve_run.h"
 #include "tables/table_plan.h"
 #include "walk_count.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -35,6 +36,13 @@ struct TTableWalk {
 struct TTableShortest {
   TWalkCount Line;
   std::int32_t Length = 0;
+};
+
+/// The walks that begin with the same steps. They stand together in the list: a search
+/// that has taken those steps finds every walk that begins with them before it steps back.
+struct TWalksBeginning {
+  TWalkCount First;  ///< the number of the first of them (where there are none, of the next walk)
+  TWalkCount Count;  ///< how many there are
 };
 
 /// Called now and then during long work on a table; may throw to stop it.
@@ -61,6 +69,17 @@ class TWalkTable {
   /// Exact also when lengths wrap around; where wrapping or lengths of 0 leave the table
   /// no shortcut it looks at the walks one by one, calling `heartbeat` now and then.
   virtual TTableShortest Shortest(const THeartbeat& heartbeat) const = 0;
+  /// The walks that begin with `steps`: a start and connections in the order taken. Steps
+  /// that break the rules of the table's method (CheckSteps) begin no walk. Where the
+  /// steps are a whole walk, Count is 1 and First is the walk's number: Beginning undoes
+  /// Walk.
+  virtual TWalksBeginning Beginning(const TWalkSteps& steps) const = 0;
+  /// The walk the reporting rule keeps among the walks that begin with one of
+  /// `beginnings` (equally long, in search order, each once), as if they were all the
+  /// walks there are: Line counts among them, in search order. At least one walk must
+  /// begin so. Calls `heartbeat` as Shortest does.
+  virtual TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
+                                       const THeartbeat& heartbeat) const = 0;
   /// Visits every walk in search order without entering a branch that holds none,
   /// calling `heartbeat` now and then.
   void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const {

@@ -76,6 +76,50 @@ std::vector<std::int32_t> StartPoints(W& walker) {
   return starts;
 }
 
+/// FollowSteps from `node`, reached over the first `taken` steps.
+template <class W, class F>
+bool FollowStepsFrom(W& walker, const typename W::TNode& node, const TWalkSteps& steps,
+                     std::size_t taken, std::int64_t length, TWalkCount& first, F& at) {
+  if (walker.Cells().Zero(walker.Cell(node))) return false;
+  if (taken == steps.Connections.size()) {
+    at(node, length);
+    return true;
+  }
+  if (walker.Complete(node)) return false;  // a route goes no further than b
+  bool arrived = false;
+  walker.ForEachStep(
+      node, [&](const typename W::TNode& child, std::int32_t connection, std::int32_t step) {
+        if (connection != steps.Connections[taken]) {
+          const std::size_t cell = walker.Cell(child);
+          if (!walker.Cells().Zero(cell)) walker.Cells().AddTo(first, cell);
+          return true;
+        }
+        arrived = FollowStepsFrom(walker, child, steps, taken + 1, length + step, first, at);
+        return false;
+      });
+  return arrived;
+}
+
+/// Follows `steps` from the root of the tree: adds to `first` the walks that come before
+/// the node they lead to, and calls `at(node, length)` there, with the length (unwrapped)
+/// the steps add to the start's. `at` runs inside the walker's steps, so it may look
+/// further down. Returns false, without calling `at`, where the steps break the rules or
+/// a node on the way holds no walk: below such a node no count need be known.
+template <class W, class F>
+bool FollowSteps(W& walker, const TWalkSteps& steps, TWalkCount& first, F&& at) {
+  bool arrived = false;
+  walker.ForEachStart([&](const typename W::TNode& start) {
+    const std::size_t cell = walker.Cell(start);
+    if (walker.Point(start) != steps.Start) {
+      if (!walker.Cells().Zero(cell)) walker.Cells().AddTo(first, cell);
+      return true;
+    }
+    arrived = FollowStepsFrom(walker, start, steps, 0, walker.StartLength(), first, at);
+    return false;
+  });
+  return arrived;
+}
+
 template <class W>
 class TWalkFinder {
  public:
@@ -298,6 +342,17 @@ class TShortestFinder {
     return {best_line_, best_};
   }
 
+  /// The same over the walks that begin with one of `beginnings`, in their order, as if
+  /// they were all the walks there are.
+  TTableShortest FindAmong(std::span<const TWalkSteps> beginnings) {
+    for (const TWalkSteps& steps : beginnings) {
+      TWalkCount before;  // the walks of other beginnings count only as they are folded
+      FollowSteps(walker_, steps, before,
+                  [&](const TNode& node, std::int64_t length) { Fold(node, length); });
+    }
+    return {best_line_, best_};
+  }
+
  private:
   using TNode = typename W::TNode;
 
@@ -384,6 +439,20 @@ class TTableAnswers : public TWalkTable {
                        const THeartbeat& heartbeat) const override {
     typename TTable::TWalker walker(Table());
     TWalkLister(walker, visit, heartbeat).List(first);
+  }
+  TWalksBeginning Beginning(const TWalkSteps& steps) const override {
+    typename TTable::TWalker walker(Table());
+    TWalksBeginning beginning;
+    FollowSteps(walker, steps, beginning.First,
+                [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
+                  beginning.Count = walker.Cells().Value(walker.Cell(node));
+                });
+    return beginning;
+  }
+  TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
+                               const THeartbeat& heartbeat) const override {
+    typename TTable::TWalker walker(Table());
+    return TShortestFinder(walker, heartbeat).FindAmong(beginnings);
   }
 
  private:

@@ -158,7 +158,8 @@ bool ReferenceSearch(const TGraphStore& graph, TSolveMethod method, const TRefer
 }
 
 std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
-                                            std::int64_t maxSteps, TRouteEnds ends) {
+                                            std::int64_t maxSteps, TRouteEnds ends,
+                                            const TReferenceKeep& keep) {
   TSolveOutputs out;
   out.count = "";
   if (graph.Points.empty() || graph.Connections.empty()) {
@@ -176,6 +177,7 @@ std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMeth
   std::int32_t bestLength = 0;  // 0 means none yet
   const auto report = [&](std::span<const std::int32_t> walk,
                           std::span<const std::int32_t> connections, std::int64_t length) {
+    if (keep && !keep(walk, connections)) return;
     std::string route = "Start";
     for (const std::int32_t p : walk) route += "=>" + graph.Points[p].Name;
     out.solutions.push_back(std::to_string(out.solutions.size()) + ": " + route);

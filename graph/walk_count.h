@@ -4,8 +4,11 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kantenfuchs {
 
@@ -15,6 +18,14 @@ using TWalkCount = mpz_class;
 /// `count` in decimal.
 inline std::string CountText(const TWalkCount& count) {
   return count.get_str(10);
+}
+
+/// The count written in `text`: decimal digits only, of any length; nothing for any other
+/// text.
+inline std::optional<TWalkCount> CountFromDecimal(std::string_view text) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return std::nullopt;
+  return TWalkCount(std::string(text), 10);
 }
 
 /// `value` as a count; mpz_class takes only `unsigned long` directly.

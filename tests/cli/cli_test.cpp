@@ -148,7 +148,8 @@ TEST(Cli, ExplainFollowsTheLinesAskedFor) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, plain.out +
                            "Grade: 0 3, 1 3, 2 4, 3 4, 4 2\n"
-                           "Begründung: Jeder gefundene Weg besucht alle 5 Punkte genau einmal.\n");
+                           "Begründung: Jeder gefundene Weg besucht alle 5 Punkte genau einmal. "
+                           "Rückwärts gegangen ist jeder Weg ein anderer der Liste: 36 = 2 · 18.\n");
   }
 }
 

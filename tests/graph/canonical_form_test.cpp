@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <array>
 #include <numeric>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace kantenfuchs {

@@ -104,7 +104,7 @@ std::string TTracedWalk::FaultText(TStepFault fault, std::int32_t point,
 }
 
 TWalksAhead TTracedWalk::AheadHere() const {
-  if (counting_.Table) return Exactly(counting_.Table->Beginning(rules_.Steps()).Count);
+  if (counting_.Table) return Exactly(counting_.Table->WalksAfter(rules_.Steps()));
   if (rules_.Complete()) return Exactly(1);
   if (DeadEndOf(store_, rules_)) return Exactly(0);
   return Estimated(EstimateWalksAfter(store_, method_, ends_, rules_.Steps(), counting_.Probes,
@@ -124,9 +124,7 @@ void TTracedWalk::Arrive(TWalksAhead ahead) {
     // nothing; for the others Euler's rule and reachability always tell.
     if (!state.DeadEnd && method_ == TSolveMethod::AllPoints) state.DeadEnd = TriedEveryWay(lookup_);
   }
-  if (rules_.Complete() && counting_.Table) {
-    state.Line = counting_.Table->Beginning(rules_.Steps()).First;
-  }
+  if (counting_.Table) state.Line = counting_.Table->LineOf(rules_.Steps());
   for (const std::int32_t next : rules_.Next()) {
     TNextStep step;
     if (rules_.Started()) {

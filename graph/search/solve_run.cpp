@@ -91,7 +91,7 @@ void RunSolve(TGraphStore& store, TResultView& view) {
   }
   std::shared_ptr<const TWalkTable> table = BuildWalkTable(
       store, method, ends, [&view] { view.Heartbeat(); }, view.WalkTableBytes());
-  if (table && kept) table = WalksBeginningWith(std::move(table), *kept);
+  if (table && kept) table = WalksBeginningWith(std::move(table), store, method, ends, *kept);
   if (table) {
     AnswerFromTable(store, view, std::move(table), everyWalksLength);
   } else {

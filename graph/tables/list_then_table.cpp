@@ -45,7 +45,7 @@ class TTableTryingView final : public TResultView {
     view_.ShowReportedSoFar();
     std::shared_ptr<const TWalkTable> table = BuildWalkTable(
         graph_, method_, ends_, [this] { view_.Heartbeat(); }, view_.WalkTableBytes());
-    if (table && beginnings_) table = WalksBeginningWith(std::move(table), *beginnings_);
+    if (table && beginnings_) table = WalksBeginningWith(std::move(table), graph_, method_, ends_, *beginnings_);
     if (table) throw TTableBuilt{std::move(table)};
     view_.TableDidNotFit();
   }

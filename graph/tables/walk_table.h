@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,13 +37,6 @@ struct TTableWalk {
 struct TTableShortest {
   TWalkCount Line;
   std::int32_t Length = 0;
-};
-
-/// The walks that begin with the same steps. They stand together in the list: a search
-/// that has taken those steps finds every walk that begins with them before it steps back.
-struct TWalksBeginning {
-  TWalkCount First;  ///< the number of the first of them (where there are none, of the next walk)
-  TWalkCount Count;  ///< how many there are
 };
 
 /// Called now and then during long work on a table; may throw to stop it.
@@ -69,17 +63,6 @@ class TWalkTable {
   /// Exact also when lengths wrap around; where wrapping or lengths of 0 leave the table
   /// no shortcut it looks at the walks one by one, calling `heartbeat` now and then.
   virtual TTableShortest Shortest(const THeartbeat& heartbeat) const = 0;
-  /// The walks that begin with `steps`: a start and connections in the order taken. Steps
-  /// that break the rules of the table's method (CheckSteps) begin no walk. Where the
-  /// steps are a whole walk, Count is 1 and First is the walk's number: Beginning undoes
-  /// Walk.
-  virtual TWalksBeginning Beginning(const TWalkSteps& steps) const = 0;
-  /// The walk the reporting rule keeps among the walks that begin with one of
-  /// `beginnings` (equally long, in search order, each once), as if they were all the
-  /// walks there are: Line counts among them, in search order. At least one walk must
-  /// begin so. Calls `heartbeat` as Shortest does.
-  virtual TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
-                                       const THeartbeat& heartbeat) const = 0;
   /// Visits every walk in search order without entering a branch that holds none,
   /// calling `heartbeat` now and then.
   void ForEachWalk(const TWalkVisitor& visit, const THeartbeat& heartbeat) const {
@@ -89,6 +72,21 @@ class TWalkTable {
   /// counts, without being visited; none is visited when `first` is not below Count().
   virtual void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
                                const THeartbeat& heartbeat) const = 0;
+
+  /// How many walks begin with `prefix`, a start point and the connections taken from it
+  /// in order: the walks that complete from the state it leads to. 0 where no walk begins
+  /// so (a start the search does not try, a connection not at the point reached or taken
+  /// twice). Each state the prefix passes costs as much as a step of Walk.
+  virtual TWalkCount WalksAfter(const TWalkSteps& prefix) const = 0;
+  /// The number of the line that lists `walk`, in search order: the inverse of Walk.
+  /// Nothing where it is not one of the walks (also where it is only the beginning of one).
+  virtual std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const = 0;
+  /// The walk the reporting rule keeps among the walks that begin with one of
+  /// `beginnings` (equally long, in search order, each once), as if they were all the
+  /// walks there are: Line counts among them, in search order. At least one walk must
+  /// begin so. Calls `heartbeat` as Shortest does.
+  virtual TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
+                                       const THeartbeat& heartbeat) const = 0;
 
   /// The bytes the table took.
   virtual std::size_t Bytes() const = 0;

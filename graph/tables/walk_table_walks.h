@@ -21,12 +21,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "tables/count_cells.h"
 #include "tables/walk_table.h"
+#include "walk_steps.h"
 #include "wrapping_int.h"
 
 namespace kantenfuchs::table_walks {
@@ -440,14 +442,23 @@ class TTableAnswers : public TWalkTable {
     typename TTable::TWalker walker(Table());
     TWalkLister(walker, visit, heartbeat).List(first);
   }
-  TWalksBeginning Beginning(const TWalkSteps& steps) const override {
+  TWalkCount WalksAfter(const TWalkSteps& prefix) const override {
     typename TTable::TWalker walker(Table());
-    TWalksBeginning beginning;
-    FollowSteps(walker, steps, beginning.First,
-                [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
-                  beginning.Count = walker.Cells().Value(walker.Cell(node));
-                });
-    return beginning;
+    TWalkCount below;
+    TWalkCount before;
+    FollowSteps(walker, prefix, before, [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
+      below = walker.Cells().Value(walker.Cell(node));
+    });
+    return below;
+  }
+  std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const override {
+    typename TTable::TWalker walker(Table());
+    std::optional<TWalkCount> line;
+    TWalkCount before;
+    FollowSteps(walker, walk, before, [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
+      if (walker.Complete(node)) line = before;
+    });
+    return line;
   }
   TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
                                const THeartbeat& heartbeat) const override {

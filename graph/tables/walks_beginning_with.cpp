@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "search/walk_rules.h"
+
 namespace kantenfuchs {
 namespace {
 
@@ -16,10 +18,11 @@ bool BeginsWith(const TWalkSteps& steps, const TWalkSteps& prefix) {
 
 class TWalksBeginningWith final : public TWalkTable {
  public:
-  TWalksBeginningWith(std::shared_ptr<const TWalkTable> table, std::vector<TWalkSteps> beginnings)
+  TWalksBeginningWith(std::shared_ptr<const TWalkTable> table, const TGraphStore& store,
+                      TSolveMethod method, TRouteEnds ends, std::vector<TWalkSteps> beginnings)
       : table_(std::move(table)) {
     for (TWalkSteps& steps : beginnings) {
-      const TWalksBeginning walks = table_->Beginning(steps);
+      const TWalksBeginning walks = WalksBeginning(*table_, store, method, ends, steps);
       if (walks.Count == 0) continue;
       blocks_.push_back({std::move(steps), walks.First, walks.Count, count_});
       count_ += walks.Count;
@@ -67,23 +70,25 @@ class TWalksBeginningWith final : public TWalkTable {
     }
   }
 
-  TWalksBeginning Beginning(const TWalkSteps& steps) const override {
-    // The walks that begin with `steps` form one run of the table's walks; those of it that
-    // the blocks keep are counted here.
-    const TWalksBeginning run = table_->Beginning(steps);
-    TWalksBeginning kept;
-    const TWalkCount runEnd = run.First + run.Count;
+  TWalkCount WalksAfter(const TWalkSteps& prefix) const override {
+    // A prefix that goes as far as the beginnings lies within one block at most; a shorter
+    // one begins whole blocks.
+    TWalkCount walks;
     for (const TBlock& block : blocks_) {
-      const TWalkCount blockEnd = block.First + block.Count;
-      const TWalkCount& from = std::max(run.First, block.First);
-      const TWalkCount& to = std::min(runEnd, blockEnd);
-      if (blockEnd <= run.First) kept.First += block.Count;
-      if (from < to) {
-        if (kept.Count == 0) kept.First = block.Before + (from - block.First);
-        kept.Count += to - from;
-      }
+      if (BeginsWith(prefix, block.Steps)) return table_->WalksAfter(prefix);
+      if (BeginsWith(block.Steps, prefix)) walks += block.Count;
     }
-    return kept;
+    return walks;
+  }
+
+  std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const override {
+    for (const TBlock& block : blocks_) {
+      if (!BeginsWith(walk, block.Steps)) continue;
+      const std::optional<TWalkCount> line = table_->LineOf(walk);
+      if (!line) return std::nullopt;
+      return TWalkCount(block.Before + (*line - block.First));
+    }
+    return std::nullopt;
   }
 
   TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
@@ -135,9 +140,40 @@ class TWalksBeginningWith final : public TWalkTable {
 
 }  // namespace
 
+TWalksBeginning WalksBeginning(const TWalkTable& table, const TGraphStore& store,
+                               TSolveMethod method, TRouteEnds ends, const TWalkSteps& steps) {
+  // The walks before them are those that begin with an earlier start or, at some step,
+  // with an earlier connection: the search takes both in ascending order.
+  TWalksBeginning walks;
+  TWalkRules walk(store, method, ends);
+  for (const std::int32_t start : walk.Next()) {
+    if (start == steps.Start) break;
+    walks.First += table.WalksAfter({start, {}});
+  }
+  if (walk.StartFault(steps.Start) != TStepFault::None) return walks;
+  walk.Start(steps.Start);
+  TWalkSteps sibling{steps.Start, {}};
+  for (const std::int32_t taken : steps.Connections) {
+    if (walk.StepFault(taken) != TStepFault::None) return walks;
+    for (const std::int32_t connection : walk.Next()) {
+      if (connection == taken) break;
+      sibling.Connections.push_back(connection);
+      walks.First += table.WalksAfter(sibling);
+      sibling.Connections.pop_back();
+    }
+    walk.Take(taken);
+    sibling.Connections.push_back(taken);
+  }
+  walks.Count = table.WalksAfter(steps);
+  return walks;
+}
+
 std::shared_ptr<const TWalkTable> WalksBeginningWith(std::shared_ptr<const TWalkTable> table,
+                                                     const TGraphStore& store,
+                                                     TSolveMethod method, TRouteEnds ends,
                                                      std::vector<TWalkSteps> beginnings) {
-  return std::make_shared<TWalksBeginningWith>(std::move(table), std::move(beginnings));
+  return std::make_shared<TWalksBeginningWith>(std::move(table), store, method, ends,
+                                               std::move(beginnings));
 }
 
 }  // namespace kantenfuchs

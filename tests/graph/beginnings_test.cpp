@@ -127,8 +127,9 @@ TEST(Beginnings, TablesCountAndNumberTheWalksThatBeginAlike) {
           const auto count = std::count_if(walks.begin(), walks.end(), [&](const TWalkSteps& w) {
             return BeginsWith(w, beginning);
           });
-          const TWalksBeginning found = table->Beginning(beginning);
+          const TWalksBeginning found = WalksBeginning(*table, store, method, ends, beginning);
           EXPECT_EQ(found.Count, CountOfSize(static_cast<std::size_t>(count)));
+          EXPECT_EQ(table->WalksAfter(beginning), found.Count);
           if (count > 0) {
             ++withWalks;
             EXPECT_EQ(found.First, CountOfSize(static_cast<std::size_t>(first - walks.begin())));
@@ -136,7 +137,8 @@ TEST(Beginnings, TablesCountAndNumberTheWalksThatBeginAlike) {
         }
       }
       for (std::size_t line = 0; line < walks.size(); ++line) {
-        const TWalksBeginning found = table->Beginning(walks[line]);
+        EXPECT_EQ(table->LineOf(walks[line]), CountOfSize(line)) << Text(walks[line]);
+        const TWalksBeginning found = WalksBeginning(*table, store, method, ends, walks[line]);
         EXPECT_EQ(found.First, CountOfSize(line)) << Text(walks[line]);
         EXPECT_EQ(found.Count, 1);
       }
@@ -228,7 +230,7 @@ TEST(Beginnings, ATableOfTheWalksKeptIsATableOfItsOwn) {
       }
       if (keptWalks.empty()) continue;
       ++compared;
-      const auto table = WalksBeginningWith(BuildWalkTable(store, method, {}, {}), kept);
+      const auto table = WalksBeginningWith(BuildWalkTable(store, method, {}, {}), store, method, {}, kept);
       ASSERT_EQ(table->Count(), CountOfSize(keptWalks.size()));
       std::vector<std::int32_t> starts;
       for (const TWalkSteps& walk : keptWalks) {
@@ -239,9 +241,8 @@ TEST(Beginnings, ATableOfTheWalksKeptIsATableOfItsOwn) {
         TTableWalk walk;
         table->Walk(CountOfSize(line), walk);
         EXPECT_EQ((TWalkSteps{walk.Points[0], walk.Connections}), keptWalks[line]);
-        const TWalksBeginning found = table->Beginning(keptWalks[line]);
-        EXPECT_EQ(found.First, CountOfSize(line));
-        EXPECT_EQ(found.Count, 1);
+        EXPECT_EQ(table->LineOf(keptWalks[line]), CountOfSize(line));
+        EXPECT_EQ(table->WalksAfter(keptWalks[line]), 1);
       }
       const std::size_t from = random() % keptWalks.size();
       std::vector<TWalkSteps> listed;
@@ -260,10 +261,11 @@ TEST(Beginnings, ATableOfTheWalksKeptIsATableOfItsOwn) {
                                         [&](const TWalkSteps& w) { return BeginsWith(w, beginning); });
         const auto count = std::count_if(keptWalks.begin(), keptWalks.end(),
                                          [&](const TWalkSteps& w) { return BeginsWith(w, beginning); });
-        const TWalksBeginning found = table->Beginning(beginning);
-        EXPECT_EQ(found.Count, CountOfSize(static_cast<std::size_t>(count))) << Text(beginning);
+        EXPECT_EQ(table->WalksAfter(beginning), CountOfSize(static_cast<std::size_t>(count)))
+            << Text(beginning);
         if (count > 0) {
-          EXPECT_EQ(found.First, CountOfSize(static_cast<std::size_t>(first - keptWalks.begin())));
+          EXPECT_EQ(table->LineOf(*first),
+                    CountOfSize(static_cast<std::size_t>(first - keptWalks.begin())));
         }
       }
     }

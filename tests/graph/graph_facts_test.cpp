@@ -399,8 +399,10 @@ TEST(GraphFacts, EveryCountMakeUpHoldsForTheWalksFound) {
       if (walks.empty()) continue;
       const bool listed = e.Text.find(" = 2 · ") != std::string::npos;
       SCOPED_TRACE(e.Text);
+      std::set<std::pair<std::int32_t, std::vector<std::int32_t>>> everyWalk;
+      for (const TWalkSteps& walk : walks) everyWalk.emplace(walk.Start, walk.Connections);
       const auto inList = [&](const TWalkSteps& walk) {
-        return std::find(walks.begin(), walks.end(), walk) != walks.end();
+        return everyWalk.count({walk.Start, walk.Connections}) > 0;
       };
       const auto startingAt = [&](std::int32_t point) {
         return static_cast<unsigned long>(std::count_if(
@@ -433,8 +435,8 @@ TEST(GraphFacts, EveryCountMakeUpHoldsForTheWalksFound) {
                 turned.Connections.push_back(walks[i].Connections[(k + j) % m]);
               }
               EXPECT_TRUE(inList(turned));
-              EXPECT_TRUE(inList(Reversed(points[i], walks[i].Connections)));
             }
+            EXPECT_TRUE(inList(Reversed(points[i], walks[i].Connections)));
           }
           for (std::int32_t p = 0; p < static_cast<std::int32_t>(store.Points.size()); ++p) {
             EXPECT_EQ(startingAt(p) * 2 * m,

@@ -157,7 +157,9 @@ TEST_P(TracedWalk, CountsReasonsAndTheLineAsTheListingHasThem) {
     for (std::size_t taken = c.Connections.size() + 1;; --taken) {
       SCOPED_TRACE("after " + std::to_string(taken) + " steps");
       ExpectAheadAsListed(traced, walks, counted);
-      if (traced.Ahead().Exact) EXPECT_EQ(traced.Ahead().Count, c.Counts[taken]);
+      if (traced.Ahead().Exact) {
+        EXPECT_EQ(traced.Ahead().Count, c.Counts[taken]);
+      }
       // Only a table finds a walk through every point dead where the shape tells nothing.
       const bool deadYet = c.DeadEndStep && *c.DeadEndStep < taken &&
                            (counted || c.DeadEndKind != TDeadEndKind::TriedAll);
@@ -165,7 +167,9 @@ TEST_P(TracedWalk, CountsReasonsAndTheLineAsTheListingHasThem) {
       if (deadYet) {
         EXPECT_EQ(traced.DeadEnd()->Step, *c.DeadEndStep);
         EXPECT_EQ(traced.DeadEnd()->Reason.Kind, c.DeadEndKind);
-        if (!c.DeadEndText.empty()) EXPECT_EQ(traced.DeadEnd()->Reason.Text, c.DeadEndText);
+        if (!c.DeadEndText.empty()) {
+          EXPECT_EQ(traced.DeadEnd()->Reason.Text, c.DeadEndText);
+        }
         EXPECT_TRUE(traced.Ahead().None());
       }
       if (taken == c.Connections.size() + 1 && c.Line && counted) {
@@ -180,7 +184,9 @@ TEST_P(TracedWalk, CountsReasonsAndTheLineAsTheListingHasThem) {
     }
     EXPECT_FALSE(traced.Walk().Started());
     ASSERT_TRUE(traced.All().Exact || !counted);
-    if (traced.All().Exact) EXPECT_EQ(traced.All().Count, c.Counts[0]);
+    if (traced.All().Exact) {
+      EXPECT_EQ(traced.All().Count, c.Counts[0]);
+    }
   }
   EXPECT_EQ(c.Counts[0], walks.size());
 }
@@ -276,7 +282,9 @@ TEST_P(StepFaults, AStepThatBreaksTheRulesIsRefusedWithItsReason) {
   const TFaultCase& c = GetParam();
   const TGraphStore store = c.Graph();
   TTracedWalk traced(store, c.Method, c.Ends, {BuildWalkTable(store, c.Method, c.Ends, {})});
-  if (c.Start >= 0) ASSERT_EQ(traced.Start(c.Start), TStepFault::None);
+  if (c.Start >= 0) {
+    ASSERT_EQ(traced.Start(c.Start), TStepFault::None);
+  }
   for (const std::int32_t connection : c.Taken) ASSERT_EQ(traced.Take(connection), TStepFault::None);
   const TWalkSteps before = traced.Walk().Steps();
   const TWalkCount ahead = traced.Ahead().Count;

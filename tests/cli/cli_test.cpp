@@ -10,49 +10,11 @@
 #include <set>
 #include <sstream>
 
+#include "solver_run.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {
 namespace {
-
-struct TRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-/// Runs kantenfuchs-solve with `arguments` (already quoted for the shell) and `input`
-/// on standard input.
-TRun RunSolver(const std::string& arguments, const std::string& input = "") {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("kantenfuchs-cli-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "in", std::ios::binary) << input;
-  // Output beyond 128 MiB (blocks of 512 bytes) ends the program (SIGXFSZ) and fails the
-  // test, where a fault that lists without end would otherwise fill the disk.
-  const std::string command = "ulimit -f 262144; " + std::string(KANTENFUCHS_SOLVE) + " " +
-                              arguments + " <" + (dir / "in").string() + " >" +
-                              (dir / "out").string() + " 2>" + (dir / "err").string();
-  const int raw = std::system(command.c_str());
-  TRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFile(dir / "out");
-  run.err = ReadFile(dir / "err");
-  std::filesystem::remove_all(dir);
-  return run;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
 
 /// The graph text of the complete graph on ten points with every connection `copies` times.
 std::string CompleteGraph(int copies) {

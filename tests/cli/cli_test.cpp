@@ -497,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FileAndHouse", "--house -", "", "not both"},
         ErrorCase{"WriteWithASolveOption", "--write text --house --json", "",
                   "kantenfuchs-solve: --write runs no search: leave out --method, --summary, "
-                  "--line, --lines, --json and --explain\n"},
+                  "--line, --lines, --json, --explain, --prefix and --rank\n"},
         ErrorCase{"WriteWithExplain", "--write text --house --explain", "",
                   "--write runs no search"},
         ErrorCase{"WriteWithLines", "--write text --house --lines 0:1", "",

@@ -234,8 +234,8 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
         "--estimate prints only the number of walks: leave out --summary, --line, --lines and "
         "--explain");
   }
-  if (options.Rank && (options.Summary || options.Lines || options.Explain || options.Prefix ||
-                       options.Estimate)) {
+  if (options.Rank &&
+      (options.Summary || options.Lines || options.Explain || options.Prefix || options.Estimate)) {
     return OneLineUsageError(
         "--rank prints only a line number: leave out --summary, --line, --lines, --explain, "
         "--prefix and --estimate");

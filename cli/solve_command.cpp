@@ -181,9 +181,9 @@ class TAnswer {
   std::optional<std::vector<TGivenStep>> GivenSteps(std::string_view option,
                                                     const std::string& text) {
     std::string error;
-    std::optional<std::vector<TGivenStep>> given =
-        option == "--rank" && IsRouteText(text) ? ReadRouteText(text, store_, error)
-                                                : ReadSteps(text, store_, error);
+    std::optional<std::vector<TGivenStep>> given = option == "--rank" && IsRouteText(text)
+                                                       ? ReadRouteText(text, store_, error)
+                                                       : ReadSteps(text, store_, error);
     if (!given) out_.Tell("kantenfuchs-solve: " + std::string(option) + ": " + error);
     return given;
   }
@@ -217,8 +217,9 @@ class TAnswer {
     if (!given) return 2;
     TRankOfWalk rank;
     try {
-      rank = RankOfWalk(store_, options_.Method, Ends(), *given,
-                        [this] { StopWhenInterrupted(); }, MachineWalkTableBytes());
+      rank = RankOfWalk(
+          store_, options_.Method, Ends(), *given, [this] { StopWhenInterrupted(); },
+          MachineWalkTableBytes());
     } catch (const TStopped&) {
       out_.Tell("kantenfuchs-solve: interrupted");
       return 130;

@@ -68,7 +68,7 @@ std::optional<TGivenStep> ReadStep(std::string_view text, const TGraphStore& sto
 /// The items of `text` between `separator`s, each read by `read`.
 template <class F>
 std::optional<std::vector<TGivenStep>> ReadItems(std::string_view text, std::string_view separator,
-                                                F read) {
+                                                 F read) {
   std::vector<TGivenStep> steps;
   for (;;) {
     const std::size_t at = text.find(separator);
@@ -167,9 +167,8 @@ class TUnfolder {
 }  // namespace
 
 std::optional<std::vector<TGivenStep>> ReadSteps(std::string_view text, const TGraphStore& store,
-                                                std::string& error) {
-  return ReadItems(text, ",",
-                   [&](std::string_view item) { return ReadStep(item, store, error); });
+                                                 std::string& error) {
+  return ReadItems(text, ",", [&](std::string_view item) { return ReadStep(item, store, error); });
 }
 
 bool IsRouteText(std::string_view text) {
@@ -177,7 +176,7 @@ bool IsRouteText(std::string_view text) {
 }
 
 std::optional<std::vector<TGivenStep>> ReadRouteText(std::string_view text,
-                                                    const TGraphStore& store, std::string& error) {
+                                                     const TGraphStore& store, std::string& error) {
   if (!IsRouteText(text)) {
     error = "a route text begins with Start=>, not '" + std::string(text) + "'";
     return std::nullopt;

@@ -27,11 +27,11 @@ struct TGivenStep {
 /// a leading '#'. Returns nothing and sets `error` to a one-line reason where an item names
 /// no point or connection of `store`. A name wins over a number.
 std::optional<std::vector<TGivenStep>> ReadSteps(std::string_view text, const TGraphStore& store,
-                                                std::string& error);
+                                                 std::string& error);
 
 /// "Start=>1=>3=>4", a solution line's route text: its points by name.
 std::optional<std::vector<TGivenStep>> ReadRouteText(std::string_view text,
-                                                    const TGraphStore& store, std::string& error);
+                                                     const TGraphStore& store, std::string& error);
 
 /// Whether `text` is given as a route text rather than as steps.
 bool IsRouteText(std::string_view text);

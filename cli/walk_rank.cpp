@@ -23,8 +23,8 @@ std::optional<TWalkCount> LineBySearch(const TGraphStore& store, TSolveMethod me
       method,
       [&walk](std::uint64_t number, const TWalk& found) {
         if (found.PointIndices[0] == walk.Start &&
-            std::equal(found.Connections.begin(), found.Connections.end(),
-                       walk.Connections.begin(), walk.Connections.end())) {
+            std::equal(found.Connections.begin(), found.Connections.end(), walk.Connections.begin(),
+                       walk.Connections.end())) {
           throw TFound{number};
         }
       },
@@ -84,8 +84,8 @@ TRankOfWalk RankOfWalk(const TGraphStore& store, TSolveMethod method, TRouteEnds
   const std::shared_ptr<const TWalkTable> table =
       BuildWalkTable(store, method, ends, heartbeat, tableBytes);
   rank.Walk = unfolded.Walks[static_cast<std::size_t>(whole - unfolded.Complete.begin())];
-  rank.Line = table ? table->LineOf(rank.Walk)
-                    : LineBySearch(store, method, ends, rank.Walk, heartbeat);
+  rank.Line =
+      table ? table->LineOf(rank.Walk) : LineBySearch(store, method, ends, rank.Walk, heartbeat);
   return rank;
 }
 

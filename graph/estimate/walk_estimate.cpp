@@ -390,7 +390,8 @@ std::optional<TWalkEstimate> EstimateBelow(const TGraphStore& store, TSolveMetho
       (!IsPointIndex(store, ends.From) || !IsPointIndex(store, ends.To))) {
     return std::nullopt;
   }
-  if (beginning != nullptr && CheckSteps(store, method, ends, *beginning).Fault != TStepFault::None) {
+  if (beginning != nullptr &&
+      CheckSteps(store, method, ends, *beginning).Fault != TStepFault::None) {
     return std::nullopt;
   }
   probes = std::max<std::uint64_t>(probes, 2);

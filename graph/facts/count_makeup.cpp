@@ -33,11 +33,11 @@ std::string CountMakeup(const TGraphStore& store, const TExplanation& explanatio
       // the connections of a walk are different from one another.
       const TWalkCount each = CountOf(store.Connections.size()) * 2;
       if (count % each != 0) return {};
-      return Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Jeder Rundweg kann mit jeder seiner %2 Verbindungen "
-                                       "beginnen, in beide Richtungen: %1 = 2 · %2 · %3.")),
-                  {CountText(count), std::to_string(store.Connections.size()),
-                   CountText(count / each)});
+      return Fill(
+          Say(lookup, CoreText("kantenfuchs::Core",
+                               "Jeder Rundweg kann mit jeder seiner %2 Verbindungen "
+                               "beginnen, in beide Richtungen: %1 = 2 · %2 · %3.")),
+          {CountText(count), std::to_string(store.Connections.size()), CountText(count / each)});
     }
     case TReasonKind::EndsAtLeaves:
     case TReasonKind::WalksFound: {

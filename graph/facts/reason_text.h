@@ -31,6 +31,7 @@ std::string Names(const TGraphStore& store, const std::vector<std::int32_t>& poi
                   const TTextLookup& lookup);
 
 /// "{A, B}; {C, D}": the names of the points of each part.
-std::string PartsText(const TGraphStore& store, const std::vector<std::vector<std::int32_t>>& parts);
+std::string PartsText(const TGraphStore& store,
+                      const std::vector<std::vector<std::int32_t>>& parts);
 
 }  // namespace kantenfuchs::reason_text

@@ -49,9 +49,8 @@ std::optional<TDeadEnd> EdgeWalkDeadEnd(const TGraphStore& store, const TWalkRul
   const TGraphFacts facts = FactsOf(rest);
   const std::int32_t here = walk.Current();
   TDeadEnd end;
-  end.Parts = PartsOf(facts, [&](std::int32_t p) {
-    return facts.Degrees[static_cast<std::size_t>(p)] > 0;
-  });
+  end.Parts = PartsOf(
+      facts, [&](std::int32_t p) { return facts.Degrees[static_cast<std::size_t>(p)] > 0; });
   if (facts.Degrees[static_cast<std::size_t>(here)] == 0) {
     end.Kind = TDeadEndKind::NoConnectionLeft;
     end.Points = {here};
@@ -144,12 +143,12 @@ std::optional<TDeadEnd> PointWalkDeadEnd(const TGraphStore& store, const TWalkRu
   end.Parts = PartsOf(FactsOf(among), unvisited);
   if (end.Parts.size() > 1) {
     end.Kind = TDeadEndKind::RestSplit;
-    end.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                         "Sackgasse: Die unbesuchten Punkte zerfallen in %1 "
-                                         "Teile (%2). Von %3 aus kommt ein Weg nur in einen "
-                                         "davon und von dort in keinen anderen.")),
-                    {std::to_string(end.Parts.size()), PartsText(store, end.Parts),
-                     NameOf(store, here)});
+    end.Text =
+        Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                  "Sackgasse: Die unbesuchten Punkte zerfallen in %1 "
+                                  "Teile (%2). Von %3 aus kommt ein Weg nur in einen "
+                                  "davon und von dort in keinen anderen.")),
+             {std::to_string(end.Parts.size()), PartsText(store, end.Parts), NameOf(store, here)});
     return end;
   }
   end.Parts.clear();
@@ -208,15 +207,20 @@ TDeadEnd TriedEveryWay(const TTextLookup& lookup) {
 }
 
 std::string StepFaultText(const TGraphStore& store, const TWalkRules& walk, TStepFault fault,
-                          std::int32_t point, std::int32_t connection,
-                          const TTextLookup& lookup) {
+                          std::int32_t point, std::int32_t connection, const TTextLookup& lookup) {
   const auto say = [&](const char* text, std::initializer_list<std::string> arguments) {
     return Fill(Say(lookup, text), arguments);
   };
   const std::string number = std::to_string(connection);
+  // Names only of points of the graph, whatever a caller passes.
+  const auto name = [&](std::int32_t p) {
+    return IsPointIndex(store, p) ? NameOf(store, p) : std::to_string(p);
+  };
   switch (fault) {
     case TStepFault::None:
       return {};
+    case TStepFault::NotStarted:
+      return Say(lookup, CoreText("kantenfuchs::Core", "Der Weg hat noch keinen Start."));
     case TStepFault::NotAPoint:
       return say(CoreText("kantenfuchs::Core", "%1 ist kein Punkt des Graphen."),
                  {std::to_string(point)});
@@ -227,21 +231,21 @@ std::string StepFaultText(const TGraphStore& store, const TWalkRules& walk, TSte
       return say(CoreText("kantenfuchs::Core", "%1 ist keine Verbindung des Graphen."), {number});
     case TStepFault::NotAtThePoint:
       return say(CoreText("kantenfuchs::Core", "Verbindung %1 führt nicht von %2 weg."),
-                 {number, NameOf(store, walk.Current())});
+                 {number, name(walk.Current())});
     case TStepFault::ConnectionUsed:
       return say(CoreText("kantenfuchs::Core", "Verbindung %1 ist schon gegangen."), {number});
     case TStepFault::PointVisited:
       return say(CoreText("kantenfuchs::Core", "%1 ist schon besucht."),
-                 {NameOf(store, connection >= 0 ? walk.FarEnd(connection) : point)});
+                 {name(connection >= 0 ? walk.FarEnd(connection) : point)});
     case TStepFault::RouteEnded:
       return say(CoreText("kantenfuchs::Core", "Der Weg ist an %1 schon am Ziel."),
-                 {NameOf(store, walk.Current())});
+                 {name(walk.Current())});
     case TStepFault::NoConnectionTo:
       return say(CoreText("kantenfuchs::Core", "Keine Verbindung führt von %1 zu %2."),
-                 {NameOf(store, walk.Current()), NameOf(store, point)});
+                 {name(walk.Current()), name(point)});
     case TStepFault::NoFreeConnectionTo:
       return say(CoreText("kantenfuchs::Core", "Jede Verbindung von %1 zu %2 ist schon gegangen."),
-                 {NameOf(store, walk.Current()), NameOf(store, point)});
+                 {name(walk.Current()), name(point)});
   }
   return {};
 }

@@ -34,7 +34,7 @@ enum class TDeadEndKind {
 /// A walk under way that can no longer be finished, and why.
 struct TDeadEnd {
   TDeadEndKind Kind = TDeadEndKind::TriedAll;
-  std::vector<std::int32_t> Points;               ///< the points the reason names
+  std::vector<std::int32_t> Points;              ///< the points the reason names
   std::vector<std::vector<std::int32_t>> Parts;  ///< the parts it names, by their points
   std::string Text;
 };

@@ -56,9 +56,9 @@ TTracedWalk::TTracedWalk(const TGraphStore& store, TSolveMethod method, TRouteEn
 }
 
 TStepFault TTracedWalk::Start(std::int32_t point) {
-  if (rules_.Started()) return TStepFault::None;
   const TStepFault fault = rules_.StartFault(point);
   if (fault != TStepFault::None) return fault;
+  Clear();
   TWalksAhead ahead;
   for (const TNextStep& next : Next()) {
     if (next.Point == point) ahead = next.Ahead;
@@ -69,7 +69,6 @@ TStepFault TTracedWalk::Start(std::int32_t point) {
 }
 
 TStepFault TTracedWalk::Take(std::int32_t connection) {
-  if (!rules_.Started()) return TStepFault::None;
   const TStepFault fault = rules_.StepFault(connection);
   if (fault != TStepFault::None) return fault;
   TWalksAhead ahead;
@@ -107,9 +106,9 @@ TWalksAhead TTracedWalk::AheadHere() const {
   if (counting_.Table) return Exactly(counting_.Table->WalksAfter(rules_.Steps()));
   if (rules_.Complete()) return Exactly(1);
   if (DeadEndOf(store_, rules_)) return Exactly(0);
-  return Estimated(EstimateWalksAfter(store_, method_, ends_, rules_.Steps(), counting_.Probes,
-                                      counting_.Seed)
-                       .value_or(TWalkEstimate{}));
+  return Estimated(
+      EstimateWalksAfter(store_, method_, ends_, rules_.Steps(), counting_.Probes, counting_.Seed)
+          .value_or(TWalkEstimate{}));
 }
 
 void TTracedWalk::Arrive(TWalksAhead ahead) {
@@ -122,7 +121,8 @@ void TTracedWalk::Arrive(TWalksAhead ahead) {
     state.DeadEnd = DeadEndOf(store_, rules_, lookup_);
     // Only for walks through every point can a table find none where the shape proves
     // nothing; for the others Euler's rule and reachability always tell.
-    if (!state.DeadEnd && method_ == TSolveMethod::AllPoints) state.DeadEnd = TriedEveryWay(lookup_);
+    if (!state.DeadEnd && method_ == TSolveMethod::AllPoints)
+      state.DeadEnd = TriedEveryWay(lookup_);
   }
   if (counting_.Table) state.Line = counting_.Table->LineOf(rules_.Steps());
   for (const std::int32_t next : rules_.Next()) {

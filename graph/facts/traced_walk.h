@@ -58,15 +58,15 @@ class TTracedWalk {
   /// A walk of `method` on `store`, which the solve must not refuse (for routes between
   /// `ends`, both points), not yet started. Keeps a copy of the graph; reasons are German,
   /// or built from the texts `lookup` gives.
-  TTracedWalk(const TGraphStore& store, TSolveMethod method, TRouteEnds ends,
-              TCounting counting, TTextLookup lookup = {});
+  TTracedWalk(const TGraphStore& store, TSolveMethod method, TRouteEnds ends, TCounting counting,
+              TTextLookup lookup = {});
 
-  /// Starts at `point`, before any start; returns why not where the rules forbid it, and
-  /// then changes nothing.
+  /// Starts at `point`, clearing the walk traced so far; returns why not where the rules
+  /// forbid it, and then changes nothing.
   TStepFault Start(std::int32_t point);
-  /// Goes on over `connection`, once started; returns why not where the rules forbid it,
-  /// and then changes nothing. A step after which no walk can be finished is taken all
-  /// the same.
+  /// Goes on over `connection`; returns why not where the rules forbid it (before the
+  /// start too), and then changes nothing. A step after which no walk can be finished is
+  /// taken all the same.
   TStepFault Take(std::int32_t connection);
   /// Takes the last step back, or the start where no step is left.
   void Back();

@@ -19,6 +19,7 @@ TStepFault TWalkRules::StartFault(std::int32_t point) const {
 }
 
 TStepFault TWalkRules::StepFault(std::int32_t connection) const {
+  if (!Started()) return TStepFault::NotStarted;
   if (connection < 0 || connection >= ConnectionCount()) return TStepFault::NotAConnection;
   if (method_ == TSolveMethod::ShortestRoute && Current() == route_.To) {
     return TStepFault::RouteEnded;
@@ -32,6 +33,8 @@ TStepFault TWalkRules::StepFault(std::int32_t connection) const {
 }
 
 TStepFault TWalkRules::StepToFault(std::int32_t point) const {
+  if (!Started()) return TStepFault::NotStarted;
+  if (point < 0 || point >= PointCount()) return TStepFault::NotAPoint;
   if (method_ == TSolveMethod::ShortestRoute && Current() == route_.To) {
     return TStepFault::RouteEnded;
   }

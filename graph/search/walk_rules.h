@@ -18,6 +18,7 @@ namespace kantenfuchs {
 /// Why a start or a step breaks the rules of the method.
 enum class TStepFault {
   None,                ///< it keeps them
+  NotStarted,          ///< a step before the start
   NotAPoint,           ///< the start is no point of the graph
   NotTheRouteStart,    ///< a route starts at a, and only there
   NotAConnection,      ///< the number is no connection of the graph
@@ -83,7 +84,7 @@ class TWalkRules {
   std::vector<std::pair<std::int32_t, std::int32_t>> ends_;  ///< per connection
   TWalkSteps steps_;
   std::vector<std::int32_t> points_;
-  std::vector<bool> used_;           ///< per connection
+  std::vector<bool> used_;            ///< per connection
   std::vector<std::int32_t> visits_;  ///< per point, how often the walk has been there
   std::size_t usedCount_ = 0;
   std::int32_t visitedCount_ = 0;  ///< points visited at least once

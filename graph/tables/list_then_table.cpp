@@ -29,9 +29,7 @@ class TTableTryingView final : public TResultView {
   TTextField& Edit9() override { return view_.Edit9(); }
   bool MethodSelected(TSolveMethod method) const override { return view_.MethodSelected(method); }
   TRouteEnds RouteEnds() const override { return view_.RouteEnds(); }
-  std::optional<std::vector<TWalkSteps>> Beginnings() const override {
-    return view_.Beginnings();
-  }
+  std::optional<std::vector<TWalkSteps>> Beginnings() const override { return view_.Beginnings(); }
   void ShowMessage(std::string_view text) override { view_.ShowMessage(text); }
   std::size_t WalkTableBytes() const override { return view_.WalkTableBytes(); }
   std::size_t QuickWalkTableBytes() const override { return view_.QuickWalkTableBytes(); }
@@ -45,7 +43,8 @@ class TTableTryingView final : public TResultView {
     view_.ShowReportedSoFar();
     std::shared_ptr<const TWalkTable> table = BuildWalkTable(
         graph_, method_, ends_, [this] { view_.Heartbeat(); }, view_.WalkTableBytes());
-    if (table && beginnings_) table = WalksBeginningWith(std::move(table), graph_, method_, ends_, *beginnings_);
+    if (table && beginnings_)
+      table = WalksBeginningWith(std::move(table), graph_, method_, ends_, *beginnings_);
     if (table) throw TTableBuilt{std::move(table)};
     view_.TableDidNotFit();
   }

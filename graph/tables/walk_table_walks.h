@@ -446,18 +446,20 @@ class TTableAnswers : public TWalkTable {
     typename TTable::TWalker walker(Table());
     TWalkCount below;
     TWalkCount before;
-    FollowSteps(walker, prefix, before, [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
-      below = walker.Cells().Value(walker.Cell(node));
-    });
+    FollowSteps(walker, prefix, before,
+                [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
+                  below = walker.Cells().Value(walker.Cell(node));
+                });
     return below;
   }
   std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const override {
     typename TTable::TWalker walker(Table());
     std::optional<TWalkCount> line;
     TWalkCount before;
-    FollowSteps(walker, walk, before, [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
-      if (walker.Complete(node)) line = before;
-    });
+    FollowSteps(walker, walk, before,
+                [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
+                  if (walker.Complete(node)) line = before;
+                });
     return line;
   }
   TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,

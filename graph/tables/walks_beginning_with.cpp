@@ -16,13 +16,84 @@ bool BeginsWith(const TWalkSteps& steps, const TWalkSteps& prefix) {
                     steps.Connections.begin());
 }
 
+/// Finds where the walks that begin with given steps stand in a table's list. The walks
+/// before them are those that begin with an earlier start or, at some step, with an
+/// earlier connection: the search takes both in ascending order. For step sequences asked
+/// for in search order, what one shares with the one before is not counted again.
+class TBeginningPlaces {
+ public:
+  TBeginningPlaces(const TWalkTable& table, const TGraphStore& store, TSolveMethod method,
+                   TRouteEnds ends)
+      : table_(table), walk_(store, method, ends) {}
+
+  TWalksBeginning Find(const TWalkSteps& steps) {
+    // before_[0] counts the walks before the start, before_[i + 1] those before the state
+    // after connection i, of the steps asked for last (last_).
+    std::size_t kept = 0;
+    if (!before_.empty() && last_.Start == steps.Start) {
+      kept = 1;
+      while (kept < before_.size() && kept - 1 < steps.Connections.size() &&
+             last_.Connections[kept - 1] == steps.Connections[kept - 1]) {
+        ++kept;
+      }
+    }
+    before_.resize(kept);
+    last_ = {steps.Start, {}};
+    while (walk_.Started()) walk_.Back();
+    TWalksBeginning walks;
+    if (before_.empty()) {
+      before_.push_back(0);
+      for (const std::int32_t start : walk_.Next()) {
+        if (start == steps.Start) break;
+        before_[0] += table_.WalksAfter({start, {}});
+      }
+    }
+    walks.First = before_[0];
+    if (walk_.StartFault(steps.Start) != TStepFault::None) return Unusable(walks);
+    walk_.Start(steps.Start);
+    for (std::size_t i = 0; i < steps.Connections.size(); ++i) {
+      const std::int32_t taken = steps.Connections[i];
+      if (walk_.StepFault(taken) != TStepFault::None) return Unusable(walks);
+      if (i + 1 >= before_.size()) {
+        TWalkCount before = before_.back();
+        TWalkSteps sibling = walk_.Steps();
+        for (const std::int32_t connection : walk_.Next()) {
+          if (connection == taken) break;
+          sibling.Connections.push_back(connection);
+          before += table_.WalksAfter(sibling);
+          sibling.Connections.pop_back();
+        }
+        before_.push_back(std::move(before));
+      }
+      walks.First = before_[i + 1];
+      walk_.Take(taken);
+      last_.Connections.push_back(taken);
+    }
+    walks.Count = table_.WalksAfter(steps);
+    return walks;
+  }
+
+ private:
+  /// Steps that break the rules: none begins so, and nothing is kept for the next.
+  TWalksBeginning Unusable(const TWalksBeginning& walks) {
+    before_.clear();
+    return walks;
+  }
+
+  const TWalkTable& table_;
+  TWalkRules walk_;
+  TWalkSteps last_;
+  std::vector<TWalkCount> before_;
+};
+
 class TWalksBeginningWith final : public TWalkTable {
  public:
   TWalksBeginningWith(std::shared_ptr<const TWalkTable> table, const TGraphStore& store,
                       TSolveMethod method, TRouteEnds ends, std::vector<TWalkSteps> beginnings)
       : table_(std::move(table)) {
+    TBeginningPlaces places(*table_, store, method, ends);
     for (TWalkSteps& steps : beginnings) {
-      const TWalksBeginning walks = WalksBeginning(*table_, store, method, ends, steps);
+      const TWalksBeginning walks = places.Find(steps);
       if (walks.Count == 0) continue;
       blocks_.push_back({std::move(steps), walks.First, walks.Count, count_});
       count_ += walks.Count;
@@ -142,35 +213,12 @@ class TWalksBeginningWith final : public TWalkTable {
 
 TWalksBeginning WalksBeginning(const TWalkTable& table, const TGraphStore& store,
                                TSolveMethod method, TRouteEnds ends, const TWalkSteps& steps) {
-  // The walks before them are those that begin with an earlier start or, at some step,
-  // with an earlier connection: the search takes both in ascending order.
-  TWalksBeginning walks;
-  TWalkRules walk(store, method, ends);
-  for (const std::int32_t start : walk.Next()) {
-    if (start == steps.Start) break;
-    walks.First += table.WalksAfter({start, {}});
-  }
-  if (walk.StartFault(steps.Start) != TStepFault::None) return walks;
-  walk.Start(steps.Start);
-  TWalkSteps sibling{steps.Start, {}};
-  for (const std::int32_t taken : steps.Connections) {
-    if (walk.StepFault(taken) != TStepFault::None) return walks;
-    for (const std::int32_t connection : walk.Next()) {
-      if (connection == taken) break;
-      sibling.Connections.push_back(connection);
-      walks.First += table.WalksAfter(sibling);
-      sibling.Connections.pop_back();
-    }
-    walk.Take(taken);
-    sibling.Connections.push_back(taken);
-  }
-  walks.Count = table.WalksAfter(steps);
-  return walks;
+  return TBeginningPlaces(table, store, method, ends).Find(steps);
 }
 
 std::shared_ptr<const TWalkTable> WalksBeginningWith(std::shared_ptr<const TWalkTable> table,
-                                                     const TGraphStore& store,
-                                                     TSolveMethod method, TRouteEnds ends,
+                                                     const TGraphStore& store, TSolveMethod method,
+                                                     TRouteEnds ends,
                                                      std::vector<TWalkSteps> beginnings) {
   return std::make_shared<TWalksBeginningWith>(std::move(table), store, method, ends,
                                                std::move(beginnings));

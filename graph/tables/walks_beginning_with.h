@@ -30,8 +30,8 @@ TWalksBeginning WalksBeginning(const TWalkTable& table, const TGraphStore& store
 /// search order, each once), numbered from 0 in the order of `table`, as if they were all
 /// the walks there are.
 std::shared_ptr<const TWalkTable> WalksBeginningWith(std::shared_ptr<const TWalkTable> table,
-                                                     const TGraphStore& store,
-                                                     TSolveMethod method, TRouteEnds ends,
+                                                     const TGraphStore& store, TSolveMethod method,
+                                                     TRouteEnds ends,
                                                      std::vector<TWalkSteps> beginnings);
 
 }  // namespace kantenfuchs

@@ -18,16 +18,7 @@ namespace {
 
 /// The graph text of the complete graph on ten points with every connection `copies` times.
 std::string CompleteGraph(int copies) {
-  std::string graph;
-  for (int p = 0; p < 10; ++p) graph += "point " + std::to_string(p) + "\n";
-  for (int copy = 0; copy < copies; ++copy) {
-    for (int a = 0; a < 10; ++a) {
-      for (int b = a + 1; b < 10; ++b) {
-        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
-      }
-    }
-  }
-  return graph;
+  return CompleteGraphText(10, copies);
 }
 
 /// Runs `script` with bash and returns what it prints on standard output.
@@ -856,20 +847,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "give --summary or --line/--lines, not both"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-/// The graph text of the complete graph on `points` points with every connection `copies`
-/// times. On nine points once: 32814722052764467200 edge walks, far too many for a walk table.
-std::string CompleteGraphText(int points, int copies = 1) {
-  std::string graph;
-  for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";
-  for (int copy = 0; copy < copies; ++copy) {
-    for (int a = 0; a < points; ++a) {
-      for (int b = a + 1; b < points; ++b) {
-        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
-      }
-    }
-  }
-  return graph;
-}
 
 struct ExactFigureCase {
   const char* label;

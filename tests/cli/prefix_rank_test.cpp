@@ -92,8 +92,7 @@ TEST(CliPrefix, CountsAndLinesFollowTheFullListingOnRandomGraphs) {
       beginnings.push_back({method == "shortest" ? "0" : std::to_string(random() % points)});
       for (const std::vector<std::string>& beginning : beginnings) {
         SCOPED_TRACE("--prefix " + Joined(beginning, ","));
-        const TRun run =
-            RunSolver(options + " --prefix " + Joined(beginning, ",") + " -", graph);
+        const TRun run = RunSolver(options + " --prefix " + Joined(beginning, ",") + " -", graph);
         if (run.status == 1) {
           // A step to a point that no free connection leads to breaks the rules.
           EXPECT_TRUE(run.err.starts_with("Schritt ")) << run.err;
@@ -148,10 +147,10 @@ TEST(CliPrefix, EveryOutputKeepsOnlyTheWalksThatBeginSo) {
   ASSERT_EQ(from13.size(), 16u);
   const std::vector<std::string> lines = SplitLines(RunSolver("--house --prefix 1,3").out);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 16), from13);
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 16, lines.end()),
-            (std::vector<std::string>{"Möglichkeiten: 16", "Mögliche Startpunkte: 1",
-                                      "Kürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0",
-                                      "Strecke: 8"}));
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin() + 16, lines.end()),
+      (std::vector<std::string>{"Möglichkeiten: 16", "Mögliche Startpunkte: 1",
+                                "Kürzester Weg: Start=>1=>3=>4=>2=>3=>0=>2=>1=>0", "Strecke: 8"}));
   // Connection 4 joins 1 and 3, the only connection between them; no walk starts at 3.
   EXPECT_EQ(RunSolver("--house --prefix '#4' --summary").out,
             RunSolver("--house --prefix 1,3 --summary").out);
@@ -172,24 +171,17 @@ TEST(CliPrefix, EveryOutputKeepsOnlyTheWalksThatBeginSo) {
 // without a walk listed: the complete graph on ten points with every connection tripled
 // has 9! · 3^9 point walks from each point, 7,142,567,040.
 TEST(CliPrefix, TablesAnswerWithoutListing) {
-  std::string graph;
-  for (int p = 0; p < 10; ++p) graph += "point " + std::to_string(p) + "\n";
-  for (int copy = 0; copy < 3; ++copy) {
-    for (int a = 0; a < 10; ++a) {
-      for (int b = a + 1; b < 10; ++b) {
-        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
-      }
-    }
-  }
+  const std::string graph = CompleteGraphText(10, 3);
   const TRun summary = RunSolver("--method points --prefix 9 --summary -", graph);
   EXPECT_EQ(summary.status, 0) << summary.err;
   EXPECT_EQ(SplitLines(summary.out).front(), "Möglichkeiten: 7142567040");
   // The last of them: from 9 down to 0, each step over the last of its three connections.
   const TRun last = RunSolver("--method points --prefix 9 --line 7142567039 -", graph);
   EXPECT_EQ(last.out, "7142567039: Start=>9=>8=>7=>6=>5=>4=>3=>2=>1=>0\n");
-  const TRun rank = RunSolver("--method points --json --rank '#134,#132,#129,#125,#120,#114,"
-                              "#107,#99,#90' -",
-                              graph);
+  const TRun rank = RunSolver(
+      "--method points --json --rank '#134,#132,#129,#125,#120,#114,"
+      "#107,#99,#90' -",
+      graph);
   EXPECT_EQ(rank.status, 0) << rank.err;
   // The last walk from 9 is the last of all 10 · 7142567040.
   EXPECT_EQ(rank.out, "{\"rank\":\"71425670399\"}\n");
@@ -198,19 +190,32 @@ TEST(CliPrefix, TablesAnswerWithoutListing) {
 // Where no table fits (walks over every connection of the complete graph on nine points),
 // the search goes on from the steps given and lists what begins so.
 TEST(CliPrefix, WithoutATableTheSearchGoesOnFromTheSteps) {
-  std::string graph;
-  for (int p = 0; p < 9; ++p) graph += "point " + std::to_string(p) + "\n";
-  for (int a = 0; a < 9; ++a) {
-    for (int b = a + 1; b < 9; ++b) {
-      graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
-    }
-  }
+  const std::string graph = CompleteGraphText(9, 1);
   const TRun run = RunSolver("--prefix 8,7,6,5 --lines 0:1 -", graph);
   EXPECT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(lines[0].starts_with("0: Start=>8=>7=>6=>5=>")) << lines[0];
   EXPECT_TRUE(lines[1].starts_with("1: Start=>8=>7=>6=>5=>")) << lines[1];
+}
+
+// Where no table can be built (point walks on a path of 30 points), --rank counts the
+// walks the search lists before the walk, and --prefix lets it go on from the steps.
+TEST(CliRank, WithoutATableTheSearchCountsTheWalksBefore) {
+  std::string graph;
+  std::vector<std::string> backwards;
+  for (int p = 0; p < 30; ++p) {
+    graph += "point " + std::to_string(p) + "\n";
+    if (p > 0) graph += "connection " + std::to_string(p - 1) + " " + std::to_string(p) + "\n";
+    backwards.insert(backwards.begin(), std::to_string(p));
+  }
+  const std::string text = "Start=>" + Joined(backwards, "=>");
+  const TRun rank = RunSolver("--method points --rank '" + text + "' -", graph);
+  EXPECT_EQ(rank.status, 0) << rank.err;
+  EXPECT_EQ(rank.out, "1: " + text + "\n1\n");
+  const TRun prefix = RunSolver("--method points --prefix 29,28 -", graph);
+  EXPECT_EQ(SplitLines(prefix.out).front(), "0: " + text);
+  EXPECT_EQ(SplitLines(prefix.out)[1], "Möglichkeiten: 1");
 }
 
 struct TErrorCase {

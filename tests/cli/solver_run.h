@@ -52,4 +52,20 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+/// The graph text of the complete graph on `points` points named by their numbers, every
+/// connection `copies` times, copy after copy. On nine points once: 32814722052764467200
+/// edge walks, far too many for a walk table.
+inline std::string CompleteGraphText(int points, int copies = 1) {
+  std::string graph;
+  for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";
+  for (int copy = 0; copy < copies; ++copy) {
+    for (int a = 0; a < points; ++a) {
+      for (int b = a + 1; b < points; ++b) {
+        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
+      }
+    }
+  }
+  return graph;
+}
+
 }  // namespace kantenfuchs

@@ -95,8 +95,8 @@ TEST(Unfold, StandsForEverySequenceInSearchOrder) {
   const std::vector<TGivenStep> there{{false, 0}, {false, 1}, {false, 0}};
   const TUnfolded unfolded = Unfold(three, TSolveMethod::AllEdges, {}, there);
   EXPECT_EQ(unfolded.Walks,
-            (std::vector<TWalkSteps>{{0, {0, 1}}, {0, {0, 2}}, {0, {1, 0}}, {0, {1, 2}},
-                                     {0, {2, 0}}, {0, {2, 1}}}));
+            (std::vector<TWalkSteps>{
+                {0, {0, 1}}, {0, {0, 2}}, {0, {1, 0}}, {0, {1, 2}}, {0, {2, 0}}, {0, {2, 1}}}));
   EXPECT_EQ(unfolded.Complete, std::vector<bool>(6, false));
   EXPECT_EQ(Unfold(three, TSolveMethod::AllEdges, {}, {{true, 1}, {true, 0}}).Walks,
             (std::vector<TWalkSteps>{{0, {1, 0}}, {1, {1, 0}}}));

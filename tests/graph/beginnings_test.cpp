@@ -29,7 +29,8 @@ constexpr TSolveMethod Methods[] = {TSolveMethod::AllEdges, TSolveMethod::AllPoi
 
 /// A random valid multigraph of 2 to `maxPoints` points, with lengths that include 0,
 /// negative ones and ones that wrap.
-TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints, std::uint32_t maxConnections) {
+TGraphStore RandomGraph(std::mt19937& random, std::uint32_t maxPoints,
+                        std::uint32_t maxConnections) {
   const auto points = static_cast<std::int32_t>(2 + random() % (maxPoints - 1));
   const auto count = static_cast<std::int32_t>(1 + random() % maxConnections);
   const std::int32_t lengths[] = {0, 1, 2, 5, -3, 2147483647};
@@ -49,23 +50,8 @@ TRouteEnds RandomEnds(std::mt19937& random, const TGraphStore& store, TSolveMeth
   return {static_cast<std::int32_t>(random() % n), static_cast<std::int32_t>(random() % n)};
 }
 
-/// Every walk the plain search lists, by its start and connections, in order.
-std::vector<TWalkSteps> ListedWalks(const TGraphStore& store, TSolveMethod method,
-                                    TRouteEnds ends) {
-  std::vector<TWalkSteps> walks;
-  testing::ReferenceSearch(
-      store, method,
-      [&](std::span<const std::int32_t> points, std::span<const std::int32_t> connections,
-          std::int64_t) {
-        walks.push_back({points[0], {connections.begin(), connections.end()}});
-      },
-      INT64_MAX, ends);
-  return walks;
-}
-
 bool BeginsWith(const TWalkSteps& walk, const TWalkSteps& beginning) {
-  return walk.Start == beginning.Start &&
-         beginning.Connections.size() <= walk.Connections.size() &&
+  return walk.Start == beginning.Start && beginning.Connections.size() <= walk.Connections.size() &&
          std::equal(beginning.Connections.begin(), beginning.Connections.end(),
                     walk.Connections.begin());
 }
@@ -116,7 +102,7 @@ TEST(Beginnings, TablesCountAndNumberTheWalksThatBeginAlike) {
       const TRouteEnds ends = RandomEnds(random, store, method);
       const auto table = BuildWalkTable(store, method, ends, {});
       ASSERT_TRUE(table);
-      const std::vector<TWalkSteps> walks = ListedWalks(store, method, ends);
+      const std::vector<TWalkSteps> walks = testing::ReferenceWalks(store, method, ends);
       ASSERT_EQ(table->Count(), CountOfSize(walks.size()));
       for (std::size_t length = 0; length <= 3; ++length) {
         for (const TWalkSteps& beginning : EveryBeginning(store, method, ends, length)) {
@@ -192,10 +178,32 @@ TEST(Beginnings, ASolveKeepsOnlyTheWalksThatBeginAlike) {
   EXPECT_GT(compared, 150);
 }
 
-// Steps that break the rules begin no walk: a solve that keeps only them lists none.
+// Steps that break the rules begin no walk: a table counts none and numbers none, and a
+// solve that keeps only them lists none.
 TEST(Beginnings, StepsThatBreakTheRulesKeepNoWalk) {
   TGraphStore house;
   LoadHousePreset(house);
+  struct TBroken {
+    TSolveMethod Method;
+    TRouteEnds Ends;
+    TWalkSteps Steps;
+  };
+  const TBroken broken[] = {
+      {TSolveMethod::AllEdges, {}, {0, {7}}},                 // not at the point reached
+      {TSolveMethod::AllEdges, {}, {0, {0, 0}}},              // a connection twice
+      {TSolveMethod::AllEdges, {}, {5, {}}},                  // no point
+      {TSolveMethod::AllPoints, {}, {0, {0, 3, 1}}},          // back to 0
+      {TSolveMethod::ShortestRoute, {0, 2}, {1, {}}},         // not from a
+      {TSolveMethod::ShortestRoute, {0, 2}, {0, {1, 5}}},     // on past b
+      {TSolveMethod::ShortestRoute, {0, 2}, {0, {1, 6, 7}}},  // on past b, twice
+  };
+  for (const TBroken& b : broken) {
+    SCOPED_TRACE(Text(b.Steps));
+    const auto table = BuildWalkTable(house, b.Method, b.Ends, {});
+    EXPECT_EQ(table->WalksAfter(b.Steps), 0);
+    EXPECT_FALSE(table->LineOf(b.Steps));
+    EXPECT_EQ(WalksBeginning(*table, house, b.Method, b.Ends, b.Steps).Count, 0);
+  }
   for (const testing::TAnswerMode mode : testing::AllAnswerModes) {
     SCOPED_TRACE(testing::ModeName(mode));
     TGraphStore store = house;
@@ -220,7 +228,7 @@ TEST(Beginnings, ATableOfTheWalksKeptIsATableOfItsOwn) {
       for (const TWalkSteps& beginning : EveryBeginning(store, method, {}, 1)) {
         if (random() % 2 == 0) kept.push_back(beginning);
       }
-      const std::vector<TWalkSteps> walks = ListedWalks(store, method, {});
+      const std::vector<TWalkSteps> walks = testing::ReferenceWalks(store, method, {});
       std::vector<TWalkSteps> keptWalks;
       for (const TWalkSteps& walk : walks) {
         if (std::any_of(kept.begin(), kept.end(),
@@ -230,7 +238,8 @@ TEST(Beginnings, ATableOfTheWalksKeptIsATableOfItsOwn) {
       }
       if (keptWalks.empty()) continue;
       ++compared;
-      const auto table = WalksBeginningWith(BuildWalkTable(store, method, {}, {}), store, method, {}, kept);
+      const auto table =
+          WalksBeginningWith(BuildWalkTable(store, method, {}, {}), store, method, {}, kept);
       ASSERT_EQ(table->Count(), CountOfSize(keptWalks.size()));
       std::vector<std::int32_t> starts;
       for (const TWalkSteps& walk : keptWalks) {
@@ -253,14 +262,17 @@ TEST(Beginnings, ATableOfTheWalksKeptIsATableOfItsOwn) {
             listed.push_back({points[0], {connections.begin(), connections.end()}});
           },
           {});
-      EXPECT_EQ(listed, std::vector<TWalkSteps>(keptWalks.begin() + static_cast<std::ptrdiff_t>(from),
-                                                keptWalks.end()));
+      EXPECT_EQ(listed,
+                std::vector<TWalkSteps>(keptWalks.begin() + static_cast<std::ptrdiff_t>(from),
+                                        keptWalks.end()));
       // The walks kept that begin with two given steps: a run among those kept.
       for (const TWalkSteps& beginning : EveryBeginning(store, method, {}, 2)) {
-        const auto first = std::find_if(keptWalks.begin(), keptWalks.end(),
-                                        [&](const TWalkSteps& w) { return BeginsWith(w, beginning); });
-        const auto count = std::count_if(keptWalks.begin(), keptWalks.end(),
-                                         [&](const TWalkSteps& w) { return BeginsWith(w, beginning); });
+        const auto first =
+            std::find_if(keptWalks.begin(), keptWalks.end(),
+                         [&](const TWalkSteps& w) { return BeginsWith(w, beginning); });
+        const auto count =
+            std::count_if(keptWalks.begin(), keptWalks.end(),
+                          [&](const TWalkSteps& w) { return BeginsWith(w, beginning); });
         EXPECT_EQ(table->WalksAfter(beginning), CountOfSize(static_cast<std::size_t>(count)))
             << Text(beginning);
         if (count > 0) {
@@ -283,7 +295,7 @@ TEST(Beginnings, EstimatesBelowStepsMatchTheWalksThatBeginSo) {
     const TGraphStore store = RandomGraph(random, 7, 10);
     for (const TSolveMethod method : Methods) {
       const TRouteEnds ends = RandomEnds(random, store, method);
-      const std::vector<TWalkSteps> walks = ListedWalks(store, method, ends);
+      const std::vector<TWalkSteps> walks = testing::ReferenceWalks(store, method, ends);
       std::vector<TWalkSteps> beginnings = EveryBeginning(store, method, ends, 1 + random() % 2);
       std::shuffle(beginnings.begin(), beginnings.end(), random);
       beginnings.resize(std::min<std::size_t>(beginnings.size(), 6));

@@ -9,39 +9,28 @@
 
 #include "recording_view.h"
 #include "reference_search.h"
+#include "small_graphs.h"
 
 namespace kantenfuchs {
 namespace {
 
+using testing::House;
+using testing::K24;
+using testing::Koenigsberg;
+using testing::Lollipop;
 using testing::MakeGraph;
+using testing::Named;
+using testing::PathOfFour;
+using testing::Star;
+using testing::ThreeParallel;
+using testing::TriangleAndLonePoint;
 
-TGraphStore Named(TGraphStore store, std::vector<std::string> names) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    SetPointName(store, static_cast<std::int32_t>(i), names[i]);
-  }
-  return store;
-}
 
-TGraphStore Koenigsberg() {
-  return Named(MakeGraph(4, {{0, 1}, {0, 1}, {0, 2}, {0, 2}, {0, 3}, {1, 3}, {2, 3}}),
-               {"Kneiphof", "Nordufer", "Südufer", "Lomse"});
-}
-TGraphStore House() {
-  TGraphStore store;
-  LoadHousePreset(store);
-  return store;
-}
 TGraphStore Raute() {
   return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}});
 }
-TGraphStore TriangleAndLonePoint() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}});
-}
 TGraphStore TwoPairs() {
   return MakeGraph(4, {{0, 1}, {2, 3}});
-}
-TGraphStore Star() {
-  return MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}});
 }
 TGraphStore TwoTriangles() {
   return MakeGraph(5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}});
@@ -68,20 +57,6 @@ TGraphStore Petersen() {
 }
 TGraphStore TwoParallel() {
   return MakeGraph(2, {{0, 1}, {1, 0}});
-}
-TGraphStore ThreeParallel() {
-  return MakeGraph(2, {{0, 1}, {1, 0}, {0, 1}});
-}
-/// Two points joined to each of four others: no walk through every point alternates them.
-TGraphStore K24() {
-  return MakeGraph(6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
-}
-TGraphStore PathOfFour() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}});
-}
-/// A triangle with a tail: point 3 has one neighbour, the others two or more.
-TGraphStore Lollipop() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}});
 }
 TGraphStore TriangleAndTwoPairs() {
   return MakeGraph(7, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {5, 6}});

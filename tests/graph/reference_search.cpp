@@ -157,6 +157,19 @@ bool ReferenceSearch(const TGraphStore& graph, TSolveMethod method, const TRefer
   return TReference(graph, report, maxSteps).Run(method, ends);
 }
 
+std::vector<TWalkSteps> ReferenceWalks(const TGraphStore& graph, TSolveMethod method,
+                                       TRouteEnds ends) {
+  std::vector<TWalkSteps> walks;
+  ReferenceSearch(
+      graph, method,
+      [&](std::span<const std::int32_t> points, std::span<const std::int32_t> connections,
+          std::int64_t) {
+        walks.push_back({points[0], {connections.begin(), connections.end()}});
+      },
+      INT64_MAX, ends);
+  return walks;
+}
+
 std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
                                             std::int64_t maxSteps, TRouteEnds ends,
                                             const TReferenceKeep& keep) {

@@ -12,6 +12,7 @@
 
 #include "graph_store.h"
 #include "search/solve_run.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs::testing {
 
@@ -39,6 +40,11 @@ struct TSolveOutputs {
 
   bool operator==(const TSolveOutputs&) const = default;
 };
+
+/// Every walk the search lists for `method` on `graph` (routes between `ends`), by its
+/// start and connections, in order.
+std::vector<TWalkSteps> ReferenceWalks(const TGraphStore& graph, TSolveMethod method,
+                                       TRouteEnds ends = {});
 
 /// Says which walks a solve keeps, by their points and connections.
 using TReferenceKeep = std::function<bool(std::span<const std::int32_t> walk,

@@ -17,52 +17,24 @@
 
 #include "recording_view.h"
 #include "reference_search.h"
+#include "small_graphs.h"
 
 namespace kantenfuchs {
 namespace {
 
+using testing::House;
+using testing::K24;
+using testing::Koenigsberg;
+using testing::Lollipop;
 using testing::MakeGraph;
+using testing::PathOfFour;
+using testing::Star;
+using testing::ThreeParallel;
+using testing::TriangleAndLonePoint;
 
-TGraphStore Named(TGraphStore store, std::vector<std::string> names) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    SetPointName(store, static_cast<std::int32_t>(i), names[i]);
-  }
-  return store;
-}
-
-TGraphStore House() {
-  TGraphStore store;
-  LoadHousePreset(store);
-  return store;
-}
-TGraphStore Koenigsberg() {
-  return Named(MakeGraph(4, {{0, 1}, {0, 1}, {0, 2}, {0, 2}, {0, 3}, {1, 3}, {2, 3}}),
-               {"Kneiphof", "Nordufer", "Südufer", "Lomse"});
-}
-/// Two points joined three times.
-TGraphStore ThreeParallel() {
-  return MakeGraph(2, {{0, 1}, {0, 1}, {1, 0}});
-}
 /// Two triangles joined by a bridge from 2 to 3.
 TGraphStore BridgedTriangles() {
   return MakeGraph(6, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 5}, {5, 3}});
-}
-TGraphStore PathOfFour() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}});
-}
-TGraphStore Star() {
-  return MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}});
-}
-TGraphStore TriangleAndLonePoint() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}});
-}
-/// Two points joined to each of four others: no walk through every point alternates them.
-TGraphStore K24() {
-  return MakeGraph(6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
-}
-/// A triangle 0-1-2 with a tail from 2 to 3.
-TGraphStore Lollipop() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}});
 }
 
 struct TTracedCase {
@@ -84,27 +56,15 @@ void PrintTo(const TTracedCase& c, std::ostream* out) {
   *out << c.Name;
 }
 
-/// Every walk of the plain search, by its start and connections, in order.
-std::vector<TWalkSteps> ListedWalks(const TGraphStore& store, TSolveMethod method,
-                                    TRouteEnds ends) {
-  std::vector<TWalkSteps> walks;
-  testing::ReferenceSearch(
-      store, method,
-      [&](std::span<const std::int32_t> points, std::span<const std::int32_t> connections,
-          std::int64_t) {
-        walks.push_back({points[0], {connections.begin(), connections.end()}});
-      },
-      INT64_MAX, ends);
-  return walks;
-}
-
 /// How many of `walks` begin with `steps` (all of them before a start).
 unsigned long Beginning(const std::vector<TWalkSteps>& walks, const TWalkSteps& steps) {
-  return static_cast<unsigned long>(std::count_if(walks.begin(), walks.end(), [&](const TWalkSteps& w) {
-    return steps.Start < 0 ||
-           (w.Start == steps.Start && steps.Connections.size() <= w.Connections.size() &&
-            std::equal(steps.Connections.begin(), steps.Connections.end(), w.Connections.begin()));
-  }));
+  return static_cast<unsigned long>(
+      std::count_if(walks.begin(), walks.end(), [&](const TWalkSteps& w) {
+        return steps.Start < 0 ||
+               (w.Start == steps.Start && steps.Connections.size() <= w.Connections.size() &&
+                std::equal(steps.Connections.begin(), steps.Connections.end(),
+                           w.Connections.begin()));
+      }));
 }
 
 /// Checks what the traced walk says where it stands against `walks`, the listing: the
@@ -130,8 +90,7 @@ void ExpectAheadAsListed(const TTracedWalk& traced, const std::vector<TWalkSteps
     } else {
       further.Connections.push_back(next.Connection);
     }
-    SCOPED_TRACE("next " + std::to_string(next.Point) + " over " +
-                 std::to_string(next.Connection));
+    SCOPED_TRACE("next " + std::to_string(next.Point) + " over " + std::to_string(next.Connection));
     expectAbout(next.Ahead, Beginning(walks, further));
   }
 }
@@ -141,7 +100,7 @@ class TracedWalk : public ::testing::TestWithParam<TTracedCase> {};
 TEST_P(TracedWalk, CountsReasonsAndTheLineAsTheListingHasThem) {
   const TTracedCase& c = GetParam();
   const TGraphStore store = c.Graph();
-  const std::vector<TWalkSteps> walks = ListedWalks(store, c.Method, c.Ends);
+  const std::vector<TWalkSteps> walks = testing::ReferenceWalks(store, c.Method, c.Ends);
   for (const bool counted : {true, false}) {
     SCOPED_TRACE(counted ? "counted by a table" : "estimated");
     TTracedWalk::TCounting counting;
@@ -285,7 +244,8 @@ TEST_P(StepFaults, AStepThatBreaksTheRulesIsRefusedWithItsReason) {
   if (c.Start >= 0) {
     ASSERT_EQ(traced.Start(c.Start), TStepFault::None);
   }
-  for (const std::int32_t connection : c.Taken) ASSERT_EQ(traced.Take(connection), TStepFault::None);
+  for (const std::int32_t connection : c.Taken)
+    ASSERT_EQ(traced.Take(connection), TStepFault::None);
   const TWalkSteps before = traced.Walk().Steps();
   const TWalkCount ahead = traced.Ahead().Count;
   TStepFault fault = TStepFault::None;
@@ -341,6 +301,39 @@ INSTANTIATE_TEST_SUITE_P(Table, StepFaults, ::testing::Values(
 ));
 // clang-format on
 
+// Where the shape alone rules out every walk, no table is needed to know there is none.
+TEST(TracedWalks, TheShapeTellsThatThereIsNoWalkWithoutATable) {
+  for (const auto& [graph, method] :
+       {std::pair{Koenigsberg(), M::AllEdges}, std::pair{Star(), M::AllPoints},
+        std::pair{TriangleAndLonePoint(), M::AllPoints}}) {
+    const TTracedWalk traced(graph, method, {}, {});
+    EXPECT_TRUE(traced.All().None());
+    for (const TNextStep& start : traced.Next()) EXPECT_TRUE(start.Ahead.None());
+  }
+  // Without such a proof the count is estimated.
+  EXPECT_FALSE(TTracedWalk(K24(), M::AllPoints, {}, {}).All().Exact);
+}
+
+// A step before the start is refused; a start begins the walk anew, unless it is no point.
+TEST(StepFaults, AStartBeginsAnewAndAStepNeedsOne) {
+  const TGraphStore house = House();
+  TTracedWalk traced(house, M::AllEdges, {}, {BuildWalkTable(house, M::AllEdges, {}, {})});
+  EXPECT_EQ(traced.Take(0), TStepFault::NotStarted);
+  EXPECT_EQ(traced.FaultText(TStepFault::NotStarted, -1, 0), "Der Weg hat noch keinen Start.");
+  EXPECT_FALSE(traced.Walk().Started());
+  ASSERT_EQ(traced.Start(0), TStepFault::None);
+  ASSERT_EQ(traced.Take(0), TStepFault::None);
+  EXPECT_EQ(traced.Start(9), TStepFault::NotAPoint);
+  EXPECT_EQ(traced.Walk().Steps(), (TWalkSteps{0, {0}}));
+  EXPECT_EQ(traced.Ahead().Count, 12);
+  EXPECT_EQ(traced.Start(1), TStepFault::None);
+  EXPECT_EQ(traced.Walk().Steps(), (TWalkSteps{1, {}}));
+  EXPECT_EQ(traced.Ahead().Count, 44);
+  EXPECT_EQ(traced.Walk().StepToFault(7), TStepFault::NotAPoint);
+  EXPECT_EQ(traced.FaultText(TStepFault::NoConnectionTo, 7, -1),
+            "Keine Verbindung führt von 1 zu 7.");
+}
+
 // What a walk lacks to be one of its method's walks, and how a step is named.
 TEST(StepFaults, AnUnfinishedWalkSaysWhatItLacks) {
   const TGraphStore house = House();
@@ -394,7 +387,7 @@ TEST(DeadEnds, EveryReasonHoldsAndEdgeWalksAndRoutesAlwaysHaveOne) {
         const auto n = static_cast<std::uint32_t>(store.Points.size());
         ends = {static_cast<std::int32_t>(random() % n), static_cast<std::int32_t>(random() % n)};
       }
-      const std::vector<TWalkSteps> walks = ListedWalks(store, method, ends);
+      const std::vector<TWalkSteps> walks = testing::ReferenceWalks(store, method, ends);
       TWalkRules walk(store, method, ends);
       std::vector<std::int32_t> next = walk.Next();
       walk.Start(next[random() % next.size()]);

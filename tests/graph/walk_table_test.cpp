@@ -283,9 +283,10 @@ TEST(WalkTable, LinesOfWalksAndWalksAfterABeginningFollowTheListing) {
               walk.Start, {walk.Connections.begin(),
                            walk.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
           const auto begins = std::count_if(walks.begin(), walks.end(), [&](const TWalkSteps& w) {
-            return w.Start == prefix.Start && std::equal(prefix.Connections.begin(),
-                                                         prefix.Connections.end(),
-                                                         w.Connections.begin());
+            return w.Start == prefix.Start &&
+                   w.Connections.size() >= prefix.Connections.size() &&
+                   std::equal(prefix.Connections.begin(), prefix.Connections.end(),
+                              w.Connections.begin());
           });
           ASSERT_EQ(table->WalksAfter(prefix), TWalkCount(static_cast<unsigned long>(begins)));
           // A beginning alone is none of the walks.

@@ -106,6 +106,8 @@ class TWindowResultView : public TResultView {
     return {form_.ComboBox1->ChosenPoint(), form_.ComboBox2->ChosenPoint()};
   }
   void ShowMessage(std::string_view text) override {
+    // The box sits over what the solve cleared, not over the results before it.
+    ShowReported();
     ShowMessageBox(&form_, CoreTextShown(std::string(text).c_str()));
   }
   std::size_t WalkTableBytes() const override { return form_.solutionLines_->TableBytes(); }

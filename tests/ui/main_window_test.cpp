@@ -663,11 +663,12 @@ void MainWindowTest::shortestRouteOptionOnlyClears() {
   Click(window.Find<QRadioButton>("RadioButton2"));
   Click(window.Find<QPushButton>("Button3"));
   const TResults solved = ReadResults(window);
+  QCOMPARE(solved.Shortest, QStringLiteral("Start=>0=>1=>2=>3=>4"));
 
   Click(window.Find<QRadioButton>("RadioButton3"));
   QVERIFY(!window.Find<QRadioButton>("RadioButton2")->isChecked());
   Click(window.Find<QPushButton>("Button3"));
-  QCOMPARE(ReadResults(window), (TResults{{}, {}, "", solved.Shortest, solved.Length}));
+  QCOMPARE(ReadResults(window), (TResults{{}, {}, "", "", ""}));
   QVERIFY(window.Boxes.Shown().isEmpty());
 }
 

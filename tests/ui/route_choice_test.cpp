@@ -196,8 +196,8 @@ void RouteChoiceTest::withAnEndUnchosenTheOptionOnlyClears() {
   QVERIFY(Lines(window.Find<QListView>("ListBox3")).isEmpty());
   QVERIFY(Lines(window.Find<QListView>("ListBox4")).isEmpty());
   QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QString());
-  QCOMPARE(window.Find<QLineEdit>("Edit9")->text(), QStringLiteral("Start=>0=>1=>2=>3=>4"));
-  QCOMPARE(window.Find<QLineEdit>("Edit8")->text(), QStringLiteral("4"));
+  QCOMPARE(window.Find<QLineEdit>("Edit9")->text(), QString());
+  QCOMPARE(window.Find<QLineEdit>("Edit8")->text(), QString());
   QVERIFY(window.Boxes.Shown().isEmpty());
 }
 

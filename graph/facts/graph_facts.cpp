@@ -269,6 +269,27 @@ void ExplainRoutes(const TGraphStore& store, TSolveOutcome outcome, TRouteEnds e
   }
 }
 
+/// Whether both ends of `c` are points of `store`, the same point or two.
+bool EndsArePoints(const TGraphStore& store, const TConnection& c) {
+  return IsPointIndex(store, c.FromPoint) && IsPointIndex(store, c.ToPoint);
+}
+
+/// The solve refuses a connection from a point to itself with a message that names none;
+/// the reason names the first such connection.
+void ExplainLoop(const TGraphStore& store, const TTextLookup& lookup, TExplanation& e) {
+  for (std::size_t i = 0; i < store.Connections.size(); ++i) {
+    const TConnection& c = store.Connections[i];
+    if (!EndsArePoints(store, c) || c.FromPoint != c.ToPoint) continue;
+    e.Kind = TReasonKind::LoopConnection;
+    e.Points = {c.FromPoint};
+    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
+                                       "Verbindung %1 führt von %2 zu %2 zurück: Eine "
+                                       "Verbindung braucht zwei verschiedene Punkte.")),
+                  {std::to_string(i), NameOf(store, c.FromPoint)});
+    return;
+  }
+}
+
 }  // namespace
 
 TGraphFacts FactsOf(const TGraphStore& store) {
@@ -276,7 +297,7 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   const std::size_t count = store.Points.size();
   facts.Degrees.assign(count, 0);
   for (const TConnection& c : store.Connections) {
-    if (!JoinsTwoPoints(store, c)) continue;
+    if (!EndsArePoints(store, c)) continue;
     ++facts.Degrees[static_cast<std::size_t>(c.FromPoint)];
     ++facts.Degrees[static_cast<std::size_t>(c.ToPoint)];
   }
@@ -291,7 +312,7 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   }
   for (std::size_t i = 0; i < store.Connections.size(); ++i) {
     const TConnection& c = store.Connections[i];
-    if (!JoinsTwoPoints(store, c)) continue;
+    if (!EndsArePoints(store, c)) continue;
     facts.Parts[static_cast<std::size_t>(part[static_cast<std::size_t>(c.FromPoint)])]
         .Connections.push_back(static_cast<std::int32_t>(i));
   }
@@ -331,8 +352,11 @@ TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcom
                      TRouteEnds ends, const TTextLookup& lookup) {
   TExplanation e;
   e.Facts = FactsOf(store);
-  // A graph the solve refuses has no outcome to explain.
-  if (SolveRefusal(store)) return e;
+  // A graph the solve refuses has no outcome to explain, only what it refused.
+  if (SolveRefusal(store)) {
+    ExplainLoop(store, lookup, e);
+    return e;
+  }
   switch (method) {
     case TSolveMethod::AllEdges:
       ExplainEdgeWalks(store, lookup, e);

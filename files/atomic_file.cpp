@@ -127,7 +127,11 @@ std::string TemporaryName(std::string_view fileName, std::string_view suffix, st
   return name;
 }
 
-TAtomicFile::TAtomicFile(bool allowAnonymous) : allowAnonymous_(allowAnonymous) {}
+int OpenNameless(const std::filesystem::path& folder) {
+  return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+TAtomicFile::TAtomicFile(TOpenNameless openNameless) : openNameless_(openNameless) {}
 
 TAtomicFile::~TAtomicFile() {
   Discard();
@@ -162,13 +166,10 @@ bool TAtomicFile::Open(const std::filesystem::path& target, TFileError& error) {
   }
 
   // The kernel gives a new file the mode 0666 less the process's umask.
-  int descriptor = -1;
-  if (allowAnonymous_) {
-    descriptor = ::open(FolderOf(resolved_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (descriptor < 0 && !NoAnonymousFiles(errno)) {
-      SetError(error, target_, errno);
-      return false;
-    }
+  int descriptor = openNameless_(FolderOf(resolved_));
+  if (descriptor < 0 && !NoAnonymousFiles(errno)) {
+    SetError(error, target_, errno);
+    return false;
   }
   anonymous_ = descriptor >= 0;
   if (!anonymous_) {

@@ -111,6 +111,10 @@ struct TWay {
   TOpenNameless Open;
 };
 
+void PrintTo(const TWay& way, std::ostream* os) {
+  *os << way.Name;
+}
+
 /// Every test of this suite is run each way.
 class AtomicFileWaysTest : public AtomicFileTest, public ::testing::WithParamInterface<TWay> {
  protected:

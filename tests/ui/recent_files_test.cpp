@@ -232,10 +232,10 @@ void RecentFilesTest::chosenEntry_data() {
                                        << QStringList{"b.kfg"} << QStringList{gone.arg(Path("a.kfg"))};
   QTest::newRow("no graph: stays")     << "spoil" << "Kantenfuchs – b.kfg" << 3
                                        << QStringList{"b.kfg", "a.kfg"}
-                                       << QStringList{Path("a.kfg") + ":1: not a graph file: expected 'point NAME' or "
+                                       << QStringList{Path("a.kfg") + ":1: Keine Graphdatei: Erwartet wird 'point NAME' oder "
                                                       "'connection FROM TO [LENGTH]'"};
-  // The preset's five points replaced those of b.kfg.
-  QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 5
+  // "Create" replaced the graph of b.kfg with a fresh one of its counts.
+  QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 3
                                        << QStringList{"b.kfg", "a.kfg"} << QStringList{"Änderungen speichern?"};
   // clang-format on
 }
@@ -255,7 +255,7 @@ void RecentFilesTest::chosenEntry() {
   } else if (before == QLatin1String("spoil")) {
     WriteFile(Path("a.kfg"), "Liebe Grüße\n");
   } else if (before == QLatin1String("change")) {
-    Click(window.Find<QPushButton>("Button5"));
+    Click(window.Find<QPushButton>("Button1"));
     PressOnBoxes(window.Boxes, QStringLiteral("Abbrechen"));
   }
   QCOMPARE(EntryTexts(window), EntriesOf({"b.kfg", "a.kfg"}));

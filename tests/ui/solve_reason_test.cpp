@@ -171,11 +171,11 @@ void SolveReasonTest::aConnectionToItselfIsNamed() {
                             "braucht zwei verschiedene Punkte."));
     QCOMPARE(window.Boxes.Texts(), QStringList{QStringLiteral("Überprüfen sie ihre Verbindungen")});
   }
-  // The degrees count it at both its ends: 2 from the other connections and 2 from it.
+  // The degrees count it at both its ends: 1 from the connection to 1, and 2 from it.
   ChooseEntry(window, "Picture1");
   TPictureWindow* picture = window.Form->PictureWindow();
   picture->Degrees()->click();
-  QCOMPARE(picture->Drawing()->ShownName(0), QStringLiteral("Insel (4)"));
+  QCOMPARE(picture->Drawing()->ShownName(0), QStringLiteral("Insel (3)"));
   QCOMPARE(picture->Reason()->text(), Reason(window)->Reason());
 }
 

@@ -4,8 +4,10 @@
 // gives a sane menu.
 #include <QDir>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUrl>
 
 #include "document/example_menu.h"
@@ -77,6 +79,7 @@ class RecentFilesTest : public QObject {
   void chosenEntry_data();
   void chosenEntry();
   void lastsIntoTheNextWindow();
+  void filesOfOneNameAreToldApart();
   void garbageGivesASaneMenu_data();
   void garbageGivesASaneMenu();
 
@@ -164,6 +167,32 @@ void RecentFilesTest::sitsRightAfterOpen() {
   // Empty on a first run: nothing to choose.
   QVERIFY(RecentMenu(window)->actions().isEmpty());
   QVERIFY(!RecentMenu(window)->isEnabled());
+}
+
+// Two files of one name in different folders read alike in the menu; the mouse resting on
+// either shows its whole path.
+void RecentFilesTest::filesOfOneNameAreToldApart() {
+  WriteFile(Path("unter/a.kfg"), GraphOfPoints(5));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Run(window, paths, QStringLiteral("open a.kfg"));
+  Run(window, paths, QStringLiteral("open unter/a.kfg"));
+  QCOMPARE(EntryTexts(window), EntriesOf({"a.kfg", "a.kfg"}));
+  QCOMPARE(EntryTips(window), Paths({"unter/a.kfg", "a.kfg"}));
+
+  QMenu* menu = RecentMenu(window);
+  menu->popup(window.Form->geometry().center());
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QStringList shown;
+  for (QAction* entry : menu->actions()) {
+    const QPoint at = menu->actionGeometry(entry).center();
+    QHelpEvent rest(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &rest);
+    shown << (QToolTip::isVisible() ? QToolTip::text() : QString());
+    QToolTip::hideText();
+  }
+  menu->hide();
+  QCOMPARE(shown, Paths({"unter/a.kfg", "a.kfg"}));
 }
 
 void RecentFilesTest::listsTheFilesUsedLast_data() {

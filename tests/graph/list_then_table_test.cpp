@@ -118,7 +118,8 @@ std::vector<TSwitchCase> SwitchCases() {
       // Lengths of -1, 0 and 1 mixed: many walks tie, and sums pass 0 on the way.
       {"MixedSignsPoints", TSolveMethod::AllPoints,
        CompleteWithLengths(8, [](std::int32_t a, std::int32_t b) { return (a * b + a) % 3 - 1; })},
-      {"MixedSignsRoutes", TSolveMethod::ShortestRoute,
+      {"MixedSignsRoutes",
+       TSolveMethod::ShortestRoute,
        CompleteWithLengths(9, [](std::int32_t a, std::int32_t b) { return (a * b + b) % 3 - 1; }),
        {0, 8}},
   };

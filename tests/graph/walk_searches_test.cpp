@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Start=>1",
                    "0",
                    {1, 1}},
-        SearchCase{"RoutesUnreachableEnd", Routes, 4, {{0, 1}, {1, 2}, {2, 0}}, {}, {}, "", "",
-                   {0, 3}},
+        SearchCase{
+            "RoutesUnreachableEnd", Routes, 4, {{0, 1}, {1, 2}, {2, 0}}, {}, {}, "", "", {0, 3}},
         // The later route of the same length 1 does not replace the first.
         SearchCase{"RoutesNegativeLength",
                    Routes,

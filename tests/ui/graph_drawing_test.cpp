@@ -87,6 +87,7 @@ class GraphDrawingTest : public QObject {
   void withoutSelectionTracesTheShortest();
   void aSolveForgetsTheWalkOfTheGraphBefore_data();
   void aSolveForgetsTheWalkOfTheGraphBefore();
+  void theMessageOfARefusedSolveStandsOverClearedAnswers();
   void walkThatNoLongerFitsTracesNothing_data();
   void walkThatNoLongerFitsTracesNothing();
   void playDrawsStrokeByStroke();
@@ -299,13 +300,18 @@ void GraphDrawingTest::aSolveForgetsTheWalkOfTheGraphBefore_data() {
   QTest::addColumn<QString>("next");
   QTest::addColumn<QString>("method");
   QTest::addColumn<QString>("message");
-  QTest::newRow("Königsberg, no walk")
-      << "Königsberger Brücken" << "RadioButton1" << "";
-  QTest::newRow("Königsberg, walks through every point")
-      << "Königsberger Brücken" << "RadioButton2" << "";
-  QTest::newRow("refused after Create") << "Create" << "RadioButton1"
+  QTest::newRow("Königsberg, no walk") << "Königsberger Brücken"
+                                       << "RadioButton1"
+                                       << "";
+  QTest::newRow("Königsberg, walks through every point") << "Königsberger Brücken"
+                                                         << "RadioButton2"
+                                                         << "";
+  QTest::newRow("refused after Create") << "Create"
+                                        << "RadioButton1"
                                         << "Überprüfen sie ihre Verbindungen";
-  QTest::newRow("routes with no a chosen") << "" << "RadioButton3" << "";
+  QTest::newRow("routes with no a chosen") << ""
+                                           << "RadioButton3"
+                                           << "";
 }
 
 // A solve empties "Kürzester Weg" and "Strecke" when it starts, as it empties the list, the
@@ -350,6 +356,33 @@ void GraphDrawingTest::aSolveForgetsTheWalkOfTheGraphBefore() {
     QVERIFY(window.Find<QLineEdit>("Edit9")->text().contains(QStringLiteral("Kneiphof")));
     QVERIFY(!Traced(window).isEmpty());
   }
+}
+
+// The house's shortest walk through every point keeps its connections when connection 1,
+// which it does not take, is made to join point 0 to itself ("SAVE" takes the end 0 but not
+// the end 7, which is no point). The solve refuses the graph, and under its message the
+// shortest walk is gone from the fields and from the drawing.
+void GraphDrawingTest::theMessageOfARefusedSolveStandsOverClearedAnswers() {
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Solve(window, "RadioButton2");
+  QCOMPARE(Traced(window), (QList<int>{0, 3, 5, 7}));
+  ClickLine(window.Find<QListView>("ListBox2"), 1);
+  TypeText(window.Find<QLineEdit>("Edit3"), QStringLiteral("7"));
+  TypeText(window.Find<QLineEdit>("Edit4"), QStringLiteral("0"));
+  Click(window.Find<QPushButton>("Button2"));
+  QCOMPARE(Lines(window.Find<QListView>("ListBox2")).value(1), QStringLiteral("1: 0 <=> 0"));
+  QCOMPARE(Traced(window), (QList<int>{0, 3, 5, 7}));
+  QStringList shownUnderTheBox;
+  window.Boxes.WhileShown([&](QMessageBox&) {
+    shownUnderTheBox << window.Find<QLineEdit>("Edit9")->text()
+                     << window.Find<QLineEdit>("Edit8")->text()
+                     << QString::number(Traced(window).size());
+  });
+  Solve(window, "RadioButton2");
+  QCOMPARE(window.Boxes.Texts(), QStringList{QStringLiteral("Überprüfen sie ihre Verbindungen")});
+  QCOMPARE(shownUnderTheBox, (QStringList{"", "", "0"}));
+  QVERIFY(Traced(window).isEmpty());
 }
 
 void GraphDrawingTest::withoutSelectionTracesTheShortest() {

@@ -58,27 +58,24 @@ void AddData(pugi::xml_node element, const char* key, const std::string& value) 
 std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& error) {
   const std::size_t pointCount = graph.PointNames.size();
   if (!XmlCanHold(graph.Title)) {
-    error.Message = "the title holds a control character, which GraphML cannot keep";
+    error.Say(file_texts::TitleHoldsControl);
     return std::nullopt;
   }
   for (std::size_t i = 0; i < pointCount; ++i) {
     if (!XmlCanHold(graph.PointNames[i])) {
-      error.Message = "the name of point " + std::to_string(i) +
-                      " holds a control character, which GraphML cannot keep";
+      error.Say(file_texts::NameHoldsControl, {std::to_string(i)});
       return std::nullopt;
     }
   }
   for (std::size_t i = 0; i < graph.Connections.size(); ++i) {
     const TGraphFile::TConnectionEntry& c = graph.Connections[i];
     if (c.From == -1 || c.To == -1) {
-      error.Message = "connection " + std::to_string(i) +
-                      " has an unset end, which GraphML cannot express; save the graph as graph "
-                      "text (.kfg), which keeps it";
+      error.Say(file_texts::UnsetEndInGraphMl, {std::to_string(i)});
       return std::nullopt;
     }
     if (c.From < 0 || c.To < 0 || static_cast<std::size_t>(c.From) >= pointCount ||
         static_cast<std::size_t>(c.To) >= pointCount) {
-      error.Message = "connection " + std::to_string(i) + " has an end that names no point";
+      error.Say(file_texts::ConnectionEndNamesNoPoint, {std::to_string(i)});
       return std::nullopt;
     }
   }

@@ -36,7 +36,7 @@ struct TGraphStore {
   std::vector<std::int32_t> PathConnections;
   std::uint64_t SolutionCount = 0;  ///< walks reported in the current solve (at most 2^64 - 1)
   std::int32_t RouteLength = 0;     ///< length of the current point walk, wrapping modulo 2^32
-  std::int32_t BestLength = 0;      ///< length of the best walk so far; 0 means none yet
+  std::int32_t BestLength = 0;      ///< length of the best walk so far, once a walk is reported
 };
 
 /// The program's one graph, used by the window; tests make stores of their own.

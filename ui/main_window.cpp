@@ -106,6 +106,8 @@ class TWindowResultView : public TResultView {
     return {form_.ComboBox1->ChosenPoint(), form_.ComboBox2->ChosenPoint()};
   }
   void ShowMessage(std::string_view text) override {
+    // The box sits over what the solve cleared, not over the results before it.
+    ShowReported();
     ShowMessageBox(&form_, CoreTextShown(std::string(text).c_str()));
   }
   std::size_t WalkTableBytes() const override { return form_.solutionLines_->TableBytes(); }
@@ -336,8 +338,8 @@ void TForm1::BuildLayout() {
   ListBox4->setModel(startPointLines_);
   // The solution list has no label of its own; its group's caption names it.
   ListBox3->setAccessibleName(GroupBox3->title());
-  Button4->setAccessibleDescription(tr("Saves the point name"));
-  Button2->setAccessibleDescription(tr("Saves the connection"));
+  Button4->setAccessibleDescription(tr("Speichert den Namen des Punkts"));
+  Button2->setAccessibleDescription(tr("Speichert die Verbindung"));
   for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox4, GroupBox3}) {
     if (frameStyle != nullptr) group->setStyle(frameStyle);
   }
@@ -566,7 +568,7 @@ void TForm1::ExportPicture1Click() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
-  RunGuarded([&] { mayClose = fileCommands_->MayDiscardChanges(); });
+  RunGuarded([&] { mayClose = fileCommands_->MayClose(); });
   if (mayClose) {
     event->accept();
   } else {

@@ -100,7 +100,7 @@ class TForm1 : public QMainWindow {
   TManualWindow* ManualWindow() const { return manual_; }
 
  protected:
-  /// Asks about unsaved changes; the window stays open when the user cancels.
+  /// Asks about a graph that would be lost; the window stays open when the user cancels.
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   /// A graph file dropped on the window is opened.

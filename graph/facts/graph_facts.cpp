@@ -1,9 +1,10 @@
 #include "facts/graph_facts.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <numeric>
 #include <set>
+
+#include "text.h"
 
 namespace kantenfuchs {
 namespace {
@@ -44,24 +45,6 @@ std::string NameOf(const TGraphStore& store, std::int32_t point) {
   return store.Points[static_cast<std::size_t>(point)].Name;
 }
 
-/// Replaces each %1 … %9 of `pattern` by the argument it numbers, in one pass, so that an
-/// argument holding "%2" stays as it is.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string> arguments) {
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const std::size_t number = i + 1 < pattern.size() && pattern[i] == '%'
-                                   ? static_cast<std::size_t>(pattern[i + 1] - '0')
-                                   : 0;
-    if (number >= 1 && number <= arguments.size()) {
-      text += *(arguments.begin() + (number - 1));
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
-}
-
 /// The text the reasons are built from, in the reader's language.
 std::string Say(const TTextLookup& lookup, const char* text) {
   return lookup ? lookup(text) : std::string(text);
@@ -77,7 +60,7 @@ std::string Names(const TGraphStore& store, const std::vector<std::int32_t>& poi
     } else if (i + 1 < points.size()) {
       text += ", " + name;
     } else {
-      text = Fill(Say(lookup, CoreText("kantenfuchs::Core", "%1 und %2")), {text, name});
+      text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core", "%1 und %2")), {text, name});
     }
   }
   return text;
@@ -120,17 +103,18 @@ void ExplainEdgeWalks(const TGraphStore& store, const TTextLookup& lookup, TExpl
   }
   if (e.Parts.size() > 1) {
     e.Kind = TReasonKind::ConnectionsApart;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: Die Verbindungen liegen in %1 getrennten "
-                                       "Teilen (%2). Ein Weg über alle Verbindungen kommt von "
-                                       "keinem Teil in einen anderen.")),
-                  {std::to_string(e.Parts.size()), PartsText(store, facts, e.Parts)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: Die Verbindungen liegen in %1 getrennten "
+                                           "Teilen (%2). Ein Weg über alle Verbindungen kommt von "
+                                           "keinem Teil in einen anderen.")),
+                      {std::to_string(e.Parts.size()), PartsText(store, facts, e.Parts)});
     return;
   }
   e.Points = facts.OddPoints;
   if (facts.OddPoints.size() > 2) {
     e.Kind = TReasonKind::ManyOddPoints;
-    e.Text = Fill(
+    e.Text = FillArguments(
         Say(lookup, CoreText("kantenfuchs::Core",
                              "Keine Wege: %1 Punkte haben ungeraden Grad (%2). Ein "
                              "Weg über alle Verbindungen braucht 0 oder 2 solche "
@@ -138,11 +122,12 @@ void ExplainEdgeWalks(const TGraphStore& store, const TTextLookup& lookup, TExpl
         {std::to_string(facts.OddPoints.size()), PointsWithDegrees(store, facts, facts.OddPoints)});
   } else if (facts.OddPoints.size() == 2) {
     e.Kind = TReasonKind::TwoOddPoints;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Zwei Punkte haben ungeraden Grad (%1): Jeder Weg über "
-                                       "alle Verbindungen beginnt an einem von ihnen und endet "
-                                       "am anderen.")),
-                  {PointsWithDegrees(store, facts, facts.OddPoints)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Zwei Punkte haben ungeraden Grad (%1): Jeder Weg über "
+                                           "alle Verbindungen beginnt an einem von ihnen und endet "
+                                           "am anderen.")),
+                      {PointsWithDegrees(store, facts, facts.OddPoints)});
   } else {
     e.Kind = TReasonKind::NoOddPoint;
     e.Text = Say(lookup, CoreText("kantenfuchs::Core",
@@ -160,10 +145,10 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
     if (facts.Degrees[p] == 0) {
       e.Kind = TReasonKind::LonePoint;
       e.Points = {static_cast<std::int32_t>(p)};
-      e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                         "Keine Wege: Punkt %1 hat keine Verbindung, also "
-                                         "kommt kein Weg zu ihm.")),
-                    {NameOf(store, e.Points[0])});
+      e.Text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                                  "Keine Wege: Punkt %1 hat keine Verbindung, also "
+                                                  "kommt kein Weg zu ihm.")),
+                             {NameOf(store, e.Points[0])});
       return;
     }
   }
@@ -171,11 +156,12 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
     e.Kind = TReasonKind::PointsApart;
     e.Parts.resize(facts.Parts.size());
     std::iota(e.Parts.begin(), e.Parts.end(), std::size_t{0});
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: Der Graph zerfällt in %1 Teile (%2). Ein "
-                                       "Weg durch alle Punkte kommt von keinem Teil in einen "
-                                       "anderen.")),
-                  {std::to_string(facts.Parts.size()), PartsText(store, facts, e.Parts)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: Der Graph zerfällt in %1 Teile (%2). Ein "
+                                           "Weg durch alle Punkte kommt von keinem Teil in einen "
+                                           "anderen.")),
+                      {std::to_string(facts.Parts.size()), PartsText(store, facts, e.Parts)});
     return;
   }
   const std::vector<std::size_t> neighbours = NeighbourCounts(store);
@@ -186,11 +172,12 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
   if (leaves.size() > 2) {
     e.Kind = TReasonKind::ManyLeaves;
     e.Points = leaves;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: %1 Punkte haben nur einen Nachbarn (%2). "
-                                       "Ein Weg durch alle Punkte kann nur an zweien von ihnen "
-                                       "beginnen oder enden.")),
-                  {std::to_string(leaves.size()), Names(store, leaves, lookup)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: %1 Punkte haben nur einen Nachbarn (%2). "
+                                           "Ein Weg durch alle Punkte kann nur an zweien von ihnen "
+                                           "beginnen oder enden.")),
+                      {std::to_string(leaves.size()), Names(store, leaves, lookup)});
     return;
   }
   const std::vector<std::int32_t> splitting = PointsThatSplit(store, 3);
@@ -199,11 +186,12 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
     e.Points = {splitting.front()};
     const std::size_t parts = PartsWithout(store, splitting.front());
     const std::string name = NameOf(store, splitting.front());
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: Ohne Punkt %1 zerfällt der Graph in %2 "
-                                       "Teile. Ein Weg durch alle Punkte geht nur einmal durch "
-                                       "%1 und verbindet so höchstens zwei davon.")),
-                  {name, std::to_string(parts)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: Ohne Punkt %1 zerfällt der Graph in %2 "
+                                           "Teile. Ein Weg durch alle Punkte geht nur einmal durch "
+                                           "%1 und verbindet so höchstens zwei davon.")),
+                      {name, std::to_string(parts)});
     return;
   }
   if (!outcome.AnyWalk) {
@@ -217,23 +205,25 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
   e.Points = leaves;
   if (leaves.size() == 2) {
     e.Kind = TReasonKind::EndsAtLeaves;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Punkte %1 haben nur einen Nachbarn: Jeder Weg durch "
-                                       "alle Punkte beginnt an einem von ihnen und endet am "
-                                       "anderen.")),
-                  {Names(store, leaves, lookup)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Punkte %1 haben nur einen Nachbarn: Jeder Weg durch "
+                                           "alle Punkte beginnt an einem von ihnen und endet am "
+                                           "anderen.")),
+                      {Names(store, leaves, lookup)});
   } else if (leaves.size() == 1) {
     e.Kind = TReasonKind::EndsAtLeaves;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Punkt %1 hat nur einen Nachbarn: Jeder Weg durch alle "
-                                       "Punkte beginnt oder endet dort.")),
-                  {Names(store, leaves, lookup)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Punkt %1 hat nur einen Nachbarn: Jeder Weg durch alle "
+                                           "Punkte beginnt oder endet dort.")),
+                      {Names(store, leaves, lookup)});
   } else {
     e.Kind = TReasonKind::WalksFound;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Jeder gefundene Weg besucht alle %1 Punkte genau "
-                                       "einmal.")),
-                  {std::to_string(count)});
+    e.Text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                                "Jeder gefundene Weg besucht alle %1 Punkte genau "
+                                                "einmal.")),
+                           {std::to_string(count)});
   }
 }
 
@@ -253,19 +243,41 @@ void ExplainRoutes(const TGraphStore& store, TSolveOutcome outcome, TRouteEnds e
   if (partOfA != partOf(ends.To)) {
     e.Kind = TReasonKind::Unreachable;
     e.Parts = {partOfA};
-    e.Text = Fill(
+    e.Text = FillArguments(
         Say(lookup, CoreText("kantenfuchs::Core",
                              "Keine Wege: %2 ist von %1 aus nicht zu erreichen; %1 "
                              "liegt im Teil %3.")),
         {NameOf(store, ends.From), NameOf(store, ends.To), PartsText(store, e.Facts, e.Parts)});
   } else if (outcome.AnyWalk) {
     e.Kind = TReasonKind::Reachable;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "%2 ist von %1 aus zu erreichen; jeder Weg bleibt in "
-                                       "ihrem Teil.")),
-                  {NameOf(store, ends.From), NameOf(store, ends.To)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "%2 ist von %1 aus zu erreichen; jeder Weg bleibt in "
+                                           "ihrem Teil.")),
+                      {NameOf(store, ends.From), NameOf(store, ends.To)});
   } else {
     e.Points.clear();
+  }
+}
+
+/// Whether both ends of `c` are points of `store`, the same point or two.
+bool EndsArePoints(const TGraphStore& store, const TConnection& c) {
+  return IsPointIndex(store, c.FromPoint) && IsPointIndex(store, c.ToPoint);
+}
+
+/// The solve refuses a connection from a point to itself with a message that names none;
+/// the reason names the first such connection.
+void ExplainLoop(const TGraphStore& store, const TTextLookup& lookup, TExplanation& e) {
+  for (std::size_t i = 0; i < store.Connections.size(); ++i) {
+    const TConnection& c = store.Connections[i];
+    if (!EndsArePoints(store, c) || c.FromPoint != c.ToPoint) continue;
+    e.Kind = TReasonKind::LoopConnection;
+    e.Points = {c.FromPoint};
+    e.Text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                                "Verbindung %1 führt von %2 zu %2 zurück: Eine "
+                                                "Verbindung braucht zwei verschiedene Punkte.")),
+                           {std::to_string(i), NameOf(store, c.FromPoint)});
+    return;
   }
 }
 
@@ -276,7 +288,7 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   const std::size_t count = store.Points.size();
   facts.Degrees.assign(count, 0);
   for (const TConnection& c : store.Connections) {
-    if (!JoinsTwoPoints(store, c)) continue;
+    if (!EndsArePoints(store, c)) continue;
     ++facts.Degrees[static_cast<std::size_t>(c.FromPoint)];
     ++facts.Degrees[static_cast<std::size_t>(c.ToPoint)];
   }
@@ -291,7 +303,7 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   }
   for (std::size_t i = 0; i < store.Connections.size(); ++i) {
     const TConnection& c = store.Connections[i];
-    if (!JoinsTwoPoints(store, c)) continue;
+    if (!EndsArePoints(store, c)) continue;
     facts.Parts[static_cast<std::size_t>(part[static_cast<std::size_t>(c.FromPoint)])]
         .Connections.push_back(static_cast<std::int32_t>(i));
   }
@@ -331,8 +343,11 @@ TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcom
                      TRouteEnds ends, const TTextLookup& lookup) {
   TExplanation e;
   e.Facts = FactsOf(store);
-  // A graph the solve refuses has no outcome to explain.
-  if (SolveRefusal(store)) return e;
+  // A graph the solve refuses has no outcome to explain, only what it refused.
+  if (SolveRefusal(store)) {
+    ExplainLoop(store, lookup, e);
+    return e;
+  }
   switch (method) {
     case TSolveMethod::AllEdges:
       ExplainEdgeWalks(store, lookup, e);

@@ -83,6 +83,7 @@ class TPointWalkTable final : public table_walks::TTableAnswers<TPointWalkTable>
     std::int64_t Most(const TNode& node) const { return t_.most_[Cell(node)]; }
     std::int32_t Point(const TNode& node) const { return node.Point; }
     std::int64_t StartLength() const { return 0; }
+    static constexpr bool EveryWalkTheSameLength = false;
     bool Complete(const TNode& node) const { return t_.Complete(node.Visited, node.Point); }
     /// The walks below a node follow from its state.
     bool Key(const TNode& node, table_walks::TStateKey& key) const {

@@ -33,7 +33,8 @@ struct TTableWalk {
   std::int32_t Length = 0;                ///< its length as the search sums it (wrapping)
 };
 
-/// The walk the reporting rule keeps as the shortest: its number and its length.
+/// The walk the reporting rule keeps as the shortest, the first of least length (the last
+/// where every walk has the same length): its number and its length.
 struct TTableShortest {
   TWalkCount Line;
   std::int32_t Length = 0;
@@ -58,10 +59,10 @@ class TWalkTable {
   virtual std::vector<std::int32_t> StartPoints() const = 0;
   /// Walk number `line` in search order, numbered from 0; `line` must be below Count().
   virtual void Walk(const TWalkCount& line, TTableWalk& walk) const = 0;
-  /// The walk the reporting rule keeps when the best length starts at 0: each walk
-  /// replaces the best when its length is smaller or the best is 0. Count() must not be 0.
-  /// Exact also when lengths wrap around; where wrapping or lengths of 0 leave the table
-  /// no shortcut it looks at the walks one by one, calling `heartbeat` now and then.
+  /// The walk the reporting rule keeps: the first walk of least length, or the last walk
+  /// where every walk has the same length (edge walks), as the search shows them. Count()
+  /// must not be 0. Exact also when lengths wrap around; where wrapping leaves the table no
+  /// shortcut it looks into the walks, calling `heartbeat` now and then.
   virtual TTableShortest Shortest(const THeartbeat& heartbeat) const = 0;
   /// Visits every walk in search order without entering a branch that holds none,
   /// calling `heartbeat` now and then.

@@ -10,6 +10,9 @@
 #include <set>
 #include <sstream>
 
+#include "graph_store.h"
+#include "tables/table_plan.h"
+#include "tables/walk_table.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {
@@ -953,6 +956,92 @@ INSTANTIATE_TEST_SUITE_P(
         // A ring whose point walks a table holds on any machine.
         ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// --estimate tells the exact count wherever the solve itself counts from a walk table: for
+// the point walks of a ring, wherever the table takes no more than the machine's share. On
+// 18 points that is 113 MiB, more than the least share of any machine.
+TEST(CliEstimate, ExactWhereTheSolveHasATable) {
+  for (const std::int32_t points : {17, 18, 19}) {
+    SCOPED_TRACE(points);
+    TGraphStore ring;
+    ResetGraph(ring, points, points);
+    for (std::int32_t p = 0; p < points; ++p) UpdateConnection(ring, p, p, (p + 1) % points, 1);
+    const bool table = WalkTableBound(ring, TSolveMethod::AllPoints) <= MachineWalkTableBytes();
+    const TRun figure = RunSolver("--method points --estimate -", Ring(points));
+    EXPECT_EQ(figure.status, 0) << figure.err;
+    if (table) {
+      EXPECT_EQ(figure.out, "Möglichkeiten: " + std::to_string(2 * points) + " (genau)\n");
+      const TRun summary = RunSolver("--method points --summary -", Ring(points));
+      EXPECT_EQ(SplitLines(summary.out).front(), "Möglichkeiten: " + std::to_string(2 * points));
+    } else {
+      EXPECT_EQ(figure.out.rfind("Geschätzt: etwa ", 0), 0u) << figure.out;
+    }
+  }
+}
+
+// Lines alone may stop the search before it counts its walks (the point walks of a ring of
+// 40 have no table): the walks listed are found all the same, and the reason says so.
+TEST(Cli, LinesThatStopTheSearchStillFoundTheirWalks) {
+  const std::string reason = "Jeder gefundene Weg besucht alle 40 Punkte genau einmal.";
+  for (const std::string lines : {"--lines 0:2", "--line 1"}) {
+    SCOPED_TRACE(lines);
+    const TRun text = RunSolver("--method points --explain " + lines + " -", Ring(40));
+    EXPECT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> out = SplitLines(text.out);
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out[out.size() - 2].rfind("Grade: 0 2, 1 2, 2 2, ", 0), 0u) << out[out.size() - 2];
+    EXPECT_EQ(out.back(), "Begründung: " + reason);
+    const TRun json = RunSolver("--method points --json " + lines + " -", Ring(40));
+    EXPECT_EQ(json.status, 0) << json.err;
+    const nlohmann::json object = nlohmann::json::parse(json.out);
+    EXPECT_EQ(object["interrupted"], false);
+    EXPECT_EQ(object["explanation"]["reason"], reason);
+  }
+}
+
+// Where nothing is known to explain, --explain writes the degrees and no reason line, not
+// an empty one: routes with no ends chosen, and a graph refused for an unset end.
+TEST(Cli, ExplainWritesNoEmptyReason) {
+  const TRun routes = RunSolver("--house --method shortest --summary --explain");
+  EXPECT_EQ(routes.status, 0) << routes.err;
+  EXPECT_EQ(routes.out, RunSolver("--house --method shortest --summary").out +
+                            "Grade: 0 3, 1 3, 2 4, 3 4, 4 2\n");
+  const TRun refused = RunSolver("--summary --explain -", "point a\npoint b\nconnection 0 -1\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, RunSolver("--summary -", "point a\npoint b\nconnection 0 -1\n").out +
+                             "Grade: a 0, b 0\n");
+}
+
+// A connection from a point to itself counts twice at it, and where the solve refuses the
+// graph for it, with its message that names nothing, the reason names the connection.
+TEST(Cli, ARefusedConnectionToItselfIsNamed) {
+  const std::string graph = "point P0\npoint P1\nconnection 0 1\nconnection 1 1\n";
+  const std::string reason =
+      "Verbindung 1 führt von P1 zu P1 zurück: Eine Verbindung braucht zwei verschiedene Punkte.";
+  const TRun text = RunSolver("--summary --explain -", graph);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err, "Überprüfen sie ihre Verbindungen\n");
+  EXPECT_EQ(text.out, RunSolver("--summary -", graph).out +
+                          "Grade: P0 1, P1 3\nBegründung: " + reason + "\n");
+  const nlohmann::json json = nlohmann::json::parse(RunSolver("--json -", graph).out);
+  EXPECT_EQ(json["message"], "Überprüfen sie ihre Verbindungen");
+  EXPECT_EQ(json["explanation"]["degrees"], nlohmann::json({1, 3}));
+  EXPECT_EQ(json["explanation"]["oddPoints"], nlohmann::json({0, 1}));
+  EXPECT_EQ(json["explanation"]["parts"],
+            nlohmann::json::parse(R"([{"points":[0,1],"connections":[0,1]}])"));
+  EXPECT_EQ(json["explanation"]["reason"], reason);
+}
+
+// A graph without points has no parts: an empty list, not null, as every other list of the
+// explanation.
+TEST(Cli, JsonOfAGraphWithoutPointsHasNoParts) {
+  const nlohmann::json json = nlohmann::json::parse(RunSolver("--json -", "").out);
+  const nlohmann::json& e = json["explanation"];
+  EXPECT_EQ(e["degrees"], nlohmann::json::array());
+  EXPECT_EQ(e["oddPoints"], nlohmann::json::array());
+  EXPECT_EQ(e["parts"], nlohmann::json::array());
+  EXPECT_TRUE(e["reason"].is_null());
+}
 
 // The edge walks of the complete graph on seven points have a table too large to build
 // before the first line: the search writes the first lines, then the table goes on after

@@ -191,6 +191,12 @@ class DrawingModeTest : public QObject {
   void shiftDragMovesAPoint();
   void resultsStayUntilTheNextSolve();
   void routeEndsFollowTheirPoints();
+  void removingAConnectionKeepsTheRouteEnds_data();
+  void removingAConnectionKeepsTheRouteEnds();
+  void removingAPointKeepsEveryOtherPlace_data();
+  void removingAPointKeepsEveryOtherPlace();
+  void escapeWithNothingSelectedIsTheWindows();
+  void sharedNamesAreTold();
   void aGraphWithoutConnectionsIsSavedAndOpened();
   void outsideTheModeThePictureIsAsBefore();
   void arrangingUntanglesAndIsOneStep();
@@ -256,6 +262,13 @@ void DrawingModeTest::gesturesMakeTheGraph_data() {
   QTest::newRow("Verbinden, Tab to the other point, Enter joins")
       << "p .2 .5; p .8 .5; p .5 .1; s 0; m DrawJoin; k Tab; k Return"
       << QStringList{"0", "1", "2"} << QStringList{"0-2:1"};
+  // While joining, Tab and Shift+Tab step through the other points only.
+  QTest::newRow("while joining, Tab passes over the connections")
+      << "p .2 .5; p .8 .5; p .5 .1; j 0 1; j 1 2; s 0; m DrawJoin; k Tab; k Tab; k Return"
+      << QStringList{"0", "1", "2"} << QStringList{"0-1:1", "1-2:1", "0-1:1"};
+  QTest::newRow("while joining, Shift+Tab passes over the connections")
+      << "p .2 .5; p .8 .5; p .5 .1; j 0 1; j 1 2; s 2; m DrawJoin; k Backtab; k Return"
+      << QStringList{"0", "1", "2"} << QStringList{"0-1:1", "1-2:1", "2-1:1"};
   QTest::newRow("Escape while joining selects the first point again")
       << "p .2 .5; p .8 .5; s 0; m DrawJoin; k Escape; k Delete"
       << QStringList{"1"} << QStringList{};
@@ -683,6 +696,90 @@ void DrawingModeTest::routeEndsFollowTheirPoints() {
   QCOMPARE(b->currentIndex(), 0);
   QCOMPARE(a->currentText(), QStringLiteral("1: 3"));
   QCOMPARE(picture->Drawing()->MarkedRouteEnds(), std::make_pair(1, -1));
+}
+
+void DrawingModeTest::removingAConnectionKeepsTheRouteEnds_data() {
+  QTest::addColumn<int>("connection");
+  QTest::newRow("one before both ends") << 1;
+  QTest::newRow("one at a") << 4;
+  QTest::newRow("the last") << 7;
+}
+
+// Connections are numbered apart from points: removing one leaves a and b on their points.
+void DrawingModeTest::removingAConnectionKeepsTheRouteEnds() {
+  QFETCH(int, connection);
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  ChooseRow(window, "ComboBox1", 4);  // a: point 3
+  ChooseRow(window, "ComboBox2", 5);  // b: point 4
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("c %1; k Delete").arg(connection));
+  QCOMPARE(window.Store.Connections.size(), std::size_t{7});
+  QCOMPARE(window.Find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("3: 3"));
+  QCOMPARE(window.Find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("4: 4"));
+  QCOMPARE(picture->Drawing()->MarkedRouteEnds(), std::make_pair(3, 4));
+}
+
+void DrawingModeTest::removingAPointKeepsEveryOtherPlace_data() {
+  QTest::addColumn<int>("point");
+  QTest::newRow("the first") << 0;
+  QTest::newRow("one in the middle") << 2;
+  QTest::newRow("the last") << 4;
+}
+
+// A point removed takes its place with it; every other point stays where it was drawn, in
+// both drawings.
+void DrawingModeTest::removingAPointKeepsEveryOtherPlace() {
+  QFETCH(int, point);
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture,
+       QStringLiteral("p .1 .2; p .8 .1; p .5 .5; p .2 .9; p .9 .7; j 0 2; j 2 4"));
+  std::vector<QPointF> places = picture->Drawing()->CurrentPlaces();
+  QCOMPARE(places.size(), std::size_t{5});
+  places.erase(places.begin() + point);
+  Play(window, picture, QStringLiteral("s %1; k Delete").arg(point));
+  QCOMPARE(window.Store.Points.size(), std::size_t{4});
+  QCOMPARE(picture->Drawing()->CurrentPlaces(), places);
+  QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->CurrentPlaces(), places);
+}
+
+// With nothing selected and nothing under way, Escape is the picture window's again: it
+// leaves full screen, then closes the window.
+void DrawingModeTest::escapeWithNothingSelectedIsTheWindows() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .3 .5; p .7 .5; k Escape"));
+  QTest::keyClick(picture, Qt::Key_F11);
+  QVERIFY(picture->isFullScreen());
+  QTest::keyClick(picture->Drawing(), Qt::Key_Escape);
+  QVERIFY(!picture->isFullScreen());
+  QVERIFY(picture->isVisible());
+  QTest::keyClick(picture->Drawing(), Qt::Key_Escape);
+  QVERIFY(!picture->isVisible());
+  QCOMPARE(window.Store.Points.size(), std::size_t{2});
+}
+
+// Points may share a name, or have none, as in the form; the line under the drawing says
+// which two share one, until they no longer do.
+void DrawingModeTest::sharedNamesAreTold() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  QLabel* status = picture->DrawingStatus();
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; p .5 .1"));
+  QVERIFY2(!status->text().contains(QStringLiteral("heißen gleich")), qPrintable(status->text()));
+  Play(window, picture, QStringLiteral("s 2; k F2; t 0; k Return"));
+  QCOMPARE(Points(window.Store), (QStringList{"0", "1", "0"}));
+  QVERIFY2(status->text().startsWith(QStringLiteral("Punkte 0 und 2 heißen gleich: „0“. ")),
+           qPrintable(status->text()));
+  Play(window, picture, QStringLiteral("s 2; k F2; t Ost; k Return"));
+  QVERIFY2(!status->text().contains(QStringLiteral("heißen gleich")), qPrintable(status->text()));
+  // Two points without a name share the empty one.
+  Play(window, picture,
+       QStringLiteral("s 1; k F2; k Delete; k Return; s 2; k F2; k Delete; k Return; k Escape"));
+  QCOMPARE(Points(window.Store), (QStringList{"0", "", ""}));
+  QVERIFY2(status->text().startsWith(QStringLiteral("Punkte 1 und 2 heißen gleich: „“. ")),
+           qPrintable(status->text()));
 }
 
 void DrawingModeTest::aGraphWithoutConnectionsIsSavedAndOpened() {

@@ -34,7 +34,8 @@ void Choose(QComboBox* choice, int row) {
 }
 
 /// The walks of the plain search on the window's graph, and the one the reporting rule
-/// keeps as the shortest (the lengths here are all 1, so the first).
+/// keeps as the shortest: the last edge walk, else the first of least length (the lengths
+/// here are all 1, so the first).
 struct TExpected {
   std::vector<TWalkSteps> Walks;
   TWalkSteps Shortest;
@@ -42,13 +43,13 @@ struct TExpected {
 
 TExpected Expected(const TGraphStore& graph, TSolveMethod method, TRouteEnds ends) {
   TExpected expected;
-  std::int64_t best = 0;
+  std::int64_t best = 0;  // of the first walk, once there is one
   testing::ReferenceSearch(
       graph, method,
       [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> connections,
           std::int64_t length) {
         expected.Walks.push_back({walk[0], {connections.begin(), connections.end()}});
-        if (length < best || best == 0) {
+        if (method == TSolveMethod::AllEdges || expected.Walks.size() == 1 || length < best) {
           best = length;
           expected.Shortest = expected.Walks.back();
         }

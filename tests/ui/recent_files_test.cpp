@@ -4,8 +4,10 @@
 // gives a sane menu.
 #include <QDir>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUrl>
 
 #include "document/example_menu.h"
@@ -77,6 +79,7 @@ class RecentFilesTest : public QObject {
   void chosenEntry_data();
   void chosenEntry();
   void lastsIntoTheNextWindow();
+  void filesOfOneNameAreToldApart();
   void garbageGivesASaneMenu_data();
   void garbageGivesASaneMenu();
 
@@ -166,6 +169,32 @@ void RecentFilesTest::sitsRightAfterOpen() {
   QVERIFY(!RecentMenu(window)->isEnabled());
 }
 
+// Two files of one name in different folders read alike in the menu; the mouse resting on
+// either shows its whole path.
+void RecentFilesTest::filesOfOneNameAreToldApart() {
+  WriteFile(Path("unter/a.kfg"), GraphOfPoints(5));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Run(window, paths, QStringLiteral("open a.kfg"));
+  Run(window, paths, QStringLiteral("open unter/a.kfg"));
+  QCOMPARE(EntryTexts(window), EntriesOf({"a.kfg", "a.kfg"}));
+  QCOMPARE(EntryTips(window), Paths({"unter/a.kfg", "a.kfg"}));
+
+  QMenu* menu = RecentMenu(window);
+  menu->popup(window.Form->geometry().center());
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QStringList shown;
+  for (QAction* entry : menu->actions()) {
+    const QPoint at = menu->actionGeometry(entry).center();
+    QHelpEvent rest(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &rest);
+    shown << (QToolTip::isVisible() ? QToolTip::text() : QString());
+    QToolTip::hideText();
+  }
+  menu->hide();
+  QCOMPARE(shown, Paths({"unter/a.kfg", "a.kfg"}));
+}
+
 void RecentFilesTest::listsTheFilesUsedLast_data() {
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QStringList>("listed");
@@ -232,10 +261,10 @@ void RecentFilesTest::chosenEntry_data() {
                                        << QStringList{"b.kfg"} << QStringList{gone.arg(Path("a.kfg"))};
   QTest::newRow("no graph: stays")     << "spoil" << "Kantenfuchs – b.kfg" << 3
                                        << QStringList{"b.kfg", "a.kfg"}
-                                       << QStringList{Path("a.kfg") + ":1: not a graph file: expected 'point NAME' or "
+                                       << QStringList{Path("a.kfg") + ":1: Keine Graphdatei: Erwartet wird 'point NAME' oder "
                                                       "'connection FROM TO [LENGTH]'"};
-  // The preset's five points replaced those of b.kfg.
-  QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 5
+  // "Create" replaced the graph of b.kfg with a fresh one of its counts.
+  QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 3
                                        << QStringList{"b.kfg", "a.kfg"} << QStringList{"Änderungen speichern?"};
   // clang-format on
 }
@@ -255,7 +284,7 @@ void RecentFilesTest::chosenEntry() {
   } else if (before == QLatin1String("spoil")) {
     WriteFile(Path("a.kfg"), "Liebe Grüße\n");
   } else if (before == QLatin1String("change")) {
-    Click(window.Find<QPushButton>("Button5"));
+    Click(window.Find<QPushButton>("Button1"));
     PressOnBoxes(window.Boxes, QStringLiteral("Abbrechen"));
   }
   QCOMPARE(EntryTexts(window), EntriesOf({"b.kfg", "a.kfg"}));

@@ -43,6 +43,7 @@ class SolveReasonTest : public QObject {
   void reasonRefitsWhenItsBoxChanges();
   void routeReasonNamesAAndB();
   void aRefusedGraphHasNoReason();
+  void aConnectionToItselfIsNamed();
   void aCancelledSolveClaimsNoSearchOfAll();
   void degreesInBothDrawings();
   void pictureShowsAReasonOnlyWhenThereIsOne();
@@ -147,6 +148,35 @@ void SolveReasonTest::aRefusedGraphHasNoReason() {
   QCOMPARE(window.Boxes.Texts().size(), 1);
   QCOMPARE(Reason(window)->Reason(), QString());
   QCOMPARE(Reason(window)->text(), QString());
+}
+
+// "SAVE" takes only the ends that are points, so that 7 and 0 on a connection from 0 to 1
+// leave it from 0 to 0: the solve refuses the graph with its message, which names nothing,
+// and the reason names the connection, with the point it counts at twice.
+void SolveReasonTest::aConnectionToItselfIsNamed() {
+  TShownWindow window;
+  BuildGraph(window, 3, {{0, 1}, {1, 2}, {0, 1}});
+  ClickLine(window.Find<QListView>("ListBox1"), 0);
+  TypeText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Insel"));
+  Click(window.Find<QPushButton>("Button4"));
+  ClickLine(window.Find<QListView>("ListBox2"), 2);
+  TypeText(window.Find<QLineEdit>("Edit3"), QStringLiteral("7"));
+  TypeText(window.Find<QLineEdit>("Edit4"), QStringLiteral("0"));
+  Click(window.Find<QPushButton>("Button2"));
+  QCOMPARE(Lines(window.Find<QListView>("ListBox2")).value(2), QStringLiteral("2: 0 <=> 0"));
+  for (const char* option : {"RadioButton1", "RadioButton2"}) {
+    window.Boxes.Forget();
+    QCOMPARE(SolveBy(window, option),
+             QStringLiteral("Verbindung 2 führt von Insel zu Insel zurück: Eine Verbindung "
+                            "braucht zwei verschiedene Punkte."));
+    QCOMPARE(window.Boxes.Texts(), QStringList{QStringLiteral("Überprüfen sie ihre Verbindungen")});
+  }
+  // The degrees count it at both its ends: 1 from the connection to 1, and 2 from it.
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->Degrees()->click();
+  QCOMPARE(picture->Drawing()->ShownName(0), QStringLiteral("Insel (3)"));
+  QCOMPARE(picture->Reason()->text(), Reason(window)->Reason());
 }
 
 void SolveReasonTest::aCancelledSolveClaimsNoSearchOfAll() {

@@ -104,7 +104,7 @@ inline QByteArray ReadFile(const QString& path) {
 /// A message box as the user saw it.
 struct TShownBox {
   QString Title;
-  QString Text;  ///< as it reads: without the invisible break opportunities
+  QString Text;  ///< the box's text, which its label shows and assistive tools read
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   QStringList Buttons;
   bool Modal = false;
@@ -142,12 +142,13 @@ class TModalBoxCloser {
     if (box == nullptr || !box->isVisible()) return;
     TShownBox seen;
     seen.Title = box->windowTitle();
-    seen.Text = box->text().remove(QChar(0x200B));
+    seen.Text = box->text();
     seen.Icon = box->icon();
     seen.Modal = box->isModal();
     seen.Font = box->font();
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       seen.TextFont = label->font();
+      if (label->text() != seen.Text) seen.Text = QStringLiteral("label shows: ") + label->text();
       // A text without a break wider than its label is cut off.
       seen.FitsTheScreen = label->minimumSizeHint().width() <= label->width();
     }

@@ -40,8 +40,9 @@ QString DialogFolder();
 void RememberDialogPath(const QString& path);
 
 /// The graph's tie to a file. Until a file is used (opened, saved or an example opened)
-/// the title is the program's name and nothing is ever asked. After that the title names
-/// the graph and ends in " *" while the graph differs from what was opened or saved last.
+/// the title is the program's name. After that the title names the graph and ends in " *"
+/// while the graph differs from what was opened or saved last. Closing asks about a graph
+/// that differs from the one opened or saved last, or from the start's when there was none.
 class TFileCommands : public QObject {
   Q_OBJECT
 
@@ -73,9 +74,16 @@ class TFileCommands : public QObject {
   bool Save();
   /// "Save as…": asks for a path and saves there, in the format its extension names.
   bool SaveAs();
-  /// Whether the program may close or the graph be replaced: true at once without unsaved
+  /// Whether the graph may be replaced by another file's: true at once without unsaved
   /// changes; else asks "Änderungen speichern?" and saves, discards or (false) cancels.
   bool MayDiscardChanges();
+  /// Whether the program may close: true at once while the graph is the one opened or saved
+  /// last (the start's, the house's or an example's where none was); else asks as
+  /// MayDiscardChanges does, whatever changed the graph.
+  bool MayClose();
+  /// "Haus vom Nikolaus": the graph now in the store, the house, is a new one without a
+  /// file, as one step of undo named `text` with the graph's change.
+  void StartUntitled(const QString& text);
 
   /// Tied to a file or named, with the graph other than that file holds.
   bool HasUnsavedChanges() const;
@@ -88,9 +96,9 @@ class TFileCommands : public QObject {
   /// The file a graph is tied to: where "Save" writes, what the title calls the graph and
   /// the graph as that file holds it.
   struct TFileTie {
-    QString Path;  ///< where "Save" writes; empty while there is none
-    QString Name;  ///< what the title calls the graph; empty until a file is used
-    TGraphFile Saved;
+    QString Path;      ///< where "Save" writes; empty while there is none
+    QString Name;      ///< what the title calls the graph; empty until a file is used
+    TGraphFile Saved;  ///< as opened or saved last; without a file, as it started
   };
 
   /// Reads `path` and, when it holds a graph, shows it as `name` tied to `savePath`. The
@@ -99,6 +107,8 @@ class TFileCommands : public QObject {
   bool SaveTo(const QString& path);
   /// The graph as it is now, as a file would hold it.
   TGraphFile Shown() const;
+  /// Asks "Änderungen speichern?" and saves, discards or (false) cancels.
+  bool AskToSave();
   void Tie(TFileTie tie);
   void UpdateTitle();
 

@@ -38,7 +38,7 @@ bool TRecentFiles::Open(const QString& path) {
     Changed();
     ShowMessageBox(
         window_, tr("Die Datei „%1“ gibt es nicht mehr. Sie wurde aus „Zuletzt geöffnet“ entfernt.")
-                     .arg(Breakable(QDir::toNativeSeparators(path))));
+                     .arg(QDir::toNativeSeparators(path)));
     return false;
   }
   // A file that is there but cannot be read stays listed: the error box names the reason.

@@ -31,6 +31,22 @@ qreal Distance(QPointF a, QPointF b) {
   return std::hypot(apart.x(), apart.y());
 }
 
+/// Names need not differ, but a walk through two points of one name reads as if it passed
+/// one twice: "Punkte 1 und 3 heißen gleich: „Ufer“." for the first two points that share a
+/// name, or nothing where each name is a point's own.
+QString SharedNameText(const TGraphStore& graph) {
+  for (std::size_t second = 1; second < graph.Points.size(); ++second) {
+    for (std::size_t first = 0; first < second; ++first) {
+      if (graph.Points[first].Name != graph.Points[second].Name) continue;
+      return QCoreApplication::translate("kantenfuchs::TDrawingMode",
+                                         "Punkte %1 und %2 heißen gleich: „%3“.")
+          .arg(QString::number(first), QString::number(second),
+               QString::fromStdString(graph.Points[first].Name));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 /// Paints over the drawing what only the mode shows: the selection, and the line being
@@ -176,16 +192,18 @@ void TDrawingMode::Changed() {
   drawing_->SetDescriptionLead(active_ ? SelectionText() : QString());
   overlay_->update();
   if (active_) {
+    QString message;
     if (joinFrom_) {
-      emit Message(
-          tr("Verbinden: den anderen Punkt mit Tab wählen, Enter verbindet, Esc bricht ab."));
+      message = tr("Verbinden: den anderen Punkt mit Tab wählen, Enter verbindet, Esc bricht ab.");
     } else if (selected_) {
-      emit Message(tr("%1. Entf löscht, F2 ändert.").arg(SelectionText()));
+      message = tr("%1. Entf löscht, F2 ändert.").arg(SelectionText());
     } else {
-      emit Message(
+      message =
           tr("Klick: neuer Punkt. Ziehen von Punkt zu Punkt: Verbindung (mit Umschalt: "
-             "verschieben). Klick auf Punkt oder Verbindung wählt; Tab wählt den nächsten."));
+             "verschieben). Klick auf Punkt oder Verbindung wählt; Tab wählt den nächsten.");
     }
+    const QString shared = edits_ != nullptr ? SharedNameText(edits_->Graph()) : QString();
+    emit Message(shared.isEmpty() ? message : shared + QLatin1Char(' ') + message);
   } else {
     emit Message(QString());
   }

@@ -103,13 +103,16 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   // The picture follows the small drawing; a point moved here is moved there.
   connect(&source_, &TGraphDrawing::ContentChanged, drawing_,
           [this] { drawing_->ShowSame(source_); });
-  connect(TPointDrag::Install(drawing_), &TPointDrag::Dropped, this, [this] {
+  TPointDrag* pointDrag = TPointDrag::Install(drawing_);
+  connect(pointDrag, &TPointDrag::Dropped, this, [this] {
     source_.PlacePoints(drawing_->PlacedPoints());
     emit PointMoved();
   });
   // After the dragging of points, so that in the drawing mode it sees the mouse first.
   mode_ = TDrawingMode::Install(drawing_);
-  connect(draw_, &QAction::toggled, this, [this](bool on) {
+  connect(draw_, &QAction::toggled, this, [this, pointDrag](bool on) {
+    // A point being moved when the mode changes goes back: the mode takes the mouse now.
+    pointDrag->Cancel();
     mode_->SetActive(on);
     status_->setVisible(on);
   });

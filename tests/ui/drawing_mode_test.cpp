@@ -279,6 +279,8 @@ class DrawingModeTest : public QObject {
   void whatIsUnderWayFollowsTheGraph();
   void aPointMovedDuringAnEditIsLetGo_data();
   void aPointMovedDuringAnEditIsLetGo();
+  void theEditorGivesANameBackWhole_data();
+  void theEditorGivesANameBackWhole();
 };
 
 void DrawingModeTest::gesturesMakeTheGraph_data() {
@@ -1098,6 +1100,77 @@ void DrawingModeTest::aPointMovedDuringAnEditIsLetGo() {
     QCOMPARE(drawing->CurrentPlaces(), places);
   }
   QVERIFY(picture->isVisible());
+}
+
+void DrawingModeTest::theEditorGivesANameBackWhole_data() {
+  QTest::addColumn<QString>("name");    ///< as the file holds it
+  QTest::addColumn<QString>("typing");  ///< "+TEXT" typed at the end, "=TEXT" over the whole
+                                        ///< name, "@TEXT" at its start, "^TEXT" pasted over it
+  QTest::addColumn<QString>("kept");
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two UTF-16 units
+  const QString mixed = QString::fromUtf8("𝔘ä𝔫ö𝔦ü😀ß𝔠x");       // ten characters, fifteen units
+  const QString ten = face.repeated(10);
+  const QString aNine = QStringLiteral("a") + face.repeated(9);
+  // clang-format off
+  QTest::newRow("ten emoji, taken as they are")        << ten << "" << ten;
+  QTest::newRow("a and nine emoji, taken as they are") << aNine << "" << aNine;
+  QTest::newRow("letters of four bytes and umlauts")   << mixed << "" << mixed;
+  QTest::newRow("an emoji more at the end is refused") << aNine << "+" + face << aNine;
+  QTest::newRow("an emoji more at the start is refused") << aNine << "@" + face << aNine;
+  QTest::newRow("eleven emoji typed keep ten")         << QStringLiteral("a") << "=" + face.repeated(11) << ten;
+  QTest::newRow("twelve emoji pasted keep ten")        << QStringLiteral("a") << "^" + face.repeated(12) << ten;
+  QTest::newRow("an emoji for a letter")               << QStringLiteral("Lomse") << "+" + face << "Lomse" + face;
+  // clang-format on
+}
+
+void DrawingModeTest::theEditorGivesANameBackWhole() {
+  QFETCH(QString, name);
+  QFETCH(QString, typing);
+  QFETCH(QString, kept);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("name.kfg"));
+  WriteFile(path, "point " + name.toUtf8() + "\npoint b\n");
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  answers.Answer(path);
+  ChooseEntry(window, "Open1");
+  QCOMPARE(QString::fromStdString(window.Store.Points[0].Name), name);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("s 0; k F2"));
+  QLineEdit* editor = picture->Mode()->Editor();
+  QVERIFY(editor != nullptr);
+  QCOMPARE(editor->text(), name);
+  // Each character is one key, as an input method gives an emoji.
+  const auto type = [editor](const QString& text) {
+    for (const uint character : text.toUcs4()) {
+      const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+      QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, one, Qt::NoModifier);
+    }
+  };
+  const QString text = typing.mid(1);
+  if (typing.startsWith(u'+')) {
+    QTest::keyClick(editor, Qt::Key_End);
+    type(text);
+  } else if (typing.startsWith(u'@')) {
+    QTest::keyClick(editor, Qt::Key_Home);
+    type(text);
+  } else if (typing.startsWith(u'=')) {
+    type(text);  // over the name, selected as the editor opens
+  } else if (typing.startsWith(u'^')) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  }
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCOMPARE(QString::fromStdString(window.Store.Points[0].Name), kept);
+  // Saved and read again, the name is the same.
+  const QString saved = dir.filePath(QStringLiteral("saved.graphml"));
+  answers.Answer(saved);
+  ChooseEntry(window, "SaveAs1");
+  TShownWindow other;
+  TPathAnswers otherAnswers(*other.Form);
+  otherAnswers.Answer(saved);
+  ChooseEntry(other, "Open1");
+  QCOMPARE(QString::fromStdString(other.Store.Points[0].Name), kept);
 }
 
 }  // namespace kantenfuchs::testing

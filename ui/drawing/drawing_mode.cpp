@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/name_validator.h"
 #include "drawing/drawing_edits.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_drawing_sizes.h"
@@ -349,7 +350,7 @@ void TDrawingMode::EditSelected() {
   QRectF box;
   if (item.Kind == TDrawnItem::TKind::Point) {
     editor->setAccessibleName(tr("Name"));
-    editor->setMaxLength(static_cast<int>(MaxNameLength));
+    editor->setValidator(new TNameValidator(editor));
     editor->setText(QString::fromStdString(graph.Points[item.Index].Name));
     const qreal width = metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) * 0.8;
     box = QRectF(0, 0, width, metrics.height() * 1.6);

@@ -4,6 +4,7 @@
 // gives a sane menu.
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -79,6 +80,7 @@ class RecentFilesTest : public QObject {
   void lastsIntoTheNextWindow();
   void garbageGivesASaneMenu_data();
   void garbageGivesASaneMenu();
+  void aLongListIsCutBackWhenRead();
 
  private:
   QTemporaryDir dir_;
@@ -345,6 +347,26 @@ void RecentFilesTest::garbageGivesASaneMenu() {
   after.prepend(QStringLiteral("c.kfg"));
   QCOMPARE(EntryTexts(window), EntriesOf(after));
   QCOMPARE(ReadRecentFiles().size(), after.size());
+}
+
+void RecentFilesTest::aLongListIsCutBackWhenRead() {
+  // A list no window wrote, twenty thousand long: read, it is cut back to what the menu
+  // shows, so that it weighs on no later write of the settings file.
+  QStringList many;
+  for (int i = 0; i < 20000; ++i) many << Path(QStringLiteral("f%1.kfg").arg(i));
+  {
+    TTestSettings cleared;
+    QSettings().setValue(QLatin1String(RecentFilesKey), many);
+  }
+  QVERIFY(QFileInfo(SettingsFile()).size() > 500000);
+  TShownWindow window(Qt::Key_Return, TLanguage::German, TSettingsStart::Kept);
+  QCOMPARE(EntryTips(window).size(), RecentFileCount);
+  QCOMPARE(QSettings().value(QLatin1String(RecentFilesKey)).toStringList(),
+           many.mid(0, RecentFileCount));
+  QVERIFY2(QFileInfo(SettingsFile()).size() < 4096,
+           qPrintable(QString::number(QFileInfo(SettingsFile()).size())));
+  // The same again changes nothing: a list within the bound is left as it is.
+  QCOMPARE(ReadRecentFiles(), many.mid(0, RecentFileCount));
 }
 
 }  // namespace kantenfuchs::testing

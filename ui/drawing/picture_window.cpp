@@ -339,8 +339,11 @@ void TPictureWindow::hideEvent(QHideEvent* event) {
 }
 
 bool TPictureWindow::RestoreSettings() {
-  const TPictureSettings remembered =
-      ReadPictureSettings(SlowestSpeed, FastestSpeed, speed_->value());
+  // All screens together: a window larger than that is refused, one too large for the screen
+  // it lands on is made to fit by Qt.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const TPictureSettings remembered = ReadPictureSettings(
+      SlowestSpeed, FastestSpeed, speed_->value(), screen ? screen->virtualSize() : QSize());
   // Qt moves a place on a screen that is gone onto one that is there.
   if (!remembered.Geometry.isEmpty()) restoreGeometry(remembered.Geometry);
   // The window goes full screen after it was shown, when the settings say so.

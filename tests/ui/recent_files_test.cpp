@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 #include "document/example_menu.h"
 #include "document/settings.h"
@@ -104,9 +106,12 @@ class RecentFilesTest : public QObject {
 void RecentFilesTest::init() {
   QVERIFY(dir_.isValid());
   QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("unter")));
+  // A link a test left in a file's place goes first: writing through it would fail.
+  QFile::remove(Path("loop.kfg"));
   for (int i = 0; FileLetters[i] != 0; ++i) {
-    WriteFile(Path(QStringLiteral("%1.kfg").arg(QLatin1Char(FileLetters[i]))),
-              GraphOfPoints(i + 2));
+    const QString path = Path(QStringLiteral("%1.kfg").arg(QLatin1Char(FileLetters[i])));
+    QFile::remove(path);
+    WriteFile(path, GraphOfPoints(i + 2));
   }
   WriteFile(Path(QStringLiteral("kaputt.kfg")), "Liebe Grüße\n");
 }
@@ -239,6 +244,13 @@ void RecentFilesTest::chosenEntry_data() {
   // The preset's five points replaced those of b.kfg.
   QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 5
                                        << QStringList{"b.kfg", "a.kfg"} << QStringList{"Änderungen speichern?"};
+  // The link is there, only its end cannot be reached: the box says why, and it stays.
+  QTest::newRow("links in a loop: stays") << "loop" << "Kantenfuchs – b.kfg" << 3
+                                       << QStringList{"b.kfg", "a.kfg"}
+                                       << QStringList{Path("a.kfg") + ": cannot open file: " +
+                                                      QString::fromLocal8Bit(std::strerror(ELOOP)) + "."};
+  QTest::newRow("a link to a file that is gone: taken out") << "dangle" << "Kantenfuchs – b.kfg" << 3
+                                       << QStringList{"b.kfg"} << QStringList{gone.arg(Path("a.kfg"))};
   // clang-format on
 }
 
@@ -256,6 +268,14 @@ void RecentFilesTest::chosenEntry() {
     QVERIFY(QFile::remove(Path("a.kfg")));
   } else if (before == QLatin1String("spoil")) {
     WriteFile(Path("a.kfg"), "Liebe Grüße\n");
+  } else if (before == QLatin1String("loop")) {
+    // a.kfg names loop.kfg, which names a.kfg.
+    QVERIFY(QFile::remove(Path("a.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("loop.kfg"), Path("a.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("a.kfg"), Path("loop.kfg")));
+  } else if (before == QLatin1String("dangle")) {
+    QVERIFY(QFile::rename(Path("a.kfg"), Path("weg.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("fehlt.kfg"), Path("a.kfg")));
   } else if (before == QLatin1String("change")) {
     Click(window.Find<QPushButton>("Button5"));
     PressOnBoxes(window.Boxes, QStringLiteral("Abbrechen"));
@@ -265,7 +285,7 @@ void RecentFilesTest::chosenEntry() {
   RecentMenu(window)->actions().at(1)->trigger();
 
   QCOMPARE(window.Boxes.Texts(), boxes);
-  if (before == QLatin1String("remove")) {
+  if (before == QLatin1String("remove") || before == QLatin1String("dangle")) {
     QCOMPARE(window.Boxes.Shown().front().Icon, QMessageBox::NoIcon);
   }
   QCOMPARE(window.Form->windowTitle(), title);

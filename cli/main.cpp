@@ -3,12 +3,10 @@
 // in either file format.
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
@@ -23,6 +21,7 @@
 #include "graph_file_io.h"
 #include "line_range.h"
 #include "line_writer.h"
+#include "output.h"
 #include "search/solve_run.h"
 #include "store_file.h"
 #include "walk_figure.h"
@@ -58,41 +57,6 @@ bool LoadGraph(const TOptions& options, TGraphStore& store,
   BuildStore(*graph, store);
   positions = graph->Positions;
   return true;
-}
-
-/// Standard output that remembers why its first write failed, so that a reader that went
-/// away (EPIPE) can be told from other failures however late it is noticed.
-class TOutput {
- public:
-  void Write(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) Failed();
-  }
-  void Line(std::string_view text) {
-    Write(text);
-    Write("\n");
-  }
-  void Flush() {
-    if (std::fflush(stdout) != 0) Failed();
-  }
-  /// The errno of the first failed write, or 0 while every write succeeded.
-  int Error() const { return error_; }
-
- private:
-  void Failed() {
-    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
-  }
-  int error_ = 0;
-};
-
-/// Flushes the output; returns the exit status a failed output ends with (141, quietly,
-/// for a reader that went away, as a program killed by SIGPIPE would), or nothing.
-std::optional<int> OutputFailure(TOutput& out) {
-  out.Flush();
-  if (out.Error() == 0) return std::nullopt;
-  if (out.Error() == EPIPE) return 141;
-  std::fprintf(stderr, "kantenfuchs-solve: cannot write the output: %s\n",
-               std::strerror(out.Error()));
-  return 2;
 }
 
 /// JSON text of `value`. Every text the program holds is UTF-8; should one not be, its bad

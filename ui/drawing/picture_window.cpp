@@ -144,7 +144,7 @@ void TPictureWindow::BuildActions() {
   next_       = AddAction(tr("Weiter"), QStringLiteral("PictureNext"), QKeySequence(Qt::Key_Right));
   last_       = AddAction(tr("Ende"), QStringLiteral("PictureLast"), QKeySequence(Qt::Key_End));
   fullScreen_ = AddAction(tr("Vollbild"), QStringLiteral("PictureFullScreen"), QKeySequence(Qt::Key_F11));
-  save_       = AddAction(tr("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  save_       = AddAction(tr("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   print_      = AddAction(tr("Drucken…"), QStringLiteral("PicturePrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
   // clang-format on
   first_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
@@ -450,8 +450,8 @@ void TPictureWindow::Arrange(bool spring) {
 }
 
 void TPictureWindow::Save() {
-  // The dialogs sit over this window, and it keeps the keyboard after them: the next
-  // Ctrl+S saves the picture again, not the graph of the window behind.
+  // The dialogs sit over this window, and it keeps the keyboard after them: the next key
+  // is the picture's again, not that of the window behind.
   const QString path = askPath_ ? askPath_(this) : QString();
   QString error;
   if (!path.isEmpty() && !ExportPicture(*drawing_, path, error)) ShowErrorBox(this, error);

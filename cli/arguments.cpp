@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "output.h"
+
 namespace kantenfuchs {
 namespace {
 
@@ -98,12 +100,10 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
   bool solveOptionGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fwrite(Usage.data(), 1, Usage.size(), stdout);
-      return 0;
-    } else if (arg == "--version") {
-      std::puts("kantenfuchs-solve " KANTENFUCHS_VERSION);
-      return 0;
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      TOutput out;
+      out.Write(arg == "--version" ? "kantenfuchs-solve " KANTENFUCHS_VERSION "\n" : Usage);
+      return OutputFailure(out).value_or(0);
     } else if (arg == "--summary") {
       options.Summary = true;
       solveOptionGiven = true;

@@ -1,12 +1,9 @@
 // kantenfuchs-solve: solves a graph file (or the preset) with the program's own searches
 // and prints what the window would show, or how many walks there are, or writes the graph
 // in either file format.
-#include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +11,7 @@
 
 #include "arguments.h"
 #include "graph_file_io.h"
+#include "output.h"
 #include "solve_command.h"
 #include "store_file.h"
 
@@ -50,28 +48,6 @@ bool LoadGraph(const TOptions& options, TGraphStore& store,
   return true;
 }
 
-/// Standard output that remembers why its first write failed, so that a reader that went
-/// away (EPIPE) can be told from other failures however late it is noticed.
-class TOutput : public TAnswerOutput {
- public:
-  void Write(std::string_view text) override {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) Failed();
-  }
-  void Flush() override {
-    if (std::fflush(stdout) != 0) Failed();
-  }
-  int Error() const override { return error_; }
-  bool Interactive() const override { return ::isatty(STDOUT_FILENO) != 0; }
-  void Tell(std::string_view line) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  }
-
- private:
-  void Failed() {
-    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
-  }
-  int error_ = 0;
-};
 
 /// Set by Ctrl-C; the search stops at its next line or heartbeat.
 volatile std::sig_atomic_t Interrupted = 0;

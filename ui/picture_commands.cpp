@@ -39,6 +39,16 @@ void TForm1::Picture1Click() {
     // A point dragged in the picture is a change of the graph's picture, as in the drawing.
     connect(picture_, &TPictureWindow::PointMoved, this,
             Guarded([this] { GraphChanged(tr("Move point")); }));
+    // Ctrl+S saves the graph there too; its dialogs sit over the picture, which keeps the
+    // keyboard after them.
+    auto* save = new QAction(Save1->text(), picture_);
+    save->setObjectName(QStringLiteral("PictureSaveGraph"));
+    save->setShortcuts(Save1->shortcuts());
+    picture_->addAction(save);
+    connect(save, &QAction::triggered, this, Guarded([this] {
+              fileCommands_->Save(picture_);
+              picture_->ShowInFront();
+            }));
   }
   picture_->SetReason(ReasonLabel->Reason());
   picture_->ShowInFront();

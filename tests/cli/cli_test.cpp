@@ -347,6 +347,23 @@ TEST(Cli, ReaderGoneBeforeTheLastFlushEndsQuietly) {
   }
 }
 
+// Output that cannot be written ends the run with status 2 and the reason, whatever the
+// output is: the help and the version as much as the walks.
+TEST(Cli, OutputIntoAFullDeviceIsAnError) {
+  for (const std::string options : {"--help", "-h", "--version", "--house --summary",
+                                    "--house --json", "--write text --house"}) {
+    const std::string out =
+        RunScript("err=$(mktemp)\n" + std::string(KANTENFUCHS_SOLVE) + " " + options +
+                  " >/dev/full 2>\"$err\"\n"
+                  "echo \"status $? error '$(cat \"$err\")'\"\n"
+                  "rm -f \"$err\"\n");
+    EXPECT_EQ(out,
+              "status 2 error 'kantenfuchs-solve: cannot write the output: No space left on "
+              "device'\n")
+        << options;
+  }
+}
+
 /// Runs the solver on `graph` with `options`, sends it Ctrl-C after half a second and
 /// returns its status, standard output and standard error. Its output goes through a
 /// reader that takes a byte at a time, so that a fast listing stays a few megabytes.

@@ -4,11 +4,14 @@
 // gives a sane menu.
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 #include "document/example_menu.h"
 #include "document/settings.h"
@@ -82,6 +85,7 @@ class RecentFilesTest : public QObject {
   void filesOfOneNameAreToldApart();
   void garbageGivesASaneMenu_data();
   void garbageGivesASaneMenu();
+  void aLongListIsCutBackWhenRead();
 
  private:
   QTemporaryDir dir_;
@@ -105,9 +109,12 @@ class RecentFilesTest : public QObject {
 void RecentFilesTest::init() {
   QVERIFY(dir_.isValid());
   QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("unter")));
+  // A link a test left in a file's place goes first: writing through it would fail.
+  QFile::remove(Path("loop.kfg"));
   for (int i = 0; FileLetters[i] != 0; ++i) {
-    WriteFile(Path(QStringLiteral("%1.kfg").arg(QLatin1Char(FileLetters[i]))),
-              GraphOfPoints(i + 2));
+    const QString path = Path(QStringLiteral("%1.kfg").arg(QLatin1Char(FileLetters[i])));
+    QFile::remove(path);
+    WriteFile(path, GraphOfPoints(i + 2));
   }
   WriteFile(Path(QStringLiteral("kaputt.kfg")), "Liebe Grüße\n");
 }
@@ -266,6 +273,13 @@ void RecentFilesTest::chosenEntry_data() {
   // "Create" replaced the graph of b.kfg with a fresh one of its counts.
   QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 3
                                        << QStringList{"b.kfg", "a.kfg"} << QStringList{"Änderungen speichern?"};
+  // The link is there, only its end cannot be reached: the box says why, and it stays.
+  QTest::newRow("links in a loop: stays") << "loop" << "Kantenfuchs – b.kfg" << 3
+                                       << QStringList{"b.kfg", "a.kfg"}
+                                       << QStringList{Path("a.kfg") + ": Datei kann nicht geöffnet werden: " +
+                                                      QString::fromLocal8Bit(std::strerror(ELOOP)) + "."};
+  QTest::newRow("a link to a file that is gone: taken out") << "dangle" << "Kantenfuchs – b.kfg" << 3
+                                       << QStringList{"b.kfg"} << QStringList{gone.arg(Path("a.kfg"))};
   // clang-format on
 }
 
@@ -283,6 +297,14 @@ void RecentFilesTest::chosenEntry() {
     QVERIFY(QFile::remove(Path("a.kfg")));
   } else if (before == QLatin1String("spoil")) {
     WriteFile(Path("a.kfg"), "Liebe Grüße\n");
+  } else if (before == QLatin1String("loop")) {
+    // a.kfg names loop.kfg, which names a.kfg.
+    QVERIFY(QFile::remove(Path("a.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("loop.kfg"), Path("a.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("a.kfg"), Path("loop.kfg")));
+  } else if (before == QLatin1String("dangle")) {
+    QVERIFY(QFile::rename(Path("a.kfg"), Path("weg.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("fehlt.kfg"), Path("a.kfg")));
   } else if (before == QLatin1String("change")) {
     Click(window.Find<QPushButton>("Button1"));
     PressOnBoxes(window.Boxes, QStringLiteral("Abbrechen"));
@@ -292,7 +314,7 @@ void RecentFilesTest::chosenEntry() {
   RecentMenu(window)->actions().at(1)->trigger();
 
   QCOMPARE(window.Boxes.Texts(), boxes);
-  if (before == QLatin1String("remove")) {
+  if (before == QLatin1String("remove") || before == QLatin1String("dangle")) {
     QCOMPARE(window.Boxes.Shown().front().Icon, QMessageBox::NoIcon);
   }
   QCOMPARE(window.Form->windowTitle(), title);
@@ -374,6 +396,26 @@ void RecentFilesTest::garbageGivesASaneMenu() {
   after.prepend(QStringLiteral("c.kfg"));
   QCOMPARE(EntryTexts(window), EntriesOf(after));
   QCOMPARE(ReadRecentFiles().size(), after.size());
+}
+
+void RecentFilesTest::aLongListIsCutBackWhenRead() {
+  // A list no window wrote, twenty thousand long: read, it is cut back to what the menu
+  // shows, so that it weighs on no later write of the settings file.
+  QStringList many;
+  for (int i = 0; i < 20000; ++i) many << Path(QStringLiteral("f%1.kfg").arg(i));
+  {
+    TTestSettings cleared;
+    QSettings().setValue(QLatin1String(RecentFilesKey), many);
+  }
+  QVERIFY(QFileInfo(SettingsFile()).size() > 500000);
+  TShownWindow window(Qt::Key_Return, TLanguage::German, TSettingsStart::Kept);
+  QCOMPARE(EntryTips(window).size(), RecentFileCount);
+  QCOMPARE(QSettings().value(QLatin1String(RecentFilesKey)).toStringList(),
+           many.mid(0, RecentFileCount));
+  QVERIFY2(QFileInfo(SettingsFile()).size() < 4096,
+           qPrintable(QString::number(QFileInfo(SettingsFile()).size())));
+  // The same again changes nothing: a list within the bound is left as it is.
+  QCOMPARE(ReadRecentFiles(), many.mid(0, RecentFileCount));
 }
 
 }  // namespace kantenfuchs::testing

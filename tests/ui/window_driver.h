@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "document/file_commands.h"
+#include "document/settings.h"
 #include "graph_store.h"
 #include "language.h"
 #include "main_window.h"
@@ -174,9 +175,11 @@ class TModalBoxCloser {
 };
 
 /// Settings in Qt's folder for tests, from before the first window or QSettings of the test
-/// program: no test reads or writes the user's own.
+/// program: no test reads or writes the user's own. Under the organization's name, as the
+/// program keeps them; the application's name is the test program's.
 inline const bool SettingsInTestFolder = [] {
   QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication::setOrganizationName(QStringLiteral("Kantenfuchs"));
   return true;
 }();
 
@@ -193,6 +196,11 @@ struct TTestSettings {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/');
     if (!settings.fileName().startsWith(folder)) {
       qFatal("the settings %s lie outside the folder for tests", qPrintable(settings.fileName()));
+    }
+    // What the tests write here is what the window reads.
+    if (settings.fileName() != SettingsFile()) {
+      qFatal("the window keeps its settings in %s, not in %s", qPrintable(SettingsFile()),
+             qPrintable(settings.fileName()));
     }
     if (start == TSettingsStart::Empty) settings.clear();
   }

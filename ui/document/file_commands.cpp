@@ -143,18 +143,18 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   return true;
 }
 
-bool TFileCommands::Save() {
-  if (tie_.Path.isEmpty()) return SaveAs();
-  return SaveTo(tie_.Path);
+bool TFileCommands::Save(QWidget* over) {
+  if (tie_.Path.isEmpty()) return SaveAs(over);
+  return SaveTo(tie_.Path, over);
 }
 
-bool TFileCommands::SaveAs() {
-  const QString path = askPath_(TPathPurpose::Save, window_);
+bool TFileCommands::SaveAs(QWidget* over) {
+  const QString path = askPath_(TPathPurpose::Save, over != nullptr ? over : window_);
   if (path.isEmpty()) return false;
-  return SaveTo(path);
+  return SaveTo(path, over);
 }
 
-bool TFileCommands::SaveTo(const QString& path) {
+bool TFileCommands::SaveTo(const QString& path, QWidget* over) {
   const std::filesystem::path target = FileSystemPath(path);
   const TGraphFormat format = FormatOfPath(target).value_or(TGraphFormat::Text);
   TFileError error;
@@ -162,7 +162,7 @@ bool TFileCommands::SaveTo(const QString& path) {
   if (!SaveGraphFile(target, graph, format, error)) {
     // The writer names no file when the graph itself cannot be written in the format.
     if (error.FileName.empty()) error.FileName = QFileInfo(path).fileName().toStdString();
-    ShowErrorBox(window_, FileErrorShown(error));
+    ShowErrorBox(over != nullptr ? over : window_, FileErrorShown(error));
     return false;
   }
   Tie({path, QFileInfo(path).fileName(), std::move(graph)});

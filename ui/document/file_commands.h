@@ -70,10 +70,11 @@ class TFileCommands : public QObject {
   /// Opens `path` like OpenFile, but as a graph named `name` that has no file to save to:
   /// "Save" asks where.
   bool OpenUntied(const QString& path, const QString& name);
-  /// "Save": to the file the graph is tied to, else as "Save as…". True when saved.
-  bool Save();
+  /// "Save": to the file the graph is tied to, else as "Save as…". True when saved. Its
+  /// dialogs sit over `over`, the window by default.
+  bool Save(QWidget* over = nullptr);
   /// "Save as…": asks for a path and saves there, in the format its extension names.
-  bool SaveAs();
+  bool SaveAs(QWidget* over = nullptr);
   /// Whether the graph may be replaced by another file's: true at once without unsaved
   /// changes; else asks "Änderungen speichern?" and saves, discards or (false) cancels.
   bool MayDiscardChanges();
@@ -104,7 +105,7 @@ class TFileCommands : public QObject {
   /// Reads `path` and, when it holds a graph, shows it as `name` tied to `savePath`. The
   /// tie is part of the step "Öffnen": undoing it gives back the tie before.
   bool Load(const QString& path, const QString& savePath, const QString& name);
-  bool SaveTo(const QString& path);
+  bool SaveTo(const QString& path, QWidget* over);
   /// The graph as it is now, as a file would hold it.
   TGraphFile Shown() const;
   /// Asks "Änderungen speichern?" and saves, discards or (false) cancels.

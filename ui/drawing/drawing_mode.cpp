@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/name_validator.h"
 #include "drawing/drawing_edits.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_drawing_sizes.h"
@@ -76,7 +77,12 @@ class TDrawingMode::TOverlay : public QWidget {
       painter.setPen(QPen(mark, 3 * zoom, style));
       painter.drawEllipse(at, radius, radius);
     };
-    if (const auto selected = mode_.selected_) {
+    // Only items the drawing shows: the mode follows each change of the graph, and what it
+    // keeps is checked again here, so that painting never reads an item that is gone.
+    const auto shown = [this](std::size_t point) {
+      return mode_.Shows({TDrawnItem::TKind::Point, point});
+    };
+    if (const auto selected = mode_.selected_; selected && mode_.Shows(*selected)) {
       if (selected->Kind == TDrawnItem::TKind::Point) {
         ring(drawing.PointPlace(selected->Index), Qt::SolidLine);
       } else {
@@ -91,15 +97,16 @@ class TDrawingMode::TOverlay : public QWidget {
     // join; a keyboard join from its first point to the one chosen.
     std::optional<QPointF> from;
     std::optional<QPointF> to;
-    if (mode_.dragging_) {
+    if (mode_.dragging_ && shown(mode_.pressed_)) {
       from = drawing.PointPlace(mode_.pressed_);
       const auto target = drawing.PointAt(mode_.dragAt_);
       to = target && *target != mode_.pressed_ ? drawing.PointPlace(*target) : mode_.dragAt_;
       if (target && *target != mode_.pressed_) ring(*to, Qt::DashLine);
-    } else if (mode_.joinFrom_) {
+    } else if (mode_.joinFrom_ && shown(*mode_.joinFrom_)) {
       from = drawing.PointPlace(*mode_.joinFrom_);
       ring(*from, Qt::DashLine);
-      if (mode_.selected_ && mode_.selected_->Kind == TDrawnItem::TKind::Point) {
+      if (mode_.selected_ && mode_.selected_->Kind == TDrawnItem::TKind::Point &&
+          shown(mode_.selected_->Index)) {
         to = drawing.PointPlace(mode_.selected_->Index);
       }
     }
@@ -117,6 +124,7 @@ TDrawingMode::TDrawingMode(TGraphDrawing* drawing) : QObject(drawing), drawing_(
   overlay_ = new TOverlay(*this, drawing);
   overlay_->setGeometry(drawing->rect());
   overlay_->hide();
+  connect(drawing, &TGraphDrawing::GraphChanged, this, &TDrawingMode::FollowGraphChange);
   connect(drawing, &TGraphDrawing::ContentChanged, this, &TDrawingMode::FollowGraph);
 }
 
@@ -124,6 +132,11 @@ TDrawingMode* TDrawingMode::Install(TGraphDrawing* drawing) {
   auto* mode = new TDrawingMode(drawing);
   drawing->installEventFilter(mode);
   return mode;
+}
+
+void TDrawingMode::SetEdits(TDrawingEdits* edits) {
+  edits_ = edits;
+  shape_ = ShapeNow();
 }
 
 void TDrawingMode::SetActive(bool active) {
@@ -134,6 +147,7 @@ void TDrawingMode::SetActive(bool active) {
   press_ = TPress::None;
   dragging_ = false;
   selected_.reset();
+  shape_ = ShapeNow();
   overlay_->setVisible(active);
   overlay_->raise();
   if (active) {
@@ -208,6 +222,37 @@ void TDrawingMode::Changed() {
     emit Message(QString());
   }
   emit SelectionChanged();
+}
+
+TDrawingMode::TShape TDrawingMode::ShapeNow() const {
+  TShape shape;
+  if (edits_ == nullptr) return shape;
+  const TGraphStore& graph = edits_->Graph();
+  shape.Points = graph.Points.size();
+  for (const TConnection& c : graph.Connections) shape.Ends.emplace_back(c.FromPoint, c.ToPoint);
+  return shape;
+}
+
+void TDrawingMode::CancelPress() {
+  if (!Pressing()) return;
+  press_ = TPress::None;
+  dragging_ = false;
+  overlay_->update();
+}
+
+void TDrawingMode::FollowGraphChange() {
+  // What a press would make on release (a point, a join, a selection) was aimed at the
+  // graph as it was.
+  CancelPress();
+  const TShape shape = ShapeNow();
+  if (shape != shape_) {
+    CloseEditor(false);
+    joinFrom_.reset();
+    selected_.reset();
+  }
+  shape_ = shape;
+  // What the mouse rests on may be gone, or be something else now.
+  if (active_ && drawing_->underMouse()) ShowCursorAt(drawing_->mapFromGlobal(QCursor::pos()));
 }
 
 void TDrawingMode::FollowGraph() {
@@ -323,7 +368,7 @@ void TDrawingMode::EditSelected() {
   QRectF box;
   if (item.Kind == TDrawnItem::TKind::Point) {
     editor->setAccessibleName(tr("Name"));
-    editor->setMaxLength(static_cast<int>(MaxNameLength));
+    editor->setValidator(new TNameValidator(editor));
     editor->setText(QString::fromStdString(graph.Points[item.Index].Name));
     const qreal width = metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) * 0.8;
     box = QRectF(0, 0, width, metrics.height() * 1.6);
@@ -426,6 +471,7 @@ bool TDrawingMode::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched != drawing_) return false;
   if (event->type() == QEvent::Resize) overlay_->setGeometry(drawing_->rect());
+  if (event->type() == QEvent::Hide) CancelPress();  // its release goes elsewhere
   if (!active_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -436,6 +482,7 @@ bool TDrawingMode::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return KeyEvent(event);
     case QEvent::ContextMenu: {
+      CancelPress();
       const auto* request = static_cast<QContextMenuEvent*>(event);
       QPointF at = request->pos();
       std::optional<TDrawnItem> item;
@@ -487,6 +534,8 @@ bool TDrawingMode::MouseEvent(QEvent* event) {
     }
     case QEvent::MouseMove:
       if (press_ == TPress::PassedOn) return false;
+      // A move without the button held: the release went elsewhere (a menu or dialog took it).
+      if (Pressing() && !(mouse->buttons() & Qt::LeftButton)) CancelPress();
       if (press_ == TPress::Point &&
           (dragging_ || (at - pressAt_).manhattanLength() >= QApplication::startDragDistance())) {
         dragging_ = true;
@@ -544,7 +593,21 @@ bool TDrawingMode::MouseEvent(QEvent* event) {
 
 bool TDrawingMode::KeyEvent(QEvent* event) {
   const auto* keys = static_cast<QKeyEvent*>(event);
-  switch (keys->key()) {
+  const int key = keys->key();
+  if (press_ == TPress::PassedOn && key == Qt::Key_Escape) return false;  // the move's own
+  // Escape first ends a press or a line drawn with the mouse, the button still held.
+  if (key == Qt::Key_Escape && Pressing()) {
+    CancelPress();
+    return true;
+  }
+  // One thing at a time: a key that acts ends a press under way before it acts (the context
+  // menu ends it as it opens).
+  const bool joinChosen = joinFrom_ && selected_ && selected_->Kind == TDrawnItem::TKind::Point;
+  const bool acts = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete ||
+                    key == Qt::Key_F2 || key == Qt::Key_Insert ||
+                    ((key == Qt::Key_Return || key == Qt::Key_Enter) && joinChosen);
+  if (acts) CancelPress();
+  switch (key) {
     case Qt::Key_Tab:
       Step(true);
       return true;
@@ -563,7 +626,7 @@ bool TDrawingMode::KeyEvent(QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // Only a join takes Enter: an editor that took its text passes its Enter on here.
-      if (joinFrom_ && selected_ && selected_->Kind == TDrawnItem::TKind::Point) {
+      if (joinChosen) {
         Join(*joinFrom_, selected_->Index);
         return true;
       }

@@ -106,20 +106,22 @@ TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role
 
 void TGraphDrawing::ShowGraph(const TGraphStore& store) {
   StopPlaying();
-  points_ = store.Points;
-  if (placed_.size() != points_.size()) placed_.clear();
-  const auto pointCount = static_cast<std::int32_t>(points_.size());
+  const auto pointCount = static_cast<std::int32_t>(store.Points.size());
   const auto isPoint = [&](std::int32_t index) { return index >= 0 && index < pointCount; };
-  lines_.assign(store.Connections.size(), {});
+  std::vector<TLine> lines(store.Connections.size());
   openConnections_ = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const TConnection& connection = store.Connections[i];
-    lines_[i].From = connection.FromPoint;
-    lines_[i].To = connection.ToPoint;
-    lines_[i].Length = connection.Length;
-    lines_[i].Drawn = isPoint(connection.FromPoint) && isPoint(connection.ToPoint);
-    if (!lines_[i].Drawn) ++openConnections_;
+    lines[i].From = connection.FromPoint;
+    lines[i].To = connection.ToPoint;
+    lines[i].Length = connection.Length;
+    lines[i].Drawn = isPoint(connection.FromPoint) && isPoint(connection.ToPoint);
+    if (!lines[i].Drawn) ++openConnections_;
   }
+  const bool graphChanged = !ShowsGraph(store.Points, lines);
+  points_ = store.Points;
+  lines_ = std::move(lines);
+  if (placed_.size() != points_.size()) placed_.clear();
   house_ = IsHouse(store);
   tracedPoints_.clear();
   traced_.clear();
@@ -131,8 +133,19 @@ void TGraphDrawing::ShowGraph(const TGraphStore& store) {
   Arrange();
   UpdateDescription();
   update();
+  if (graphChanged) emit GraphChanged();
   emit ContentChanged();
   emit StrokesChanged();
+}
+
+bool TGraphDrawing::ShowsGraph(const std::vector<TGraphPoint>& points,
+                               const std::vector<TLine>& lines) const {
+  const auto sameName = [](const TGraphPoint& a, const TGraphPoint& b) { return a.Name == b.Name; };
+  const auto sameLine = [](const TLine& a, const TLine& b) {
+    return a.From == b.From && a.To == b.To && a.Length == b.Length;
+  };
+  return std::equal(points.begin(), points.end(), points_.begin(), points_.end(), sameName) &&
+         std::equal(lines.begin(), lines.end(), lines_.begin(), lines_.end(), sameLine);
 }
 
 void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
@@ -257,6 +270,7 @@ void TGraphDrawing::TraceWalk(std::int32_t start, std::span<const std::int32_t> 
 
 void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
   const bool sameWalk = traced_ == other.traced_ && tracedPoints_ == other.tracedPoints_;
+  const bool graphChanged = !ShowsGraph(other.points_, other.lines_);
   points_ = other.points_;
   lines_ = other.lines_;
   openConnections_ = other.openConnections_;
@@ -276,6 +290,7 @@ void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
   Arrange();
   UpdateDescription();
   update();
+  if (graphChanged) emit GraphChanged();
   emit ContentChanged();
   if (!sameWalk) emit StrokesChanged();
 }
@@ -366,7 +381,8 @@ void TGraphDrawing::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 std::optional<QPointF> TGraphDrawing::ConnectionMiddle(std::size_t connection) const {
-  const TLine& line = lines_.at(connection);
+  if (connection >= lines_.size()) return std::nullopt;
+  const TLine& line = lines_[connection];
   if (!line.Drawn || line.Path.isEmpty()) return std::nullopt;
   return line.Path.pointAtPercent(0.5);
 }

@@ -149,7 +149,8 @@ class TGraphDrawing : public QFrame {
   QPolygonF ArrowHead(std::size_t k) const;
   /// The line of connection `connection`, from its lower-numbered end; empty when not drawn.
   QPainterPath LinePath(std::size_t connection) const { return lines_.at(connection).Path; }
-  /// The middle of connection `connection`'s line, or nothing when it is not drawn.
+  /// The middle of connection `connection`'s line, or nothing when it is not drawn or there
+  /// is no such connection.
   std::optional<QPointF> ConnectionMiddle(std::size_t connection) const;
   QToolButton* PlayButton() const { return play_; }
   QToolButton* PictureButton() const { return picture_; }
@@ -169,6 +170,9 @@ class TGraphDrawing : public QFrame {
  signals:
   /// The graph, places, traced walk or route ends changed.
   void ContentChanged();
+  /// The graph shown changed: its points or their names, its connections, their ends or
+  /// lengths; not merely where the points are drawn. Sent before ContentChanged.
+  void GraphChanged();
   /// The strokes shown changed, or playing started or stopped.
   void StrokesChanged();
   /// The user asked for the picture window: double-click or the button beside play.
@@ -213,6 +217,9 @@ class TGraphDrawing : public QFrame {
     friend bool operator==(const TLabelKey&, const TLabelKey&) = default;
   };
 
+  /// Whether `points` and `lines` show the same graph as points_ and lines_: the same
+  /// names, ends and lengths.
+  bool ShowsGraph(const std::vector<TGraphPoint>& points, const std::vector<TLine>& lines) const;
   /// The points of the walk from `start` over `connections`, or nothing when it does not
   /// fit the graph shown.
   std::optional<std::vector<std::int32_t>> PointsOf(

@@ -103,13 +103,16 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   // The picture follows the small drawing; a point moved here is moved there.
   connect(&source_, &TGraphDrawing::ContentChanged, drawing_,
           [this] { drawing_->ShowSame(source_); });
-  connect(TPointDrag::Install(drawing_), &TPointDrag::Dropped, this, [this] {
+  TPointDrag* pointDrag = TPointDrag::Install(drawing_);
+  connect(pointDrag, &TPointDrag::Dropped, this, [this] {
     source_.PlacePoints(drawing_->PlacedPoints());
     emit PointMoved();
   });
   // After the dragging of points, so that in the drawing mode it sees the mouse first.
   mode_ = TDrawingMode::Install(drawing_);
-  connect(draw_, &QAction::toggled, this, [this](bool on) {
+  connect(draw_, &QAction::toggled, this, [this, pointDrag](bool on) {
+    // A point being moved when the mode changes goes back: the mode takes the mouse now.
+    pointDrag->Cancel();
     mode_->SetActive(on);
     status_->setVisible(on);
   });
@@ -141,7 +144,7 @@ void TPictureWindow::BuildActions() {
   next_       = AddAction(tr("Weiter"), QStringLiteral("PictureNext"), QKeySequence(Qt::Key_Right));
   last_       = AddAction(tr("Ende"), QStringLiteral("PictureLast"), QKeySequence(Qt::Key_End));
   fullScreen_ = AddAction(tr("Vollbild"), QStringLiteral("PictureFullScreen"), QKeySequence(Qt::Key_F11));
-  save_       = AddAction(tr("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  save_       = AddAction(tr("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   print_      = AddAction(tr("Drucken…"), QStringLiteral("PicturePrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
   // clang-format on
   first_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
@@ -336,8 +339,11 @@ void TPictureWindow::hideEvent(QHideEvent* event) {
 }
 
 bool TPictureWindow::RestoreSettings() {
-  const TPictureSettings remembered =
-      ReadPictureSettings(SlowestSpeed, FastestSpeed, speed_->value());
+  // All screens together: a window larger than that is refused, one too large for the screen
+  // it lands on is made to fit by Qt.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const TPictureSettings remembered = ReadPictureSettings(
+      SlowestSpeed, FastestSpeed, speed_->value(), screen ? screen->virtualSize() : QSize());
   // Qt moves a place on a screen that is gone onto one that is there.
   if (!remembered.Geometry.isEmpty()) restoreGeometry(remembered.Geometry);
   // The window goes full screen after it was shown, when the settings say so.
@@ -444,8 +450,8 @@ void TPictureWindow::Arrange(bool spring) {
 }
 
 void TPictureWindow::Save() {
-  // The dialogs sit over this window, and it keeps the keyboard after them: the next
-  // Ctrl+S saves the picture again, not the graph of the window behind.
+  // The dialogs sit over this window, and it keeps the keyboard after them: the next key
+  // is the picture's again, not that of the window behind.
   const QString path = askPath_ ? askPath_(this) : QString();
   QString error;
   if (!path.isEmpty() && !ExportPicture(*drawing_, path, error)) ShowErrorBox(this, error);

@@ -24,7 +24,8 @@ class TGraphDrawing;
 /// Shows what a small drawing shows, scaled to the window, and follows it: the graph, the
 /// places of the points, the traced walk and the route ends. Its own controls step through
 /// the walk (Left, Right, Home, End, Space to play or pause), set the speed, write the
-/// lengths, save the picture, print it and switch to full screen (F11; Escape leaves it).
+/// lengths, save the picture (Ctrl+Shift+E), print it and switch to full screen (F11;
+/// Escape leaves it). Ctrl+S stays the graph's, as in the main window.
 /// Points dragged here move in the small drawing too. In the drawing mode ("Zeichnen",
 /// Ctrl+E) the graph is drawn with the mouse or the keyboard; "Anordnen" lays the points out
 /// again on a circle or untangled by a spring model.

@@ -19,6 +19,16 @@ inline constexpr std::size_t SparseWalkTableBytes = std::size_t{64} << 20;
 /// at most.
 inline constexpr std::size_t QuickWalkTableBytes = std::size_t{8} << 20;
 
+/// An edge-walk table over classes of states gives up past this many classes, whatever
+/// memory it may take: about a minute of work, as the doubled complete graph on seven
+/// points takes some 1.8 million. Beyond, the estimate answers.
+inline constexpr std::size_t MaxClassTableClasses = std::size_t{1} << 22;
+
+/// A class of states costs about as much time as this many cells of the plain edge-walk
+/// table: the canonical forms of the states after it against a few additions. Where the
+/// plain table fits, the classes may take at most its cells over this.
+inline constexpr std::size_t ClassCostInCells = 1024;
+
 /// The memory a walk table may take on this machine: a quarter of its physical memory,
 /// and never less than SparseWalkTableBytes.
 std::size_t MachineWalkTableBytes();

@@ -1,5 +1,6 @@
 #include "tables/walk_table.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "tables/walk_table_kinds.h"
@@ -14,10 +15,41 @@ std::size_t WalkTableBound(const TGraphStore& store, TSolveMethod method) {
   return states * bytesPerState;
 }
 
+namespace {
+
+/// The edge-walk table that answers soonest within `maxBytes`. A table whose every state
+/// fits the quick size is plain: a class costs far more than a plain cell, and there are
+/// few to save. Beyond, classes come first where the plain table fits, given as many as
+/// pay for themselves against its cells; where it does not fit, the plain table keeping
+/// only the states it reaches comes first, since it knows within a second, and classes
+/// after it.
+std::unique_ptr<TWalkTable> BuildEdgeWalkTable(const TGraphStore& store,
+                                               const THeartbeat& heartbeat, std::size_t maxBytes) {
+  const std::size_t states = EdgeTableStates(store);
+  const bool plainFits = states <= maxBytes / EdgeTableStateBytes;
+  if (plainFits && states * EdgeTableStateBytes <= QuickWalkTableBytes) {
+    return BuildEdgeTable(store, heartbeat, maxBytes);
+  }
+  const std::size_t classBytes = ClassTableClassBytes(store);
+  std::size_t classes =
+      classBytes == SIZE_MAX ? 0 : std::min(maxBytes / classBytes, MaxClassTableClasses);
+  if (plainFits) {
+    classes = std::min(classes, states / ClassCostInCells);
+    if (classes > 0) {
+      if (auto table = BuildClassTable(store, heartbeat, classes)) return table;
+    }
+    return BuildEdgeTable(store, heartbeat, maxBytes);
+  }
+  if (auto table = BuildEdgeTable(store, heartbeat, maxBytes)) return table;
+  return classes > 0 ? BuildClassTable(store, heartbeat, classes) : nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
                                            std::size_t maxBytes) {
-  if (method == TSolveMethod::AllEdges) return BuildEdgeTable(store, heartbeat, maxBytes);
+  if (method == TSolveMethod::AllEdges) return BuildEdgeWalkTable(store, heartbeat, maxBytes);
   if (WalkTableBound(store, method) > maxBytes) return nullptr;
   switch (method) {
     case TSolveMethod::AllEdges:

@@ -84,6 +84,8 @@ class TWalkTable {
 
   /// The bytes the table took.
   virtual std::size_t Bytes() const = 0;
+  /// For a table over classes of states, the classes it holds; 0 for any other.
+  virtual std::size_t Classes() const { return 0; }
 
  protected:
   TWalkCount count_;

@@ -16,6 +16,7 @@
 
 #include "recording_view.h"
 #include "reference_search.h"
+#include "tables/walk_table_kinds.h"
 
 namespace kantenfuchs {
 namespace {
@@ -331,7 +332,12 @@ TEST(WalkTable, BuiltOnlyWithinItsMemoryLimit) {
 // reaches, and gives up once they take more than SparseWalkTableBytes, however much more
 // the limit would allow: finding that out must cost about a second, not minutes. The
 // complete graph on seven points with an eighth point joined twice to one of them reaches
-// some three million states, about twice what SparseWalkTableBytes holds.
+// some three million states, about twice what SparseWalkTableBytes holds. Its symmetry
+// folds them into few classes, and where nauty is built in, the table over classes counts
+// them after all: each Euler circuit of the complete graph (129,976,320, taken with a
+// direction and up to where it starts) passes point 0 three times, at one of which the
+// eighth point is visited over one of its two connections and back: 23 · 6 · 129,976,320
+// walks, one for each of the 23 connections a circuit can start with.
 TEST(WalkTable, SparseEdgeTableGivesUpPastItsOwnLimit) {
   std::vector<TConnectionSpec> connections;
   for (std::int32_t a = 0; a < 7; ++a) {
@@ -343,7 +349,15 @@ TEST(WalkTable, SparseEdgeTableGivesUpPastItsOwnLimit) {
   const std::size_t bound = WalkTableBound(graph, TSolveMethod::AllEdges);
   // A cell for every state would take 384 MiB: one byte less keeps the table sparse.
   ASSERT_EQ(bound, std::size_t{384} << 20);
-  EXPECT_FALSE(BuildWalkTable(graph, TSolveMethod::AllEdges, {}, {}, bound - 1));
+  EXPECT_FALSE(BuildEdgeTable(graph, {}, bound - 1));
+  const auto table = BuildWalkTable(graph, TSolveMethod::AllEdges, {}, {}, bound - 1);
+  if (!ClassTablesBuilt()) {
+    EXPECT_FALSE(table);
+    return;
+  }
+  ASSERT_TRUE(table);
+  EXPECT_GT(table->Classes(), 0u);
+  EXPECT_EQ(table->Count(), TWalkCount(23 * 6) * 129976320);
 }
 
 // Building a large table calls the heartbeat, which can stop it.

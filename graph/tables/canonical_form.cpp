@@ -115,7 +115,7 @@ std::pair<std::size_t, std::size_t> TCanonicalForm::Layered(
 }
 
 void TCanonicalForm::Form(std::span<const std::uint32_t> multiplicity, std::int32_t marked,
-                          std::span<std::uint64_t> form) {
+                          std::span<std::uint64_t> form, std::span<std::int32_t> orbits) {
   const auto [vertices, m] = Layered(multiplicity, marked);
   DEFAULTOPTIONS_GRAPH(options);
   options.getcanon = TRUE;
@@ -128,6 +128,13 @@ void TCanonicalForm::Form(std::span<const std::uint32_t> multiplicity, std::int3
   // themselves, the marked one first; the form is the multiplicities in that order.
   std::fill(form.begin(), form.end(), std::uint64_t{0});
   const std::vector<std::int32_t>& points = nauty_->Points;
+  if (!orbits.empty()) {
+    // nauty numbers each orbit by its least member, a point of layer 0 for a point of it.
+    std::fill(orbits.begin(), orbits.end(), -1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      orbits[static_cast<std::size_t>(points[i])] = nauty_->Orbits[i];
+    }
+  }
   const auto n = static_cast<std::size_t>(points_);
   const auto bits = static_cast<std::size_t>(bits_);
   for (std::size_t q = 1; q < points.size(); ++q) {

@@ -49,7 +49,7 @@ class TClassIndex {
     for (std::size_t slot = Slot(form);; slot = (slot + 1) & (slots_.size() - 1)) {
       const std::uint32_t found = slots_[slot];
       if (found == 0) return NoWalk;
-      if (std::equal(form.begin(), form.end(), Form(found).begin())) return found;
+      if (Same(form, Form(found))) return found;
     }
   }
   /// Adds the class of `form`, which must not be there yet, and gives its number.
@@ -69,16 +69,26 @@ class TClassIndex {
  private:
   static constexpr std::size_t InitialSlots = std::size_t{1} << 12;
 
+  /// Whether two forms are the same: mostly a word or two, too short for a call of memcmp.
+  static bool Same(std::span<const std::uint64_t> a, std::span<const std::uint64_t> b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
   std::span<const std::uint64_t> Form(std::uint32_t number) const {
     return std::span(forms_).subspan(number * words_, words_);
   }
+  /// The first slot to look at for `form`: the high bits of a multiplicative hash, which
+  /// every bit of the form reaches (forms differ mostly in a few bits of one word).
   std::size_t Slot(std::span<const std::uint64_t> form) const {
     std::uint64_t hash = 0;
     for (const std::uint64_t word : form) {
       hash = (hash ^ word) * 0x9E37'79B9'7F4A'7C15ull;
-      hash ^= hash >> 29;
+      hash ^= hash >> 32;
     }
-    return static_cast<std::size_t>(hash) & (slots_.size() - 1);
+    hash *= 0x9E37'79B9'7F4A'7C15ull;
+    return static_cast<std::size_t>(hash >> (64 - std::countr_zero(slots_.size())));
   }
   void Place(std::uint32_t number) {
     std::size_t slot = Slot(Form(number));
@@ -132,9 +142,11 @@ class TClassWalkTable final : public table_walks::TTableAnswers<TClassWalkTable>
     cells_.SetOne(Done);
     TEdgesLeft edges = full_;
     forms_.resize((connections_ + 1) * canonical_.Words());
+    orbits_.resize((connections_ + 1) * static_cast<std::size_t>(n_));
     for (std::int32_t p = 0; p < n_; ++p) cells_.AddTo(count_, ClassOf(edges, p, 0));
     heartbeat_ = nullptr;
     forms_ = {};
+    orbits_ = {};
   }
 
   std::size_t Bytes() const override {
@@ -233,16 +245,30 @@ class TClassWalkTable final : public table_walks::TTableAnswers<TClassWalkTable>
     if (edges.Connections() == 0) return Done;
     const std::span<std::uint64_t> form =
         std::span(forms_).subspan(depth * canonical_.Words(), canonical_.Words());
-    canonical_.Form(edges.Multiplicities(), point, form);
+    const auto n = static_cast<std::size_t>(n_);
+    const std::span<std::int32_t> orbits = std::span(orbits_).subspan(depth * n, n);
+    canonical_.Form(edges.Multiplicities(), point, form, orbits);
     if (++formed_ % FormsPerHeartbeat == 0 && *heartbeat_) (*heartbeat_)();
     if (const std::uint32_t known = index_.Find(form); known != NoWalk) return known;
+    // A symmetry that keeps the current point and maps one neighbour onto another maps the
+    // state after the step to the one onto the other: both are of one class, found once.
+    constexpr std::uint32_t Unknown = std::numeric_limits<std::uint32_t>::max();
+    std::array<std::uint32_t, TCanonicalForm::MaxPoints> orbitClass;
+    for (const std::int32_t next : neighbours_[static_cast<std::size_t>(point)]) {
+      if (orbits[static_cast<std::size_t>(next)] >= 0) {
+        orbitClass[static_cast<std::size_t>(orbits[static_cast<std::size_t>(next)])] = Unknown;
+      }
+    }
     TCountCells::TSum sum;
     for (const std::int32_t next : neighbours_[static_cast<std::size_t>(point)]) {
       const std::uint32_t parallel = edges.Between(point, next);
       if (parallel == 0) continue;
-      edges.Take(point, next);
-      const std::uint32_t after = ClassOf(edges, next, depth + 1);
-      edges.Give(point, next);
+      std::uint32_t& after = orbitClass[static_cast<std::size_t>(orbits[static_cast<std::size_t>(next)])];
+      if (after == Unknown) {
+        edges.Take(point, next);
+        after = ClassOf(edges, next, depth + 1);
+        edges.Give(point, next);
+      }
       if (after != NoWalk) sum.Add(parallel, cells_, after);
     }
     if (index_.Classes() >= maxClasses_) throw TTableFullError();
@@ -262,7 +288,8 @@ class TClassWalkTable final : public table_walks::TTableAnswers<TClassWalkTable>
   TClassIndex index_;
   std::size_t maxClasses_;
   TCountCells cells_;                 ///< per class
-  std::vector<std::uint64_t> forms_;  ///< while building: a form per depth
+  std::vector<std::uint64_t> forms_;   ///< while building: a form per depth
+  std::vector<std::int32_t> orbits_;   ///< while building: the points' orbits per depth
   const THeartbeat* heartbeat_;       ///< only while building
   std::uint32_t formed_ = 0;
 };

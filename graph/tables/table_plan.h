@@ -24,10 +24,13 @@ inline constexpr std::size_t QuickWalkTableBytes = std::size_t{8} << 20;
 /// points takes some 1.8 million. Beyond, the estimate answers.
 inline constexpr std::size_t MaxClassTableClasses = std::size_t{1} << 22;
 
-/// A class of states costs about as much time as this many cells of the plain edge-walk
-/// table: the canonical forms of the states after it against a few additions. Where the
-/// plain table fits, the classes may take at most its cells over this.
-inline constexpr std::size_t ClassCostInCells = 1024;
+/// Where the plain edge-walk table fits, a table over classes of states is tried first with
+/// at most one class per this many of the plain table's cells. A class costs the time of
+/// some 25 to 600 plain cells (the canonical forms of the states after it, against a few
+/// additions; `make bench` measures both on the complete graph on eight points less a
+/// perfect matching), so a class table within this many wins, and one that gives up has
+/// cost about as much as the plain table then takes.
+inline constexpr std::size_t PlainCellsPerClass = 64;
 
 /// The memory a walk table may take on this machine: a quarter of its physical memory,
 /// and never less than SparseWalkTableBytes.

@@ -19,10 +19,11 @@ namespace {
 
 /// The edge-walk table that answers soonest within `maxBytes`. A table whose every state
 /// fits the quick size is plain: a class costs far more than a plain cell, and there are
-/// few to save. Beyond, classes come first where the plain table fits, given as many as
-/// pay for themselves against its cells; where it does not fit, the plain table keeping
-/// only the states it reaches comes first, since it knows within a second, and classes
-/// after it.
+/// few to save. Beyond, classes come first: where the plain table fits, as many as pay for
+/// themselves against its cells; where it does not, as many as the memory and
+/// MaxClassTableClasses allow, and then the plain table that keeps only the states it
+/// reaches. A graph too asymmetric for classes to fold its states is refused by the class
+/// table at once.
 std::unique_ptr<TWalkTable> BuildEdgeWalkTable(const TGraphStore& store,
                                                const THeartbeat& heartbeat, std::size_t maxBytes) {
   const std::size_t states = EdgeTableStates(store);
@@ -33,15 +34,11 @@ std::unique_ptr<TWalkTable> BuildEdgeWalkTable(const TGraphStore& store,
   const std::size_t classBytes = ClassTableClassBytes(store);
   std::size_t classes =
       classBytes == SIZE_MAX ? 0 : std::min(maxBytes / classBytes, MaxClassTableClasses);
-  if (plainFits) {
-    classes = std::min(classes, states / ClassCostInCells);
-    if (classes > 0) {
-      if (auto table = BuildClassTable(store, heartbeat, classes)) return table;
-    }
-    return BuildEdgeTable(store, heartbeat, maxBytes);
+  if (plainFits) classes = std::min(classes, states / PlainCellsPerClass);
+  if (classes > 0) {
+    if (auto table = BuildClassTable(store, heartbeat, classes)) return table;
   }
-  if (auto table = BuildEdgeTable(store, heartbeat, maxBytes)) return table;
-  return classes > 0 ? BuildClassTable(store, heartbeat, classes) : nullptr;
+  return BuildEdgeTable(store, heartbeat, maxBytes);
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ TGraphStore Petersen(std::int32_t spokes, std::int32_t fold) {
   return MakeGraph(10, connections);
 }
 
+/// The Petersen graph with doubled spokes, and the connection 0-1 of its outer cycle taken
+/// three times: every degree even, and only the symmetry that swaps the ends of 0-1 left.
+TGraphStore PetersenWithOnePairTripled() {
+  TGraphStore graph = Petersen(2, 1);
+  for (int copy = 0; copy < 2; ++copy) {
+    graph.Connections.push_back({std::to_string(graph.Connections.size()), 0, 1, false, 1});
+  }
+  return graph;
+}
+
 /// A random multigraph of `points` points and `connections` connections (parallel ones
 /// likely, lengths of every sign), with connections added between odd points until at most
 /// two are left, so that most have walks.
@@ -536,9 +546,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 512 classes fit 16 KiB: too few, and the plain table fits neither.
         TPlanCase{"CompleteSevenIn16KiB", MakeGraph(7, Complete(7)), std::size_t{16} << 10,
                   TTableKind::None},
-        // 2,488,320 plain cells and only 20 symmetries: classes would hardly save.
+        // 2,488,320 plain cells, but 20 symmetries fold them into 797 classes.
         TPlanCase{"PetersenSpokesDoubled", Petersen(2, 1), MachineWalkTableBytes(),
-                  TTableKind::Plain},
+                  TTableKind::Classes},
+        // 4,976,640 plain cells and only two symmetries: classes would hardly save.
+        TPlanCase{"PetersenSpokesDoubledOnePairTripled", PetersenWithOnePairTripled(),
+                  MachineWalkTableBytes(), TTableKind::Plain},
         // 10 · 3^45 states and 10! symmetries: nothing is tried.
         TPlanCase{"CompleteTenDoubled", MakeGraph(10, Complete(10, 2)), MachineWalkTableBytes(),
                   TTableKind::None}),

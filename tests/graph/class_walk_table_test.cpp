@@ -394,7 +394,7 @@ TEST_P(ClassWalkTableSymmetricTest, CountsAndListsTheWalks) {
       break;
     case TCountFrom::Estimate: {
       const TWalkEstimate estimate = *EstimateWalks(c.Graph, TSolveMethod::AllEdges);
-      EXPECT_LE(std::fabs(walks.get_d() - static_cast<double>(estimate.Value)),
+      EXPECT_LE(std::fabs(std::stod(CountText(walks)) - static_cast<double>(estimate.Value)),
                 4 * static_cast<double>(estimate.StandardError))
           << static_cast<double>(estimate.Value) << " ± " << static_cast<double>(estimate.StandardError);
       break;
@@ -421,10 +421,13 @@ TEST_P(ClassWalkTableSymmetricTest, CountsAndListsTheWalks) {
   EXPECT_EQ(shortest.Line, walks - 1);
   EXPECT_EQ(shortest.Length, 0);
 
-  gmp_randclass pick(gmp_randinit_default);
-  pick.seed(35);
+  std::mt19937_64 random(35);
   std::vector<TWalkCount> lines = {0, walks / 2, walks - 1};
-  for (int i = 0; i < 12; ++i) lines.push_back(pick.get_z_range(walks));
+  for (int i = 0; i < 12; ++i) {
+    // 128 random bits, far more than the count has, taken modulo it.
+    const TWalkCount bits = CountOf(random()) * CountOf(std::uint64_t{1} << 63) * 2 + CountOf(random());
+    lines.push_back(bits % walks);
+  }
   for (const TWalkCount& line : lines) {
     SCOPED_TRACE(CountText(line));
     TTableWalk walk;

@@ -7,7 +7,7 @@ namespace kantenfuchs {
 std::optional<TWalkCount> ParseLineNumber(std::string_view text) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return std::nullopt;
-  return TWalkCount(std::string(text), 10);
+  return CountOfDecimal(text);
 }
 
 std::optional<TLineRange> ParseLine(std::string_view text) {

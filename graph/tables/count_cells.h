@@ -69,7 +69,7 @@ class TCountCells {
   }
   /// Whether `line` is below the count of `state`.
   bool Below(const TWalkCount& line, std::size_t state) const {
-    return Small(state) ? cmp(line, CountOf(SmallValue(state))) < 0
+    return Small(state) ? line < CountOf(SmallValue(state))
                         : line < big_[Raw(state) & ~BigFlag];
   }
   /// Takes the count of `state` off `line`.

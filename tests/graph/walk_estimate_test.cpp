@@ -302,9 +302,7 @@ TEST(Estimate, CountsBeyondTheRangeOfASquare) {
   const TGraphStore store = MakeGraph(2, std::vector<TConnectionSpec>(1000, {0, 1}));
   const auto table = BuildWalkTable(store, Edges, {}, {});
   ASSERT_TRUE(table);
-  long exponent = 0;
-  const double mantissa = mpz_get_d_2exp(&exponent, table->Count().get_mpz_t());
-  const long double exact = std::ldexp(static_cast<long double>(mantissa), exponent);
+  const long double exact = ApproximateCount(table->Count());
   ASSERT_GT(std::log10(exact), 2567);
   const std::optional<TWalkEstimate> e = EstimateWalks(store, Edges, {}, 100);
   ASSERT_TRUE(e);

@@ -118,7 +118,7 @@ std::vector<std::int32_t> Permutation(TWalkCount k, std::int32_t m) {
     const TWalkCount block = Factorial(static_cast<unsigned>(i - 1));
     const TWalkCount digit = k / block;
     k %= block;
-    const auto at = static_cast<std::size_t>(digit.get_ui());
+    const auto at = static_cast<std::size_t>(SmallCount(digit));
     order.push_back(left[at]);
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
   }

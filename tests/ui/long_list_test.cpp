@@ -129,7 +129,7 @@ void LongListTest::tableShowsEveryLineAtOnce() {
   Click(window.Find<QPushButton>("Button3"));
 
   QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), count);
-  const TWalkCount total(count.toStdString(), 10);
+  const TWalkCount total = CountOfDecimal(count.toStdString());
   QCOMPARE(CountText(SolutionList(window)->LineTotal()), count.toStdString());
   // A table comes with every line at once and takes no memory per line; walk by walk the
   // lines are appended and kept.
@@ -143,7 +143,7 @@ void LongListTest::tableShowsEveryLineAtOnce() {
   for (const TWalkCount& line : {TWalkCount(0), TWalkCount(total / 2), TWalkCount(total - 1)}) {
     QCOMPARE(SolutionList(window)->LineText(line), ExpectedLine(*table, window.Store, line));
   }
-  QCOMPARE(lines->rowCount(), total < INT_MAX ? static_cast<int>(total.get_si()) : INT_MAX);
+  QCOMPARE(lines->rowCount(), total < INT_MAX ? static_cast<int>(SmallCount(total)) : INT_MAX);
 }
 
 void LongListTest::keysReachAnyLine_data() {
@@ -314,7 +314,7 @@ void LongListTest::scrollBarSpreadsOverTheLines_data() {
 
 void LongListTest::scrollBarSpreadsOverTheLines() {
   QFETCH(QString, lastTop);
-  const TWalkCount last(lastTop.toStdString(), 10);
+  const TWalkCount last = CountOfDecimal(lastTop.toStdString());
   const int maximum = TLineScroll::Maximum(last);
   QCOMPARE(TLineScroll::Direct(last), last <= TLineScroll::Steps);
   QCOMPARE(TWalkCount(maximum), TLineScroll::Direct(last) ? last : TWalkCount(TLineScroll::Steps));

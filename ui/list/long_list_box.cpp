@@ -20,7 +20,7 @@ namespace {
 int Clamped(const TWalkCount& value, int limit) {
   if (value > limit) return limit;
   if (value < -limit) return -limit;
-  return static_cast<int>(value.get_si());
+  return static_cast<int>(SmallCount(value));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ QString TLongListBox::LineText(const TWalkCount& line) const {
   if (const auto* source = dynamic_cast<const TLineSource*>(model())) {
     return source->LineTextAt(line);
   }
-  return Row(static_cast<int>(line.get_si())).data().toString();
+  return Row(static_cast<int>(SmallCount(line))).data().toString();
 }
 
 QSize TLongListBox::LineSize() const {
@@ -138,7 +138,7 @@ void TLongListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
 QModelIndex TLongListBox::indexAt(const QPoint& point) const {
   const std::optional<TWalkCount> line = LineAt(point);
   if (!line || *line >= Rows()) return {};
-  return Row(static_cast<int>(line->get_si()));
+  return Row(static_cast<int>(SmallCount(*line)));
 }
 
 void TLongListBox::keyboardSearch(const QString& search) {
@@ -160,7 +160,7 @@ void TLongListBox::MirrorSelection() {
   if (selectionModel() == nullptr) return;
   mirroring_ = true;
   if (selected_ && *selected_ < Rows()) {
-    selectionModel()->setCurrentIndex(Row(static_cast<int>(selected_->get_si())),
+    selectionModel()->setCurrentIndex(Row(static_cast<int>(SmallCount(*selected_))),
                                       QItemSelectionModel::ClearAndSelect);
   } else {
     selectionModel()->clear();
@@ -422,8 +422,8 @@ QRegion TLongListBox::visualRegionForSelection(const QItemSelection& selection) 
     const TWalkCount top = std::max(TWalkCount(range.top()), top_);
     const TWalkCount bottom = std::min(TWalkCount(range.bottom()), last);
     if (top > bottom) continue;
-    region += visualRect(Row(static_cast<int>(top.get_si())))
-                  .united(visualRect(Row(static_cast<int>(bottom.get_si()))));
+    region += visualRect(Row(static_cast<int>(SmallCount(top))))
+                  .united(visualRect(Row(static_cast<int>(SmallCount(bottom)))));
   }
   return region;
 }

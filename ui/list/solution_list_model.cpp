@@ -224,21 +224,21 @@ TWalkCount TSolutionListModel::LineTotal() const {
 QString TSolutionListModel::LineTextAt(const TWalkCount& line) const {
   if (table_) return QString::fromStdString(table_->Text(line));
   if (line < 0 || line >= shownRows_) throw std::out_of_range("no such line in the solution list");
-  return QString::fromStdString(LineText(line.get_ui()));
+  return QString::fromStdString(LineText(SmallCount(line)));
 }
 
 std::vector<std::int32_t> TSolutionListModel::LineWalkAt(const TWalkCount& line) const {
   if (table_) return table_->Walk(line);
-  if (line < 0 || !line.fits_ulong_p())
-    throw std::out_of_range("no such line in the solution list");
-  return LineWalk(line.get_ui());
+  std::uint64_t number = 0;
+  if (!CountFits(line, number)) throw std::out_of_range("no such line in the solution list");
+  return LineWalk(number);
 }
 
 TWalkSteps TSolutionListModel::LineConnectionsAt(const TWalkCount& line) const {
   if (table_) return table_->Steps(line);
-  if (line < 0 || !line.fits_ulong_p())
-    throw std::out_of_range("no such line in the solution list");
-  return LineConnections(line.get_ui());
+  std::uint64_t number = 0;
+  if (!CountFits(line, number)) throw std::out_of_range("no such line in the solution list");
+  return LineConnections(number);
 }
 
 std::optional<std::string> TSolutionListModel::ExactCount() const {
@@ -315,7 +315,7 @@ void TSolutionListModel::FlushPendingRows() {
 int TSolutionListModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
   if (!table_) return shownRows_;
-  return table_->Count() < INT_MAX ? static_cast<int>(table_->Count().get_si()) : INT_MAX;
+  return table_->Count() < INT_MAX ? static_cast<int>(SmallCount(table_->Count())) : INT_MAX;
 }
 
 QVariant TSolutionListModel::data(const QModelIndex& index, int role) const {

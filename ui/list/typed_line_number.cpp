@@ -17,7 +17,7 @@ std::optional<TWalkCount> TTypedLineNumber::Type(const QString& text) {
     }
     digits_ += static_cast<char>(c.unicode());
   }
-  return TWalkCount(digits_, 10);
+  return CountOfDecimal(digits_);
 }
 
 }  // namespace kantenfuchs

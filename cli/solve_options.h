@@ -1,0 +1,31 @@
+// What kantenfuchs-solve is asked to do, read from its arguments (or set by the web engine,
+// which answers with the same objects).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "graph_file.h"
+#include "line_range.h"
+#include "search/solve_run.h"
+
+namespace kantenfuchs {
+
+struct TOptions {
+  TSolveMethod Method = TSolveMethod::AllEdges;
+  bool Summary = false;
+  std::optional<TLineRange> Lines;  ///< --line or --lines
+  bool Json = false;
+  bool Explain = false;  ///< --explain: the degrees and the reason after the summary
+  bool House = false;
+  std::optional<TGraphFormat> Write;
+  std::optional<std::string> File;
+  std::optional<std::int32_t> From;  ///< --from: a of the route search
+  std::optional<std::int32_t> To;    ///< --to: b of the route search
+  bool Estimate = false;             ///< --estimate: only the number of walks, exact or estimated
+  std::optional<std::uint64_t> Probes;  ///< --probes: of the estimate
+  std::optional<std::uint64_t> Seed;    ///< --seed: of the estimate's random choices
+};
+
+}  // namespace kantenfuchs

@@ -394,7 +394,7 @@ TEST_P(ClassWalkTableSymmetricTest, CountsAndListsTheWalks) {
       break;
     case TCountFrom::Estimate: {
       const TWalkEstimate estimate = *EstimateWalks(c.Graph, TSolveMethod::AllEdges);
-      EXPECT_LE(std::fabs(std::stod(CountText(walks)) - static_cast<double>(estimate.Value)),
+      EXPECT_LE(std::fabs(static_cast<double>(ApproximateCount(walks)) - static_cast<double>(estimate.Value)),
                 4 * static_cast<double>(estimate.StandardError))
           << static_cast<double>(estimate.Value) << " ± " << static_cast<double>(estimate.StandardError);
       break;
@@ -467,13 +467,13 @@ INSTANTIATE_TEST_SUITE_P(
         TSymmetricCase{"K7", MakeGraph(7, Complete(7)), TCountFrom::Known,
                        TWalkCount(21) * 129976320},
         TSymmetricCase{"K8LessAPerfectMatching", Complete8LessMatching(), TCountFrom::Known,
-                       TWalkCount("44340019200")},
+                       CountOfDecimal("44340019200")},
         // 911,520,057,021,235,200 Euler circuits, each with 36 starts and two directions.
         TSymmetricCase{"K9", MakeGraph(9, Complete(9)), TCountFrom::Known,
-                       TWalkCount("32814722052764467200")},
+                       CountOfDecimal("32814722052764467200")},
         TSymmetricCase{"K5Doubled", MakeGraph(5, Complete(5, 2)), TCountFrom::Plain},
         TSymmetricCase{"K5Tripled", MakeGraph(5, Complete(5, 3)), TCountFrom::Known,
-                       TWalkCount("1948231800225792000000")},
+                       CountOfDecimal("1948231800225792000000")},
         TSymmetricCase{"PetersenSpokesDoubled", Petersen(2, 1), TCountFrom::Plain},
         TSymmetricCase{"PetersenDoubled", Petersen(1, 2), TCountFrom::Estimate},
         // Four points of odd degree: no walk, and no class.
@@ -586,7 +586,7 @@ TEST(ClassWalkTable, AnswersTheSolve) {
     EXPECT_EQ(view.StartPoints.Lines,
               (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7"}));
     TTableWalk last;
-    view.Solutions.Table->Walk(TWalkCount("44340019199"), last);
+    view.Solutions.Table->Walk(CountOfDecimal("44340019199"), last);
     EXPECT_EQ(view.Shortest.Text, (TWalk{last.Points, store.Points}.RouteText()));
     EXPECT_EQ(view.Length.Text, "24");
     EXPECT_EQ(view.Solutions.TableLine(0), SolutionLine(0, TWalk{first, store.Points}));

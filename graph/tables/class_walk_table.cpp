@@ -263,7 +263,8 @@ class TClassWalkTable final : public table_walks::TTableAnswers<TClassWalkTable>
     for (const std::int32_t next : neighbours_[static_cast<std::size_t>(point)]) {
       const std::uint32_t parallel = edges.Between(point, next);
       if (parallel == 0) continue;
-      std::uint32_t& after = orbitClass[static_cast<std::size_t>(orbits[static_cast<std::size_t>(next)])];
+      std::uint32_t& after =
+          orbitClass[static_cast<std::size_t>(orbits[static_cast<std::size_t>(next)])];
       if (after == Unknown) {
         edges.Take(point, next);
         after = ClassOf(edges, next, depth + 1);
@@ -288,8 +289,8 @@ class TClassWalkTable final : public table_walks::TTableAnswers<TClassWalkTable>
   TClassIndex index_;
   std::size_t maxClasses_;
   TCountCells cells_;                 ///< per class
-  std::vector<std::uint64_t> forms_;   ///< while building: a form per depth
-  std::vector<std::int32_t> orbits_;   ///< while building: the points' orbits per depth
+  std::vector<std::uint64_t> forms_;  ///< while building: a form per depth
+  std::vector<std::int32_t> orbits_;  ///< while building: the points' orbits per depth
   const THeartbeat* heartbeat_;       ///< only while building
   std::uint32_t formed_ = 0;
 };

@@ -19,10 +19,7 @@ class TEdgesLeft {
  public:
   /// Every connection of `store` left; its connections must be valid, its points at most 64.
   explicit TEdgesLeft(const TGraphStore& store)
-      : n_(store.Points.size()),
-        multiplicity_(n_ * n_, 0),
-        degree_(n_, 0),
-        neighbours_(n_, 0) {
+      : n_(store.Points.size()), multiplicity_(n_ * n_, 0), degree_(n_, 0), neighbours_(n_, 0) {
     for (const TConnection& c : store.Connections) Add(c.FromPoint, c.ToPoint);
   }
 
@@ -35,14 +32,13 @@ class TEdgesLeft {
   void Give(std::int32_t a, std::int32_t b) { Add(a, b); }
 
   /// The connections left between `a` and `b`.
-  std::uint32_t Between(std::int32_t a, std::int32_t b) const {
-    return multiplicity_[Index(a, b)];
-  }
+  std::uint32_t Between(std::int32_t a, std::int32_t b) const { return multiplicity_[Index(a, b)]; }
   /// All of them, row by row: Between(a, b) at a * points + b.
   std::span<const std::uint32_t> Multiplicities() const { return multiplicity_; }
   /// The most connections left between one pair of points.
   std::uint32_t MostBetween() const {
-    return multiplicity_.empty() ? 0 : *std::max_element(multiplicity_.begin(), multiplicity_.end());
+    return multiplicity_.empty() ? 0
+                                 : *std::max_element(multiplicity_.begin(), multiplicity_.end());
   }
   /// How many connections are left in all.
   std::size_t Connections() const { return connections_; }

@@ -99,8 +99,9 @@ class TWalkTable {
 /// by WalkTableBound; edge walks take a cell for each state of that bound when they fit,
 /// and otherwise one (larger) for each state reached, giving up once those outgrow the
 /// limit, or a cell for each class of states, where that costs less or the others do not
-/// fit (see BuildEdgeWalkTable in walk_table.cpp). Calls `heartbeat` now and then; an exception from it ends the build. The table
-/// keeps a copy of what it needs: later changes to the store do not reach it.
+/// fit (see BuildEdgeWalkTable in walk_table.cpp). Calls `heartbeat` now and then; an exception
+/// from it ends the build. The table keeps a copy of what it needs: later changes to the store do
+/// not reach it.
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
                                            std::size_t maxBytes = MachineWalkTableBytes());

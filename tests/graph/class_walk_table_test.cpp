@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "recording_view.h"
 #include "estimate/walk_estimate.h"
+#include "recording_view.h"
 #include "reference_search.h"
 #include "tables/canonical_form.h"
 #include "tables/table_plan.h"
@@ -146,8 +146,8 @@ testing::TSolveOutputs TableSolve(const TGraphStore& graph, std::shared_ptr<cons
   TGraphStore store = graph;
   testing::TRecordingView view(TSolveMethod::AllEdges, mode);
   AnswerFromTable(store, view, std::move(table), TotalLength(store));
-  return {std::nullopt,         view.Solutions.AllLines(), view.StartPoints.Lines,
-          view.Count.Text,      view.Shortest.Text,        view.Length.Text};
+  return {std::nullopt,    view.Solutions.AllLines(), view.StartPoints.Lines,
+          view.Count.Text, view.Shortest.Text,        view.Length.Text};
 }
 
 // On random multigraphs small enough to list, the class table gives what the plain table
@@ -193,17 +193,17 @@ TEST(ClassWalkTable, AnswersAsThePlainTableAndTheSearch) {
       EXPECT_EQ(classes->LineOf(expected.Steps), TWalkCount(static_cast<unsigned long>(line)));
       // The walks after each beginning of it: those listed that begin so.
       for (std::size_t taken = 0; taken <= expected.Steps.Connections.size(); taken += 3) {
-        TWalkSteps prefix{expected.Steps.Start,
-                          {expected.Steps.Connections.begin(),
-                           expected.Steps.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
+        TWalkSteps prefix{
+            expected.Steps.Start,
+            {expected.Steps.Connections.begin(),
+             expected.Steps.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
         const auto begins = [&](const TListedWalk& w) {
           return w.Steps.Start == prefix.Start &&
                  std::equal(prefix.Connections.begin(), prefix.Connections.end(),
                             w.Steps.Connections.begin());
         };
-        EXPECT_EQ(classes->WalksAfter(prefix),
-                  TWalkCount(static_cast<unsigned long>(
-                      std::count_if(walks->begin(), walks->end(), begins))))
+        EXPECT_EQ(classes->WalksAfter(prefix), TWalkCount(static_cast<unsigned long>(std::count_if(
+                                                   walks->begin(), walks->end(), begins))))
             << "line " << line << ", first " << taken << " steps";
       }
     }
@@ -266,7 +266,8 @@ TEST(ClassWalkTable, StepsNoWalkTakesHaveNoLine) {
 /// the plain recursion over how many connections of each pair are left.
 class TBruteStates {
  public:
-  explicit TBruteStates(const TGraphStore& graph) : n_(static_cast<std::int32_t>(graph.Points.size())) {
+  explicit TBruteStates(const TGraphStore& graph)
+      : n_(static_cast<std::int32_t>(graph.Points.size())) {
     std::vector<std::int32_t> left(static_cast<std::size_t>(n_ * n_), 0);
     for (const TConnection& c : graph.Connections) {
       ++left[static_cast<std::size_t>(c.FromPoint * n_ + c.ToPoint)];
@@ -292,8 +293,9 @@ class TBruteStates {
         std::vector<std::int32_t> form;
         for (std::int32_t a = 0; a < n_; ++a) {
           for (std::int32_t b = 0; b < n_; ++b) {
-            form.push_back(state[1 + static_cast<std::size_t>(order[static_cast<std::size_t>(a)] * n_ +
-                                                              order[static_cast<std::size_t>(b)])]);
+            form.push_back(
+                state[1 + static_cast<std::size_t>(order[static_cast<std::size_t>(a)] * n_ +
+                                                   order[static_cast<std::size_t>(b)])]);
           }
         }
         if (least.empty() || form < least) least = form;
@@ -342,15 +344,26 @@ TEST(ClassWalkTable, KeepsOneClassPerIsomorphismType) {
       {"house", house},
       {"K5", MakeGraph(5, Complete(5))},
       {"K4 tripled", MakeGraph(4, Complete(4, 3))},
-      {"octahedron", MakeGraph(6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5},
-                                   {2, 4}, {2, 5}, {3, 4}, {3, 5}})},
+      {"octahedron", MakeGraph(6, {{0, 2},
+                                   {0, 3},
+                                   {0, 4},
+                                   {0, 5},
+                                   {1, 2},
+                                   {1, 3},
+                                   {1, 4},
+                                   {1, 5},
+                                   {2, 4},
+                                   {2, 5},
+                                   {3, 4},
+                                   {3, 5}})},
       {"seven parallel", MakeGraph(2, std::vector<TConnectionSpec>(7, {0, 1}))},
   };
   std::mt19937 random(16);
   for (int i = 0; i < 12; ++i) {
     const auto points = static_cast<std::int32_t>(3 + random() % 4);
-    cases.push_back({"random " + std::to_string(i),
-                     RandomMultigraph(random, points, points + static_cast<std::int32_t>(random() % 6))});
+    cases.push_back(
+        {"random " + std::to_string(i),
+         RandomMultigraph(random, points, points + static_cast<std::int32_t>(random() % 6))});
   }
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -394,9 +407,11 @@ TEST_P(ClassWalkTableSymmetricTest, CountsAndListsTheWalks) {
       break;
     case TCountFrom::Estimate: {
       const TWalkEstimate estimate = *EstimateWalks(c.Graph, TSolveMethod::AllEdges);
-      EXPECT_LE(std::fabs(static_cast<double>(ApproximateCount(walks)) - static_cast<double>(estimate.Value)),
+      EXPECT_LE(std::fabs(static_cast<double>(ApproximateCount(walks)) -
+                          static_cast<double>(estimate.Value)),
                 4 * static_cast<double>(estimate.StandardError))
-          << static_cast<double>(estimate.Value) << " ± " << static_cast<double>(estimate.StandardError);
+          << static_cast<double>(estimate.Value) << " ± "
+          << static_cast<double>(estimate.StandardError);
       break;
     }
   }
@@ -414,7 +429,8 @@ TEST_P(ClassWalkTableSymmetricTest, CountsAndListsTheWalks) {
   std::vector<std::int32_t> starts;
   const bool closed = std::all_of(degree.begin(), degree.end(), [](int d) { return d % 2 == 0; });
   for (std::size_t p = 0; p < degree.size(); ++p) {
-    if (degree[p] > 0 && (closed || degree[p] % 2 == 1)) starts.push_back(static_cast<std::int32_t>(p));
+    if (degree[p] > 0 && (closed || degree[p] % 2 == 1))
+      starts.push_back(static_cast<std::int32_t>(p));
   }
   EXPECT_EQ(table->StartPoints(), starts);
   const TTableShortest shortest = table->Shortest({});
@@ -425,7 +441,8 @@ TEST_P(ClassWalkTableSymmetricTest, CountsAndListsTheWalks) {
   std::vector<TWalkCount> lines = {0, walks / 2, walks - 1};
   for (int i = 0; i < 12; ++i) {
     // 128 random bits, far more than the count has, taken modulo it.
-    const TWalkCount bits = CountOf(random()) * CountOf(std::uint64_t{1} << 63) * 2 + CountOf(random());
+    const TWalkCount bits =
+        CountOf(random()) * CountOf(std::uint64_t{1} << 63) * 2 + CountOf(random());
     lines.push_back(bits % walks);
   }
   for (const TWalkCount& line : lines) {
@@ -492,11 +509,12 @@ TEST(ClassWalkTable, GivesUpPastItsClassesAndHeedsTheHeartbeat) {
   EXPECT_TRUE(BuildClassTable(k7, {}, classes));
   int beats = 0;
   struct TStop {};
-  EXPECT_THROW(BuildClassTable(Complete8LessMatching(),
-                               [&] {
-                                 if (++beats == 3) throw TStop();
-                               },
-                               AnyClasses),
+  EXPECT_THROW(BuildClassTable(
+                   Complete8LessMatching(),
+                   [&] {
+                     if (++beats == 3) throw TStop();
+                   },
+                   AnyClasses),
                TStop);
   EXPECT_EQ(beats, 3);
 }
@@ -522,8 +540,9 @@ class ClassWalkTablePlanTest : public ::testing::TestWithParam<TPlanCase> {};
 TEST_P(ClassWalkTablePlanTest, BuildsTheTableThatAnswersSoonest) {
   const TPlanCase& c = GetParam();
   const auto table = BuildWalkTable(c.Graph, TSolveMethod::AllEdges, {}, {}, c.MaxBytes);
-  const TTableKind kind =
-      !table ? TTableKind::None : table->Classes() > 0 ? TTableKind::Classes : TTableKind::Plain;
+  const TTableKind kind = !table                 ? TTableKind::None
+                          : table->Classes() > 0 ? TTableKind::Classes
+                                                 : TTableKind::Plain;
   EXPECT_EQ(kind, c.Expected);
 }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -268,7 +268,9 @@ TEST(WalkTable, LinesOfWalksAndWalksAfterABeginningFollowTheListing) {
       if (!testing::ReferenceSearch(
               store, method,
               [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> steps,
-                  std::int64_t) { walks.push_back({walk[0], {steps.begin(), steps.end()}}); },
+                  std::int64_t) {
+                walks.push_back({walk[0], {steps.begin(), steps.end()}});
+              },
               100'000, ends) ||
           walks.empty()) {
         continue;
@@ -280,13 +282,13 @@ TEST(WalkTable, LinesOfWalksAndWalksAfterABeginningFollowTheListing) {
         const TWalkSteps& walk = walks[line];
         ASSERT_EQ(table->LineOf(walk), TWalkCount(static_cast<unsigned long>(line)));
         for (std::size_t taken = 0; taken < walk.Connections.size(); ++taken) {
-          const TWalkSteps prefix{
-              walk.Start, {walk.Connections.begin(),
-                           walk.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
+          const TWalkSteps prefix{walk.Start,
+                                  {walk.Connections.begin(),
+                                   walk.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
           const auto begins = std::count_if(walks.begin(), walks.end(), [&](const TWalkSteps& w) {
-            return w.Start == prefix.Start && std::equal(prefix.Connections.begin(),
-                                                         prefix.Connections.end(),
-                                                         w.Connections.begin());
+            return w.Start == prefix.Start &&
+                   std::equal(prefix.Connections.begin(), prefix.Connections.end(),
+                              w.Connections.begin());
           });
           ASSERT_EQ(table->WalksAfter(prefix), TWalkCount(static_cast<unsigned long>(begins)));
           // A beginning alone is none of the walks.

@@ -572,8 +572,9 @@ void LongSolveTest::displayTellsTheExactCount() {
   reader.stop();
   qInfo("the display showed:\n%s", qPrintable(shownLabel));
   QCOMPARE(shownLabel.section(QLatin1Char('\n'), -1), count);
-  QVERIFY2(!shownLabel.contains(QStringLiteral("etwa")) && !shownLabel.contains(QStringLiteral("about")),
-           qPrintable(shownLabel));
+  QVERIFY2(
+      !shownLabel.contains(QStringLiteral("etwa")) && !shownLabel.contains(QStringLiteral("about")),
+      qPrintable(shownLabel));
 }
 
 }  // namespace kantenfuchs::testing

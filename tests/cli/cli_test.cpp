@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "tables/walk_table_kinds.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {
@@ -929,6 +930,7 @@ struct ExactFigureCase {
   std::string arguments;
   std::string graph;  // on standard input, unless the arguments name the graph
   std::string count;
+  bool byClasses = false;  // only a table over classes of states holds the walks
 };
 void PrintTo(const ExactFigureCase& c, std::ostream* os) {
   *os << c.label;
@@ -940,6 +942,7 @@ class CliExactFigureTest : public ::testing::TestWithParam<ExactFigureCase> {};
 // and nothing else.
 TEST_P(CliExactFigureTest, TellsTheExactCount) {
   const ExactFigureCase& c = GetParam();
+  if (c.byClasses && !ClassTablesBuilt()) GTEST_SKIP() << "built without tables over classes";
   const TRun text = RunSolver(c.arguments + " --estimate", c.graph);
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.err, "");
@@ -967,7 +970,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExactFigureCase{"PastSixtyFourBits", "-", CompleteGraphText(5, 3),
                         "1948231800225792000000"},
         // No plain table fits, but the symmetry folds the states into some 90,000 classes.
-        ExactFigureCase{"CompleteNine", "-", CompleteGraphText(9), "32814722052764467200"},
+        ExactFigureCase{"CompleteNine", "-", CompleteGraphText(9), "32814722052764467200",
+                        true},
         // A ring whose point walks a table holds on any machine.
         ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -1003,6 +1007,7 @@ TEST(Cli, LinesGoOnAfterThoseTheSearchWroteBeforeTheTable) {
 // over classes: a walk over each of its 36 connections once, numbered as asked; the same
 // line as part of a range.
 TEST(Cli, LineOfTheCompleteGraphOnNinePointsByItsNumber) {
+  if (!ClassTablesBuilt()) GTEST_SKIP() << "built without tables over classes";
   const std::string graph = CompleteGraphText(9);
   const TRun run = RunSolver("--line 20000000000000000000 -", graph);
   ASSERT_EQ(run.status, 0) << run.err;

@@ -49,6 +49,7 @@
 #include "list/text_list_model.h"
 #include "search/memory_outputs.h"
 #include "search/solve_run.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 
@@ -123,6 +124,11 @@ class TWindowResultView : public TResultView {
   }
   void TableDidNotFit() override {
     if (progress_ != nullptr) progress_->SetCounting(false);
+  }
+  void TableCounted(const TWalkTable& table) override {
+    if (progress_ != nullptr) {
+      progress_->SetExactCount(QString::fromStdString(CountText(table.Count())));
+    }
   }
   void Heartbeat() override {
     if (progress_ != nullptr) progress_->Poll(*this);

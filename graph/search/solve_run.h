@@ -121,6 +121,9 @@ class TResultView {
   virtual void ShowReportedSoFar() {}
   /// Called when that table does not fit after all: the search goes on listing.
   virtual void TableDidNotFit() {}
+  /// Called once a walk table has counted the walks, before it answers: a view that shows
+  /// an estimate of their number can tell the exact count from then on.
+  virtual void TableCounted(const TWalkTable& /*table*/) {}
   /// Called now and then while a search runs, also when it finds nothing for a long
   /// time. A view may throw from here to stop the solve; the store is left clean.
   virtual void Heartbeat() {}

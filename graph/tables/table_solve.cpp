@@ -82,6 +82,7 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
 
 void AnswerFromTable(TGraphStore& store, TResultView& view, std::shared_ptr<const TWalkTable> table,
                      std::optional<std::int32_t> everyWalksLength, std::uint64_t listed) {
+  view.TableCounted(*table);
   if (view.ListBox3().ShowTable(table, store.Points)) {
     AnswerAtOnce(store, view, *table, everyWalksLength);
   } else {

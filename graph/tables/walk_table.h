@@ -6,8 +6,9 @@
 //
 // States: for point walks and routes the set of visited points and the current point;
 // for edge walks the current point and how many connections of each pair of points are
-// left. A table is built only when the number of states it may need fits a memory
-// limit; beyond it the searches enumerate.
+// left, or a class of such states up to renumbering the points (tables over classes, which
+// count by the graph's symmetry). A table is built only when the cells it may need fit a
+// memory limit; beyond it the searches enumerate.
 #pragma once
 
 #include <cstddef>
@@ -85,6 +86,8 @@ class TWalkTable {
 
   /// The bytes the table took.
   virtual std::size_t Bytes() const = 0;
+  /// For a table over classes of states, the classes it holds; 0 for any other.
+  virtual std::size_t Classes() const { return 0; }
 
  protected:
   TWalkCount count_;
@@ -96,8 +99,10 @@ class TWalkTable {
 /// `maxBytes`: point walks and routes need a cell for each of the n·2^n states bounded
 /// by WalkTableBound; edge walks take a cell for each state of that bound when they fit,
 /// and otherwise one (larger) for each state reached, giving up once those outgrow the
-/// limit. Calls `heartbeat` now and then; an exception from it ends the build. The table
-/// keeps a copy of what it needs: later changes to the store do not reach it.
+/// limit, or a cell for each class of states, where that costs less or the others do not
+/// fit (see BuildEdgeWalkTable in walk_table.cpp). Calls `heartbeat` now and then; an exception
+/// from it ends the build. The table keeps a copy of what it needs: later changes to the store do
+/// not reach it.
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
                                            std::size_t maxBytes = MachineWalkTableBytes());

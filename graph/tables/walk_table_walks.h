@@ -319,15 +319,15 @@ class TStepFollower {
       return;
     }
     if (walker_.Complete(node)) return;
-    walker_.ForEachStep(
-        node, [&](const typename W::TNode& child, std::int32_t connection, std::int32_t) {
-          if (connection != steps_.Connections[taken]) {
-            cells_.AddTo(reached_.Before, walker_.Cell(child));
-            return true;
-          }
-          Descend(child, taken + 1);
-          return false;
-        });
+    walker_.ForEachStep(node,
+                        [&](const typename W::TNode& child, std::int32_t connection, std::int32_t) {
+                          if (connection != steps_.Connections[taken]) {
+                            cells_.AddTo(reached_.Before, walker_.Cell(child));
+                            return true;
+                          }
+                          Descend(child, taken + 1);
+                          return false;
+                        });
   }
 
   W& walker_;

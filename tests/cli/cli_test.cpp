@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "graph_store.h"
 #include "tables/table_plan.h"
 #include "tables/walk_table.h"
+#include "tables/walk_table_kinds.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {
@@ -914,7 +916,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 /// The graph text of the complete graph on `points` points with every connection `copies`
-/// times. On nine points once: 32814722052764467200 edge walks, far too many for a walk table.
+/// times. On nine points once: 32814722052764467200 edge walks, far too many for a plain walk
+/// table, counted by the graph's symmetry.
 std::string CompleteGraphText(int points, int copies = 1) {
   std::string graph;
   for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";
@@ -928,11 +931,26 @@ std::string CompleteGraphText(int points, int copies = 1) {
   return graph;
 }
 
+/// The complete graph on nine points with a tail: a path from point 0 through 57 more
+/// points, 66 in all, more than a table over classes of states takes. Every walk runs along
+/// the tail and then once around the complete graph from point 0, or the other way round:
+/// twice the walks of the complete graph that start at point 0, a ninth of them each.
+std::string CompleteNineWithATail() {
+  std::string graph = CompleteGraphText(9);
+  for (int p = 9; p < 66; ++p) {
+    graph += "point " + std::to_string(p) + "\nconnection " + std::to_string(p == 9 ? 0 : p - 1) +
+             " " + std::to_string(p) + "\n";
+  }
+  return graph;
+}
+constexpr double CompleteNineWithATailWalks = 2 * 32814722052764467200.0 / 9;
+
 struct ExactFigureCase {
   const char* label;
   std::string arguments;
   std::string graph;  // on standard input, unless the arguments name the graph
   std::string count;
+  bool byClasses = false;  // only a table over classes of states holds the walks
 };
 void PrintTo(const ExactFigureCase& c, std::ostream* os) {
   *os << c.label;
@@ -944,6 +962,7 @@ class CliExactFigureTest : public ::testing::TestWithParam<ExactFigureCase> {};
 // and nothing else.
 TEST_P(CliExactFigureTest, TellsTheExactCount) {
   const ExactFigureCase& c = GetParam();
+  if (c.byClasses && !ClassTablesBuilt()) GTEST_SKIP() << "built without tables over classes";
   const TRun text = RunSolver(c.arguments + " --estimate", c.graph);
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.err, "");
@@ -970,6 +989,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExactFigureCase{"DoubledK10Points", "--method points -", CompleteGraph(2), "1857945600"},
         ExactFigureCase{"PastSixtyFourBits", "-", CompleteGraphText(5, 3),
                         "1948231800225792000000"},
+        // No plain table fits, but the symmetry folds the states into some 90,000 classes.
+        ExactFigureCase{"CompleteNine", "-", CompleteGraphText(9), "32814722052764467200",
+                        true},
         // A ring whose point walks a table holds on any machine.
         ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -1087,16 +1109,43 @@ TEST(Cli, LinesGoOnAfterThoseTheSearchWroteBeforeTheTable) {
   }
 }
 
-// Where no walk table fits, --estimate estimates: the complete graph on nine points. The
-// line and the JSON tell the same estimate, its uncertainty, the probes and the seed, and
-// the exact count lies within three standard errors.
+// A line of the complete graph on nine points by its number, far past 2^64, from the table
+// over classes: a walk over each of its 36 connections once, numbered as asked; the same
+// line as part of a range.
+TEST(Cli, LineOfTheCompleteGraphOnNinePointsByItsNumber) {
+  if (!ClassTablesBuilt()) GTEST_SKIP() << "built without tables over classes";
+  const std::string graph = CompleteGraphText(9);
+  const TRun run = RunSolver("--line 20000000000000000000 -", graph);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string prefix = "20000000000000000000: Start=>";
+  ASSERT_EQ(run.out.rfind(prefix, 0), 0u) << run.out;
+  std::vector<int> points;
+  std::istringstream walk(run.out.substr(prefix.size()));
+  for (std::string point; std::getline(walk, point, '>');) points.push_back(std::stoi(point));
+  ASSERT_EQ(points.size(), 37u) << run.out;
+  std::set<std::pair<int, int>> taken;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    EXPECT_NE(points[i], points[i + 1]);
+    taken.insert(std::minmax(points[i], points[i + 1]));
+  }
+  EXPECT_EQ(taken.size(), 36u);
+  const std::vector<std::string> range =
+      SplitLines(RunSolver("--lines 19999999999999999999:20000000000000000000 -", graph).out);
+  ASSERT_EQ(range.size(), 2u);
+  EXPECT_EQ(range[1] + "\n", run.out);
+}
+
+// Where no walk table fits, --estimate estimates: the complete graph on nine points with a
+// tail, too many states for the plain table and too many points for classes. The line and
+// the JSON tell the same estimate, its uncertainty, the probes and the seed, and the exact
+// count lies within three standard errors.
 TEST(CliEstimate, EstimatesWhereNoTableFits) {
-  const TRun text = RunSolver("--estimate -", CompleteGraphText(9));
+  const TRun text = RunSolver("--estimate -", CompleteNineWithATail());
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.err, "");
-  // "Geschätzt: etwa 3,3·10^19 Wege, ±0,36 % (10000 Proben, Startwert 1)"
+  // "Geschätzt: etwa 7,3·10^18 Wege, ±0,55 % (10000 Proben, Startwert 1)"
   const std::string prefix = "Geschätzt: etwa ";
-  const std::string power = "·10^19 Wege, ±";
+  const std::string power = "·10^18 Wege, ±";
   const std::string suffix = " % (10000 Proben, Startwert 1)\n";
   ASSERT_EQ(text.out.rfind(prefix, 0), 0u) << text.out;
   ASSERT_TRUE(text.out.ends_with(suffix)) << text.out;
@@ -1113,7 +1162,7 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
   const double shownPercent =
       number(text.out.substr(percentAt, text.out.size() - suffix.size() - percentAt));
 
-  const TRun json = RunSolver("--estimate --json -", CompleteGraphText(9));
+  const TRun json = RunSolver("--estimate --json -", CompleteNineWithATail());
   EXPECT_EQ(json.status, 0) << json.err;
   const nlohmann::json object = nlohmann::json::parse(json.out);
   EXPECT_TRUE(object["message"].is_null());
@@ -1124,10 +1173,10 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
   const double value = e["value"].get<double>();
   const double error = e["standardError"].get<double>();
   EXPECT_GT(error, 0);
-  EXPECT_LE(std::fabs(value - 32814722052764467200.0), 3 * error) << value << " ± " << error;
+  EXPECT_LE(std::fabs(value - CompleteNineWithATailWalks), 3 * error) << value << " ± " << error;
   EXPECT_DOUBLE_EQ(e["relativeUncertainty"].get<double>(), error / value);
   // The line shows the same value and uncertainty, to two digits.
-  EXPECT_NEAR(shownValue, value / 1e19, 0.051);
+  EXPECT_NEAR(shownValue, value / 1e18, 0.051);
   EXPECT_NEAR(shownPercent, 100 * error / value, 0.051 * 100 * error / value);
 
   // Forty points in a ring, no table for their point walks: every probe gives 80.
@@ -1138,7 +1187,7 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
 // The seed decides the estimate: the same seed gives the same output, another seed another
 // value; --probes sets how many probes it rests on.
 TEST(CliEstimate, TheSeedMakesItRepeatable) {
-  const std::string graph = CompleteGraphText(9);
+  const std::string graph = CompleteNineWithATail();
   const TRun first = RunSolver("--estimate --json --seed 5 --probes 500 -", graph);
   const TRun again = RunSolver("--estimate --json --probes 500 --seed 5 -", graph);
   const TRun other = RunSolver("--estimate --json --seed 6 --probes 500 -", graph);

@@ -195,7 +195,8 @@ TEST(ListThenTable, StoppedWhileTheTableIsBuilt) {
     }
     int Beats = 0;
   };
-  // The complete graph on seven points: a table of 117 MB, whose building takes beats.
+  // The complete graph on seven points, counted by classes of states: building them takes
+  // beats.
   TGraphStore store = Complete(7);
   TStoppingView view(TSolveMethod::AllEdges, TAnswerMode::ListThenTableAtOnce);
   EXPECT_THROW(RunSolve(store, view), TStop);

@@ -54,6 +54,21 @@ void LoadEndlessGraph(TShownWindow& window) {
   dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model())->SetTableBytes(0);
 }
 
+/// The complete graph on ten points with every connection twice, the first copy of length 0
+/// and the second of length 1, with the list's walk table: 1,857,945,600 point walks, every
+/// part of them with one of length 0 among longer ones, so that the table walks branch by
+/// branch to find the shortest.
+void LoadZeroAndOneLengths(TShownWindow& window) {
+  ResetGraph(window.Store, 10, 90);
+  std::int32_t index = 0;
+  for (int copy = 0; copy < 2; ++copy) {
+    for (std::int32_t a = 0; a < 10; ++a) {
+      for (std::int32_t b = a + 1; b < 10; ++b) UpdateConnection(window.Store, index++, a, b, copy);
+    }
+  }
+  window.Form->RefreshLists();
+}
+
 /// The complete graph on nine points, about 3.3·10^19 edge walks, with the list's walk table
 /// turned off.
 void LoadCompleteGraph9(TShownWindow& window) {
@@ -129,6 +144,8 @@ class LongSolveTest : public QObject {
   void displayTellsTheEstimatedCount();
   void displayTellsWhileATableCounts();
   void windowTellsTheDisplayWhileATableCounts();
+  void displayTellsTheExactCount_data();
+  void displayTellsTheExactCount();
 };
 
 void LongSolveTest::cancelStopsTheSolve_data() {
@@ -587,6 +604,40 @@ void LongSolveTest::windowTellsTheDisplayWhileATableCounts() {
   QVERIFY(!lastLines.isEmpty());
   QCOMPARE(lastLines.front(), QStringLiteral("Die Wege werden gezählt …"));
   QCOMPARE(lastLines.back(), QStringLiteral("Die Wege werden gezählt …"));
+}
+
+void LongSolveTest::displayTellsTheExactCount_data() {
+  QTest::addColumn<TLanguage>("language");
+  QTest::addColumn<QString>("count");
+  QTest::newRow("German") << TLanguage::German << "Anzahl: 1857945600 Wege (genau)";
+  QTest::newRow("English") << TLanguage::English << "Count: 1857945600 walks (exact)";
+}
+
+// Once a walk table has counted the walks, the display tells their exact count instead of
+// the estimate, while the table still looks for the shortest walk.
+void LongSolveTest::displayTellsTheExactCount() {
+  QFETCH(TLanguage, language);
+  QFETCH(QString, count);
+  TShownWindow window(Qt::Key_Return, language);
+  LoadZeroAndOneLengths(window);
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  QString shownLabel;
+  QTimer reader;
+  reader.setInterval(10);
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (display == nullptr || !shownLabel.isEmpty()) return;
+    shownLabel = display->labelText();
+    QTest::keyClick(display, Qt::Key_Escape);
+  });
+  reader.start();
+  Click(window.Find<QPushButton>("Button3"));
+  reader.stop();
+  qInfo("the display showed:\n%s", qPrintable(shownLabel));
+  QCOMPARE(shownLabel.section(QLatin1Char('\n'), -1), count);
+  QVERIFY2(
+      !shownLabel.contains(QStringLiteral("etwa")) && !shownLabel.contains(QStringLiteral("about")),
+      qPrintable(shownLabel));
 }
 
 }  // namespace kantenfuchs::testing

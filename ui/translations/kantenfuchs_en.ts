@@ -923,6 +923,10 @@ Time: %3 s</translation>
         <source>Die Wege werden gezählt …</source>
         <translation>Counting the walks …</translation>
     </message>
+    <message>
+        <source>Anzahl: %1 Wege (genau)</source>
+        <translation>Count: %1 walks (exact)</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::WalkExport</name>

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "search/solve_run.h"
 #include "tables/table_plan.h"
 #include "walk_count.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -70,6 +72,15 @@ class TWalkTable {
   /// counts, without being visited; none is visited when `first` is not below Count().
   virtual void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
                                const THeartbeat& heartbeat) const = 0;
+
+  /// How many walks begin with `prefix`, a start point and the connections taken from it
+  /// in order: the walks that complete from the state it leads to. 0 where no walk begins
+  /// so (a start the search does not try, a connection not at the point reached or taken
+  /// twice). Each state the prefix passes costs as much as a step of Walk.
+  virtual TWalkCount WalksAfter(const TWalkSteps& prefix) const = 0;
+  /// The number of the line that lists `walk`, in search order: the inverse of Walk.
+  /// Nothing where it is not one of the walks (also where it is only the beginning of one).
+  virtual std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const = 0;
 
   /// The bytes the table took.
   virtual std::size_t Bytes() const = 0;

@@ -21,12 +21,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "tables/count_cells.h"
 #include "tables/walk_table.h"
+#include "walk_steps.h"
 #include "wrapping_int.h"
 
 namespace kantenfuchs::table_walks {
@@ -280,6 +282,59 @@ class TWalkLister {
   std::unordered_map<TStateKey, std::size_t, TStateKeyHash> kept_;  ///< where in tails_
 };
 
+/// Follows a walk given by its start and connections down the tree: the walks that come
+/// before it in search order, and those below the state it reaches.
+template <class W>
+class TStepFollower {
+ public:
+  TStepFollower(W& walker, const TWalkSteps& steps)
+      : walker_(walker), cells_(walker.Cells()), steps_(steps) {}
+
+  struct TReached {
+    bool Found = false;     ///< every step was one the search takes
+    bool Complete = false;  ///< and the walk ends there
+    TWalkCount Before;      ///< walks before the first that begins with the steps
+    TWalkCount Below;       ///< walks that begin with them
+  };
+
+  TReached Follow() {
+    walker_.ForEachStart([&](const typename W::TNode& start) {
+      if (walker_.Point(start) != steps_.Start) {
+        cells_.AddTo(reached_.Before, walker_.Cell(start));
+        return true;
+      }
+      Descend(start, 0);
+      return false;
+    });
+    return reached_;
+  }
+
+ private:
+  void Descend(const typename W::TNode& node, std::size_t taken) {
+    if (taken == steps_.Connections.size()) {
+      reached_.Found = true;
+      reached_.Complete = walker_.Complete(node);
+      reached_.Below = cells_.Value(walker_.Cell(node));
+      return;
+    }
+    if (walker_.Complete(node)) return;
+    walker_.ForEachStep(
+        node, [&](const typename W::TNode& child, std::int32_t connection, std::int32_t) {
+          if (connection != steps_.Connections[taken]) {
+            cells_.AddTo(reached_.Before, walker_.Cell(child));
+            return true;
+          }
+          Descend(child, taken + 1);
+          return false;
+        });
+  }
+
+  W& walker_;
+  const TCountCells& cells_;
+  const TWalkSteps& steps_;
+  TReached reached_;
+};
+
 /// Plays the reporting rule over every walk in order: a walk replaces the best when its
 /// wrapped length is smaller or the best is 0. A subtree whose lengths all wrap alike is
 /// settled from its least and greatest length; only a subtree that holds a walk of length
@@ -384,6 +439,17 @@ class TTableAnswers : public TWalkTable {
                        const THeartbeat& heartbeat) const override {
     typename TTable::TWalker walker(Table());
     TWalkLister(walker, visit, heartbeat).List(first);
+  }
+  TWalkCount WalksAfter(const TWalkSteps& prefix) const override {
+    typename TTable::TWalker walker(Table());
+    const auto reached = TStepFollower(walker, prefix).Follow();
+    return reached.Found ? reached.Below : TWalkCount(0);
+  }
+  std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const override {
+    typename TTable::TWalker walker(Table());
+    const auto reached = TStepFollower(walker, walk).Follow();
+    if (!reached.Found || !reached.Complete) return std::nullopt;
+    return reached.Before;
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -240,6 +241,63 @@ TEST(WalkTable, SampledLinesMatchTheReferenceOnLargerGraphs) {
     }
   }
   EXPECT_GE(compared, 8);
+}
+
+// Each walk's line number is the inverse of the line by its number, and the walks after a
+// beginning are those of the listing that begin so, for every kind of walk: on random
+// graphs, against the plain reference search.
+TEST(WalkTable, LinesOfWalksAndWalksAfterABeginningFollowTheListing) {
+  std::mt19937 random(3333);
+  std::map<TSolveMethod, int> compared;
+  for (int round = 0; round < 200; ++round) {
+    const auto points = static_cast<std::int32_t>(3 + random() % 4);
+    std::vector<TConnectionSpec> connections;
+    const auto count = static_cast<std::int32_t>(points + random() % 6);
+    for (std::int32_t i = 0; i < count; ++i) {
+      const auto a = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(points));
+      const auto b = static_cast<std::int32_t>(
+          (a + 1 + random() % static_cast<std::uint32_t>(points - 1)) % points);
+      connections.push_back({a, b, 1});
+    }
+    const TGraphStore store = MakeGraph(points, connections);
+    const TRouteEnds ends{0, points - 1};
+    for (const TSolveMethod method :
+         {TSolveMethod::AllEdges, TSolveMethod::AllPoints, TSolveMethod::ShortestRoute}) {
+      std::vector<TWalkSteps> walks;
+      if (!testing::ReferenceSearch(
+              store, method,
+              [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> steps,
+                  std::int64_t) { walks.push_back({walk[0], {steps.begin(), steps.end()}}); },
+              100'000, ends) ||
+          walks.empty()) {
+        continue;
+      }
+      ++compared[method];
+      const auto table = BuildWalkTable(store, method, ends, {}, SparseWalkTableBytes);
+      ASSERT_TRUE(table);
+      for (std::size_t line = 0; line < walks.size(); line += 1 + walks.size() / 20) {
+        const TWalkSteps& walk = walks[line];
+        ASSERT_EQ(table->LineOf(walk), TWalkCount(static_cast<unsigned long>(line)));
+        for (std::size_t taken = 0; taken < walk.Connections.size(); ++taken) {
+          const TWalkSteps prefix{
+              walk.Start, {walk.Connections.begin(),
+                           walk.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
+          const auto begins = std::count_if(walks.begin(), walks.end(), [&](const TWalkSteps& w) {
+            return w.Start == prefix.Start && std::equal(prefix.Connections.begin(),
+                                                         prefix.Connections.end(),
+                                                         w.Connections.begin());
+          });
+          ASSERT_EQ(table->WalksAfter(prefix), TWalkCount(static_cast<unsigned long>(begins)));
+          // A beginning alone is none of the walks.
+          EXPECT_FALSE(table->LineOf(prefix));
+        }
+      }
+    }
+  }
+  for (const TSolveMethod method :
+       {TSolveMethod::AllEdges, TSolveMethod::AllPoints, TSolveMethod::ShortestRoute}) {
+    EXPECT_GT(compared[method], 20);
+  }
 }
 
 TEST(WalkTable, BuiltOnlyWithinItsMemoryLimit) {

@@ -66,12 +66,13 @@ web: web-build
 test-fast: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
-bench: deps
+bench: deps web-build
 	@$(CMAKE_CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKANTENFUCHS_BUILD_BENCH=ON >/dev/null
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench kantenfuchs-table-bench kantenfuchs-large-bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench kantenfuchs-table-bench kantenfuchs-large-bench kantenfuchs-solve
 	$(BENCH_DIR)/bench/kantenfuchs-bench
 	$(BENCH_DIR)/bench/kantenfuchs-table-bench
 	$(BENCH_DIR)/bench/kantenfuchs-large-bench
+	node bench/web_bench.mjs $(WEB_DIR) $(BENCH_DIR)/cli/kantenfuchs-solve
 
 # The Debian package, built with CPack into the build folder: build/kantenfuchs_*.deb.
 package: build

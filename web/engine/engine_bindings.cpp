@@ -15,6 +15,10 @@ std::string Answer(const std::string& graphText, const std::string& optionsJson)
   return AnswerJson(graphText, optionsJson);
 }
 
+std::string Digest(const std::string& graphText, const std::string& optionsJson) {
+  return AnswerDigest(graphText, optionsJson);
+}
+
 std::string ReadGraph(const std::string& text, const std::string& fileName) {
   return ReadPageGraph(text, fileName);
 }
@@ -52,6 +56,7 @@ std::string Csv(const TPageSession& session, double maxRows) {
 
 EMSCRIPTEN_BINDINGS(kantenfuchs_engine) {
   emscripten::function("answer", &Answer);
+  emscripten::function("answerDigest", &Digest);
   emscripten::function("readGraph", &ReadGraph);
   emscripten::function("writeGraph", &WriteGraph);
   emscripten::function("facts", &Facts);

@@ -48,3 +48,10 @@ export async function solveText(graphText, options = {}) {
   const module = await engine();
   return unwrap(module.answer(graphText, JSON.stringify({ ...options, json: false }))).answer;
 }
+
+/// The size and FNV-1a digest of that answer (as text with `json: false`), made without
+/// keeping it: for benchmarks and answers too large to hold.
+export async function solveDigest(graphText, options = {}) {
+  const module = await engine();
+  return unwrap(module.answerDigest(graphText, JSON.stringify(options)));
+}

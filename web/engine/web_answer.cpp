@@ -1,6 +1,7 @@
 #include "web_answer.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -127,10 +128,10 @@ std::string ErrorJson(std::string_view reason) {
                                                  nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace
-
-std::string AnswerJson(std::string_view graphText, std::string_view optionsJson) {
-  TOptions options;
+/// Reads the options and the graph into `options` and `store`; the error JSON where the
+/// command line would refuse either.
+std::optional<std::string> Prepare(std::string_view graphText, std::string_view optionsJson,
+                                   TOptions& options, TGraphStore& store) {
   try {
     options = OptionsOf(nlohmann::json::parse(optionsJson.empty() ? "{}" : optionsJson));
   } catch (const TOptionError& error) {
@@ -142,7 +143,6 @@ std::string AnswerJson(std::string_view graphText, std::string_view optionsJson)
   const std::optional<TGraphFile> graph =
       ReadGraphFromText(graphText, "<graph>", CommandLineLimits, error);
   if (!graph) return ErrorJson(error.Text());
-  TGraphStore store;
   BuildStore(*graph, store);
   for (const std::optional<std::int32_t>& end : {options.From, options.To}) {
     if (end && static_cast<std::size_t>(*end) >= store.Points.size()) {
@@ -150,14 +150,56 @@ std::string AnswerJson(std::string_view graphText, std::string_view optionsJson)
                        std::to_string(store.Points.size()) + " points");
     }
   }
-  static const volatile std::sig_atomic_t never = 0;
+  return std::nullopt;
+}
+
+/// Nothing stops the engine's answer: a page ends its worker instead.
+const volatile std::sig_atomic_t Never = 0;
+
+/// An output that keeps only the size and an FNV-1a digest of the answer.
+class TDigestOutput : public TAnswerOutput {
+ public:
+  void Write(std::string_view text) override {
+    Bytes += text.size();
+    for (const char c : text) Digest = (Digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  }
+  void Flush() override {}
+  int Error() const override { return 0; }
+  bool Interactive() const override { return false; }
+  void Tell(std::string_view) override {}
+
+  std::uint64_t Bytes = 0;
+  std::uint64_t Digest = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::string AnswerJson(std::string_view graphText, std::string_view optionsJson) {
+  TOptions options;
+  TGraphStore store;
+  if (std::optional<std::string> error = Prepare(graphText, optionsJson, options, store)) {
+    return *error;
+  }
   TStringOutput out;
-  WriteAnswer(store, options, out, never);
+  WriteAnswer(store, options, out, Never);
   if (!options.Json) {
     return nlohmann::json{{"answer", out.Text}}.dump(-1, ' ', false,
                                                      nlohmann::json::error_handler_t::replace);
   }
   return R"({"answer":)" + out.Text + "}";
+}
+
+std::string AnswerDigest(std::string_view graphText, std::string_view optionsJson) {
+  TOptions options;
+  TGraphStore store;
+  if (std::optional<std::string> error = Prepare(graphText, optionsJson, options, store)) {
+    return *error;
+  }
+  TDigestOutput out;
+  WriteAnswer(store, options, out, Never);
+  char digest[17];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(out.Digest));
+  return nlohmann::json{{"bytes", out.Bytes}, {"digest", digest}}.dump();
 }
 
 }  // namespace kantenfuchs

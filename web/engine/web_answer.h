@@ -16,4 +16,8 @@ namespace kantenfuchs {
 /// command line prints without --json, as a JSON string.
 std::string AnswerJson(std::string_view graphText, std::string_view optionsJson);
 
+/// The same answer's size and FNV-1a digest, {"bytes": N, "digest": "<16 hex digits>"}, made
+/// without keeping it: for benchmarks and checks of answers too large to hold.
+std::string AnswerDigest(std::string_view graphText, std::string_view optionsJson);
+
 }  // namespace kantenfuchs

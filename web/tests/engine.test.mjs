@@ -108,3 +108,14 @@ test('what the command line refuses, solve rejects with its reason', async (t) =
     });
   }
 });
+
+test("the digest of an answer too large to hold is that of the command line's output", async () => {
+  const { solveDigest } = await import(path.join(webDir, 'kantenfuchs-engine.mjs'));
+  for (const [text, options, args] of [[house, {}, []], [completeGraph(6, 1), { method: 'points' }, ['--method', 'points']]]) {
+    const out = native(text, args).out;
+    let digest = 0xcbf29ce484222325n;
+    for (const byte of Buffer.from(out, 'utf8')) digest = ((digest ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+    assert.deepEqual(await solveDigest(text, { ...options, json: false }),
+                     { bytes: Buffer.byteLength(out), digest: digest.toString(16).padStart(16, '0') });
+  }
+});

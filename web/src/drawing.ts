@@ -192,9 +192,22 @@ export function pictureSvg(geometry: PictureGeometry, state: PictureState): stri
                  `${graph.connections[i].length}</text>`);
     }
   });
-  // The traced walk: older strokes first, the current one over them.
+  // The traced walk: older strokes first, the current one over them; each stroke's number
+  // on it, placed newest first where it covers no other number and no point.
   const walk = state.walk;
   const strokes = walk ? Math.min(state.step, walk.connections.length) : 0;
+  const labels: { at: Point2; k: number; colour: string }[] = [];
+  const r = 8 * z;
+  const taken: Point2[] = [...places];
+  for (let k = strokes - 1; k >= 0; --k) {
+    const c = geometry.curve(walk!.connections[k]);
+    if (!c) continue;
+    const candidates = c.loop ? [c.middle] : [0.5, 0.35, 0.65, 0.22, 0.78].map((s) => onCurve(c, s));
+    const free = candidates.find((q) => taken.every((t) => Math.hypot(t.x - q.x, t.y - q.y) > 2.2 * r));
+    const at = free ?? candidates[0];
+    taken.push(at);
+    labels.push({ at, k, colour: k === strokes - 1 ? Colours.current : Colours.trace });
+  }
   for (let k = 0; k < strokes; ++k) {
     const current = k === strokes - 1;
     const index = walk!.connections[k];
@@ -205,7 +218,7 @@ export function pictureSvg(geometry: PictureGeometry, state: PictureState): stri
     const colour = current ? Colours.current : Colours.trace;
     parts.push(`<path d="${pathOf(c)}" fill="none" stroke="${colour}" stroke-width="${(current ? 5 : 3) * z}" ` +
                `stroke-linecap="round" data-stroke="${k + 1}"/>`);
-    const s = forwards ? 0.6 : 0.4;
+    const s = forwards ? 0.82 : 0.18;
     const tip = c.loop ? c.middle : onCurve(c, s);
     const back = c.loop ? c.middle : onCurve(c, forwards ? s - 0.08 : s + 0.08);
     const dir = normalised({ x: tip.x - back.x, y: tip.y - back.y });
@@ -214,9 +227,10 @@ export function pictureSvg(geometry: PictureGeometry, state: PictureState): stri
     parts.push(`<path d="M ${tip.x} ${tip.y} L ${tip.x - dir.x * a + side.x * a / 2} ${tip.y - dir.y * a + side.y * a / 2} ` +
                `L ${tip.x - dir.x * a - side.x * a / 2} ${tip.y - dir.y * a - side.y * a / 2} Z" fill="${colour}" ` +
                (current ? `stroke="white" stroke-width="${z}"` : '') + `/>`);
-    const r = 8 * z;
-    parts.push(`<circle cx="${c.middle.x}" cy="${c.middle.y}" r="${r}" fill="white" stroke="${colour}" stroke-width="${z}"/>`);
-    parts.push(`<text x="${c.middle.x}" y="${c.middle.y + 4 * z}" text-anchor="middle" font-size="${10 * z}" ` +
+  }
+  for (const { at, k, colour } of labels.reverse()) {
+    parts.push(`<circle cx="${at.x}" cy="${at.y}" r="${r}" fill="white" stroke="${colour}" stroke-width="${z}"/>`);
+    parts.push(`<text x="${at.x}" y="${at.y + 4 * z}" text-anchor="middle" font-size="${10 * z}" ` +
                `fill="${colour}" ${font}>${k + 1}</text>`);
   }
   if (state.rubber) {

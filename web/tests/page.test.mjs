@@ -268,3 +268,32 @@ test('a touch drawing at tablet size: taps put points, drags join them, a long p
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('a long solve tells its progress and first walks, and "Abbrechen" ends it at once', async () => {
+  const { page, context, errors } = await openPage();
+  // Every edge walk of the complete graph on nine points: no table holds them in the browser.
+  const pairs = [];
+  for (let a = 0; a < 9; ++a) for (let b = a + 1; b < 9; ++b) pairs.push([a, b]);
+  const chooser = page.waitForEvent('filechooser');
+  await page.getByRole('button', { name: 'Öffnen' }).click();
+  await (await chooser).setFiles({ name: 'k9.kfg', mimeType: 'text/plain', buffer: Buffer.from(graphText(9, pairs)) });
+  await page.getByRole('button', { name: 'Lösen' }).click();
+  const progress = page.locator('#progress');
+  await progress.filter({ hasText: 'Anzahl: etwa' }).waitFor();
+  assert.match(await progress.textContent(), /^Gefundene Wege: \d+\nStartpunkt: 0\nZeit: \d+\.\d s\nAnzahl: etwa 3,\d·10\^19 Wege/);
+  // The first walks are in the list while the search goes on, as in the window.
+  await page.locator('.walks .row[data-line="0"]').filter({ hasText: '0: Start=>0=>1=>2' }).waitFor();
+  assert.equal(await page.locator('.walks .row[data-line="0"]').textContent(),
+               native(['--line', '0', '-'], graphText(9, pairs)).trim());
+  await page.getByRole('button', { name: 'Abbrechen' }).click();
+  await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: /^\d+\+$/ }).waitFor();
+  assert.ok(await progress.isHidden());
+  // A fresh engine answers the next solve.
+  await page.getByRole('radio', { name: 'Kürzester Weg von a nach b' }).check();
+  await page.locator('#from').selectOption('0');
+  await page.locator('#to').selectOption('8');
+  await page.getByRole('button', { name: 'Lösen' }).click();
+  await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: '13700' }).waitFor();
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -65,16 +65,11 @@ TOptions OptionsOf(const nlohmann::json& options) {
   TOptions result;
   if (!options.is_object()) throw TOptionError{"the options must be an object"};
   if (options.contains("method")) {
-    const nlohmann::json& method = options["method"];
-    if (method == "edges") {
-      result.Method = TSolveMethod::AllEdges;
-    } else if (method == "points") {
-      result.Method = TSolveMethod::AllPoints;
-    } else if (method == "shortest") {
-      result.Method = TSolveMethod::ShortestRoute;
-    } else {
-      throw TOptionError{"unknown method " + method.dump()};
-    }
+    const nlohmann::json& name = options["method"];
+    const std::optional<TSolveMethod> method =
+        name.is_string() ? MethodNamed(name.get<std::string>()) : std::nullopt;
+    if (!method) throw TOptionError{"unknown method " + name.dump()};
+    result.Method = *method;
   }
   result.From = PointIndex(options, "from");
   result.To = PointIndex(options, "to");

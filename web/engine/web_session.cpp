@@ -8,6 +8,7 @@
 #include "estimate/walk_estimate.h"
 #include "facts/graph_facts.h"
 #include "graph_file_io.h"
+#include "solve_options.h"
 #include "store_file.h"
 #include "walk_lengths.h"
 #include "walks_csv.h"
@@ -79,13 +80,6 @@ TJson PageGraph(const TGraphStore& store, const std::vector<TPointPosition>& pos
     connections.push_back({{"from", c.FromPoint}, {"to", c.ToPoint}, {"length", c.Length}});
   }
   return {{"title", title}, {"points", points}, {"connections", connections}};
-}
-
-std::optional<TSolveMethod> MethodOf(std::string_view method) {
-  if (method == "edges") return TSolveMethod::AllEdges;
-  if (method == "points") return TSolveMethod::AllPoints;
-  if (method == "shortest") return TSolveMethod::ShortestRoute;
-  return std::nullopt;
 }
 
 /// The page's result view: the walk list above, the other outputs in memory, and a
@@ -278,7 +272,7 @@ TTableWalk TPageWalkList::Walk(const TWalkCount& line) const {
 std::string TPageSession::Solve(std::string_view graphJson, std::string_view methodName,
                                 std::int32_t from, std::int32_t to, const TPageTexts& texts,
                                 const TProgress& progress) {
-  const std::optional<TSolveMethod> method = MethodOf(methodName);
+  const std::optional<TSolveMethod> method = MethodNamed(methodName);
   if (!method) return ErrorJson("unknown method");
   try {
     store_ = StoreOfPage(graphJson, nullptr);

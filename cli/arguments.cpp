@@ -156,16 +156,9 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     } else if (arg == "--method") {
       if (++i == argc) return UsageError("--method needs edges, points or shortest");
       solveOptionGiven = true;
-      const std::string_view method = argv[i];
-      if (method == "edges") {
-        options.Method = TSolveMethod::AllEdges;
-      } else if (method == "points") {
-        options.Method = TSolveMethod::AllPoints;
-      } else if (method == "shortest") {
-        options.Method = TSolveMethod::ShortestRoute;
-      } else {
-        return UsageError("unknown method '" + std::string(method) + "'");
-      }
+      const std::optional<TSolveMethod> method = MethodNamed(argv[i]);
+      if (!method) return UsageError("unknown method '" + std::string(argv[i]) + "'");
+      options.Method = *method;
     } else if (arg == "--from" || arg == "--to") {
       if (++i == argc) return OneLineUsageError(std::string(arg) + " needs a point index");
       const std::optional<std::int32_t> index = PointIndexArgument(argv[i]);

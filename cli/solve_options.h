@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "graph_file.h"
 #include "line_range.h"
@@ -27,5 +28,13 @@ struct TOptions {
   std::optional<std::uint64_t> Probes;  ///< --probes: of the estimate
   std::optional<std::uint64_t> Seed;    ///< --seed: of the estimate's random choices
 };
+
+/// The method of `name` ("edges", "points" or "shortest"), as --method takes it.
+inline std::optional<TSolveMethod> MethodNamed(std::string_view name) {
+  if (name == "edges") return TSolveMethod::AllEdges;
+  if (name == "points") return TSolveMethod::AllPoints;
+  if (name == "shortest") return TSolveMethod::ShortestRoute;
+  return std::nullopt;
+}
 
 }  // namespace kantenfuchs

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "float_chars.h"
 #include "graphml.h"
 #include "text.h"
 
@@ -168,7 +169,7 @@ bool ReadLength(std::string_view text, std::int32_t& length, TFileError& error) 
     return true;
   }
   double real = 0;
-  auto [realEnd, realError] = std::from_chars(digits.data(), end, real);
+  auto [realEnd, realError] = DoubleFromChars(digits.data(), end, real);
   if (realEnd != end || digits.empty() ||
       (realError != std::errc() && realError != std::errc::result_out_of_range)) {
     return fail(file_texts::LengthNotANumber);
@@ -186,7 +187,7 @@ bool ReadLength(std::string_view text, std::int32_t& length, TFileError& error) 
 std::optional<double> ReadCoordinate(std::string_view text) {
   const std::string_view value = Trimmed(text);
   double number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  const auto [end, error] = DoubleFromChars(value.data(), value.data() + value.size(), number);
   // NaN and INF are doubles to XML Schema, but no place a picture can show.
   if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
       !std::isfinite(number)) {

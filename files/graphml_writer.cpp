@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "float_chars.h"
 #include "graphml.h"
 #include "text.h"
 
@@ -35,7 +36,7 @@ std::string NodeId(std::size_t index) {
 
 std::string Decimal(double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = DoubleToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

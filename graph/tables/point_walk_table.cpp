@@ -44,8 +44,10 @@ class TPointWalkTable final : public table_walks::TTableAnswers<TPointWalkTable>
         steps_(static_cast<std::size_t>(n_)),
         neighbours_(static_cast<std::size_t>(n_)),
         cells_(PointTableStates(store)),
-        least_(std::make_unique_for_overwrite<std::int64_t[]>(PointTableStates(store))),
-        most_(std::make_unique_for_overwrite<std::int64_t[]>(PointTableStates(store))),
+        // Left uninitialised, as make_unique_for_overwrite would (which Emscripten's C++
+        // library lacks): every cell is written before it is read.
+        least_(new std::int64_t[PointTableStates(store)]),
+        most_(new std::int64_t[PointTableStates(store)]),
         heartbeat_(&heartbeat) {
     stateCapacity_ = PointTableStates(store);
     for (std::size_t i = 0; i < store.Connections.size(); ++i) {

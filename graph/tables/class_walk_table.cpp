@@ -178,6 +178,7 @@ class TClassWalkTable final : public table_walks::TTableAnswers<TClassWalkTable>
     std::int64_t Most(const TNode&) const { return 0; }
     std::int32_t Point(const TNode& node) const { return node.Point; }
     std::int64_t StartLength() const { return t_.startLength_; }
+    static constexpr bool EveryWalkTheSameLength = true;
     bool Complete(const TNode& node) const { return node.Class == Done; }
     /// The walks below a node follow from its point and which connections are used.
     bool Key(const TNode& node, table_walks::TStateKey& key) const {

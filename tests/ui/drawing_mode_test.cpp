@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -183,6 +184,7 @@ QString SelectionName(const TDrawingMode& mode) {
 ///              is Shift+F10, whose menu is closed again
 ///   undo, redo by the main window's history
 ///   preset     the form's "Haus vom Nikolaus"
+///   ends       the form joins connection 0 to points 0 and 2
 ///   rename     the form renames point 0 to "Insel"
 ///   open       "Open…" of a file that holds the points A, B and C, A and C joined, answered
 ///              by `answers`
@@ -217,6 +219,14 @@ void Interrupt(const TShownWindow& window, TPictureWindow* picture, TPathAnswers
     list->setCurrentIndex(list->model()->index(0, 0));
     window.Find<QLineEdit>("Edit5")->setText(QStringLiteral("Insel"));
     window.Find<QPushButton>("Button4")->click();
+  } else if (what == u"ends") {
+    // The form joins connection 0 to points 0 and 2 instead.
+    auto* list = window.Find<QListView>("ListBox2");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    window.Find<QLineEdit>("Edit3")->setText(QStringLiteral("0"));
+    window.Find<QLineEdit>("Edit4")->setText(QStringLiteral("2"));
+    window.Find<QLineEdit>("Edit7")->setText(QStringLiteral("1"));
+    window.Find<QPushButton>("Button2")->click();
   } else if (what == u"open") {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ab.kfg"));
@@ -285,6 +295,9 @@ class DrawingModeTest : public QObject {
   void whatIsUnderWayFollowsTheGraph();
   void aPointMovedDuringAnEditIsLetGo_data();
   void aPointMovedDuringAnEditIsLetGo();
+  void aLineWhoseReleaseWentElsewhereEnds();
+  void aPointMovedWhenTheGraphIsReplacedIsLetGo_data();
+  void aPointMovedWhenTheGraphIsReplacedIsLetGo();
   void theEditorGivesANameBackWhole_data();
   void theEditorGivesANameBackWhole();
 };
@@ -1114,6 +1127,11 @@ void DrawingModeTest::whatIsUnderWayFollowsTheGraph_data() {
       << three + "; s 2; m DrawJoin; k Tab" << "key Delete" << "none" << -1 << false << QStringList{"0", "2"};
   QTest::newRow("the editor when undo takes its point")
       << three + "; k F2; t Neu" << "undo" << "none" << -1 << false << QStringList{"0", "1"};
+  // The points stay, but a connection now joins other points.
+  QTest::newRow("a connection selected when the form changes its ends")
+      << three + "; j 0 1; j 1 2; c 0" << "ends" << "none" << -1 << false << QStringList{"0", "1", "2"};
+  QTest::newRow("a join when the form changes a connection's ends")
+      << three + "; j 0 1; s 2; m DrawJoin" << "ends" << "none" << -1 << false << QStringList{"0", "1", "2"};
   QTest::newRow("a connection selected when the preset comes")
       << three + "; j 0 1" << "preset" << "none" << -1 << false << QStringList{"0", "1", "2", "3", "4"};
   // clang-format on
@@ -1162,7 +1180,8 @@ void DrawingModeTest::aPointMovedDuringAnEditIsLetGo_data() {
   QTest::newRow("Escape puts it back, outside the mode") << false << "key Escape" << true << 2;
   QTest::newRow("Ctrl+E puts it back") << true << "leave" << true << 2;
   QTest::newRow("the window closed puts it back") << true << "close" << true << 2;
-  QTest::newRow("the window closed puts it back, outside the mode") << false << "close" << true << 2;
+  QTest::newRow("the window closed puts it back, outside the mode")
+      << false << "close" << true << 2;
 }
 
 void DrawingModeTest::aPointMovedDuringAnEditIsLetGo() {
@@ -1197,6 +1216,59 @@ void DrawingModeTest::aPointMovedDuringAnEditIsLetGo() {
     QCOMPARE(drawing->CurrentPlaces(), places);
   }
   QVERIFY(picture->isVisible());
+}
+
+// A menu or a dialog may take the release of a line drawn with the mouse: the next move
+// without the button ends the line, so that no release after it joins from the old press.
+void DrawingModeTest::aLineWhoseReleaseWentElsewhereEnds() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; k Escape"));
+  TGraphDrawing* drawing = picture->Drawing();
+  const QPoint from = drawing->PointPlace(0).toPoint();
+  const QPoint to = drawing->PointPlace(1).toPoint();
+  QTest::mousePress(drawing, Qt::LeftButton, {}, from);
+  QTest::mouseMove(drawing, (from + to) / 2);
+  // The release went elsewhere; the mouse comes back with no button held.
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), drawing->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drawing, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), drawing->mapToGlobal(QPointF(to)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drawing, &release);
+  QCOMPARE(Connections(window.Store), QStringList());
+  QCOMPARE(window.Store.Points.size(), std::size_t(2));
+}
+
+void DrawingModeTest::aPointMovedWhenTheGraphIsReplacedIsLetGo_data() {
+  QTest::addColumn<bool>("drawingMode");  ///< with Shift in the mode, else a plain drag
+  QTest::newRow("in the mode") << true;
+  QTest::newRow("outside the mode") << false;
+}
+
+// The form's preset replaces the graph while a point is moved: the point of the same number
+// in the new graph is not moved on, and no move is recorded.
+void DrawingModeTest::aPointMovedWhenTheGraphIsReplacedIsLetGo() {
+  QFETCH(bool, drawingMode);
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; k Escape"));
+  if (!drawingMode) QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
+  TGraphDrawing* drawing = picture->Drawing();
+  const Qt::KeyboardModifiers keys = drawingMode ? Qt::ShiftModifier : Qt::NoModifier;
+  QTest::mousePress(drawing, Qt::LeftButton, keys, drawing->PointPlace(1).toPoint());
+  QTest::mouseMove(drawing, AtFraction(drawing, .6, .2));
+
+  Interrupt(window, picture, answers, QStringLiteral("preset"));
+  QCOMPARE(window.Store.Points.size(), std::size_t(5));
+  const std::vector<QPointF> places = drawing->CurrentPlaces();
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  QTest::mouseMove(drawing, AtFraction(drawing, .5, .9));
+  QTest::mouseRelease(drawing, Qt::LeftButton, keys, AtFraction(drawing, .5, .9));
+  QCOMPARE(drawing->CurrentPlaces(), places);
+  QCOMPARE(stack->index(), steps);
 }
 
 void DrawingModeTest::theEditorGivesANameBackWhole_data() {

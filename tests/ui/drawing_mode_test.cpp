@@ -296,8 +296,6 @@ class DrawingModeTest : public QObject {
   void aPointMovedDuringAnEditIsLetGo_data();
   void aPointMovedDuringAnEditIsLetGo();
   void aLineWhoseReleaseWentElsewhereEnds();
-  void aPointMovedWhenTheGraphIsReplacedIsLetGo_data();
-  void aPointMovedWhenTheGraphIsReplacedIsLetGo();
   void theEditorGivesANameBackWhole_data();
   void theEditorGivesANameBackWhole();
 };
@@ -1175,6 +1173,10 @@ void DrawingModeTest::aPointMovedDuringAnEditIsLetGo_data() {
   QTest::addColumn<bool>("back");  ///< the point is back where it was taken
   QTest::addColumn<int>("points");
   QTest::newRow("undo takes the point") << true << "undo" << false << 1;
+  // The point of the same number in the new graph is not moved on.
+  QTest::newRow("the preset replaces the graph") << true << "preset" << false << 5;
+  QTest::newRow("the preset replaces the graph, outside the mode")
+      << false << "preset" << false << 5;
   QTest::newRow("undo takes the point, outside the mode") << false << "undo" << false << 1;
   QTest::newRow("Escape puts it back") << true << "key Escape" << true << 2;
   QTest::newRow("Escape puts it back, outside the mode") << false << "key Escape" << true << 2;
@@ -1205,15 +1207,19 @@ void DrawingModeTest::aPointMovedDuringAnEditIsLetGo() {
   QVERIFY(drawing->CurrentPlaces() != places);  // it moves
 
   Interrupt(window, picture, answers, edit);
+  const std::vector<QPointF> afterEdit = drawing->CurrentPlaces();
   QTest::mouseMove(drawing, AtFraction(drawing, .5, .9));
   QTest::mouseRelease(drawing, Qt::LeftButton, keys, AtFraction(drawing, .5, .9));
   QCOMPARE(window.Store.Points.size(), std::size_t(points));
   // No move is recorded, which would also drop what undo can redo.
-  QCOMPARE(stack->index(), edit == u"undo" ? steps - 1 : steps);
+  const int byEdit = edit == u"undo" ? -1 : edit == u"preset" ? 1 : 0;
+  QCOMPARE(stack->index(), steps + byEdit);
   QCOMPARE(stack->canRedo(), edit == u"undo");
   if (back) {
     QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->CurrentPlaces(), places);
     QCOMPARE(drawing->CurrentPlaces(), places);
+  } else {
+    QCOMPARE(drawing->CurrentPlaces(), afterEdit);
   }
   QVERIFY(picture->isVisible());
 }
@@ -1238,37 +1244,6 @@ void DrawingModeTest::aLineWhoseReleaseWentElsewhereEnds() {
   QApplication::sendEvent(drawing, &release);
   QCOMPARE(Connections(window.Store), QStringList());
   QCOMPARE(window.Store.Points.size(), std::size_t(2));
-}
-
-void DrawingModeTest::aPointMovedWhenTheGraphIsReplacedIsLetGo_data() {
-  QTest::addColumn<bool>("drawingMode");  ///< with Shift in the mode, else a plain drag
-  QTest::newRow("in the mode") << true;
-  QTest::newRow("outside the mode") << false;
-}
-
-// The form's preset replaces the graph while a point is moved: the point of the same number
-// in the new graph is not moved on, and no move is recorded.
-void DrawingModeTest::aPointMovedWhenTheGraphIsReplacedIsLetGo() {
-  QFETCH(bool, drawingMode);
-  TShownWindow window;
-  TPathAnswers answers(*window.Form);
-  TPictureWindow* picture = OpenDrawing(window);
-  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; k Escape"));
-  if (!drawingMode) QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
-  TGraphDrawing* drawing = picture->Drawing();
-  const Qt::KeyboardModifiers keys = drawingMode ? Qt::ShiftModifier : Qt::NoModifier;
-  QTest::mousePress(drawing, Qt::LeftButton, keys, drawing->PointPlace(1).toPoint());
-  QTest::mouseMove(drawing, AtFraction(drawing, .6, .2));
-
-  Interrupt(window, picture, answers, QStringLiteral("preset"));
-  QCOMPARE(window.Store.Points.size(), std::size_t(5));
-  const std::vector<QPointF> places = drawing->CurrentPlaces();
-  auto* stack = UndoStack(window);
-  const int steps = stack->index();
-  QTest::mouseMove(drawing, AtFraction(drawing, .5, .9));
-  QTest::mouseRelease(drawing, Qt::LeftButton, keys, AtFraction(drawing, .5, .9));
-  QCOMPARE(drawing->CurrentPlaces(), places);
-  QCOMPARE(stack->index(), steps);
 }
 
 void DrawingModeTest::theEditorGivesANameBackWhole_data() {

@@ -27,6 +27,9 @@ function argumentsOf(options) {
   if (options.lines !== undefined) args.push('--lines', options.lines);
   if (options.summary) args.push('--summary');
   if (options.explain) args.push('--explain');
+  if (options.estimate) args.push('--estimate');
+  if (options.probes !== undefined) args.push('--probes', String(options.probes));
+  if (options.seed !== undefined) args.push('--seed', String(options.seed));
   if (options.json !== false) args.push('--json');
   return args;
 }
@@ -84,6 +87,8 @@ test('counts, lines and refusals as the command line gives them', async (t) => {
     ['a connection with equal ends is refused', 'point a\nconnection 0 0\n', { method: 'points' }],
     ['a graph in two parts: the reason', 'point a\npoint b\npoint c\npoint d\nconnection 0 1\nconnection 2 3\n',
      { method: 'points', explain: true }],
+    ['the house, estimated: exact from its table', house, { estimate: true }],
+    ['the house, estimated by probes with a seed', house, { estimate: true, probes: 100, seed: 7 }],
     ['names that are not UTF-8', 'point K\xe4se\npoint b\nconnection 0 1\n', { json: false, explain: true }],
   ];
   for (const [name, text, options] of cases) await t.test(name, () => expectSame(text, options));
@@ -99,6 +104,13 @@ test('what the command line refuses, solve rejects with its reason', async (t) =
     ['FROM greater than TO', house, { lines: '9:3' }, /FROM at most TO/],
     ['--summary with --lines', house, { summary: true, lines: '1:2' }, /give --summary or --line\/--lines/],
     ['an unknown method', house, { method: 'euler' }, /unknown method/],
+    ['--estimate with --explain', house, { estimate: true, explain: true }, /--estimate prints only the number of walks/],
+    ['--estimate with --summary', house, { estimate: true, summary: true }, /--estimate prints only the number of walks/],
+    ['--estimate with --lines', house, { estimate: true, lines: '0:1' }, /--estimate prints only the number of walks/],
+    ['--probes without --estimate', house, { probes: 50 }, /--probes and --seed need --estimate/],
+    ['--probes below 2', house, { estimate: true, probes: 1 }, /--probes needs a number of at least 2/],
+    ['--estimate of routes without ends', house, { estimate: true, method: 'shortest' },
+     /--estimate with --method shortest needs --from and --to/],
   ];
   for (const [name, text, options, reason] of cases) {
     await t.test(name, async () => {

@@ -177,6 +177,54 @@ test('a file round trip: Königsberg opened through the picker, solved, saved an
   await context.close();
 });
 
+test('a second solve and a second graph start afresh; strokes count from 1; play starts over at the end', async () => {
+  const { page, context, errors } = await openPage();
+  await drawWithMouse(page, housePlaces, houseConnections);
+  // A chosen point is described with every connection that ends at it.
+  const at = await pictureBox(page);
+  const roof = at(housePlaces[4]);
+  await page.mouse.click(roof.x, roof.y);
+  assert.equal(await page.locator('#status').textContent(), 'Punkt 4: 4, 2 Verbindungen');
+  const corner = at(housePlaces[1]);
+  await page.mouse.click(corner.x, corner.y);
+  assert.equal(await page.locator('#status').textContent(), 'Punkt 1: 1, 3 Verbindungen');
+  await page.keyboard.press('Escape');
+  await page.getByRole('button', { name: 'Lösen' }).click();
+  await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: '88' }).waitFor();
+  // The traced walk's strokes are numbered from 1.
+  await page.locator('.walks .row[data-line="5"]').click();
+  await page.getByRole('button', { name: 'Anfang' }).click();
+  for (let i = 0; i < 3; ++i) await page.getByRole('button', { name: 'Weiter' }).click();
+  assert.deepEqual((await page.locator('#picture svg circle[fill="white"] + text').allTextContents()).sort(), ['1', '2', '3']);
+  // At the walk's end, "Abspielen" plays it again from its start.
+  await page.locator('#tempo').fill('4');
+  await page.getByRole('button', { name: 'Ende' }).click();
+  assert.equal(await page.locator('#counter').textContent(), 'Schritt 8 von 8');
+  await page.getByRole('button', { name: 'Abspielen' }).click();
+  await page.locator('#counter').filter({ hasText: /^Schritt [0-7] von 8$/ }).waitFor({ timeout: 3000 });
+  await page.getByRole('button', { name: 'Anhalten' }).click();
+  // A new solve lists afresh: no walk of the solve before stays chosen.
+  await page.getByRole('radio', { name: 'Alle Punkte ablaufen' }).check();
+  await page.getByRole('button', { name: 'Lösen' }).click();
+  await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: '36' }).waitFor();
+  await page.locator('.walks .row[data-line="5"]').filter({ hasText: '5:' }).waitFor();
+  assert.equal(await page.locator('.walks .row.selected').count(), 0);
+  // Another graph's walks are made of its own connections.
+  const windmill = path.join(top, 'examples/windmuehle.graphml');
+  await page.getByLabel('Beispiele').selectOption('windmuehle.graphml');
+  await page.getByRole('radio', { name: 'Alle Kanten ablaufen' }).check();
+  await page.getByRole('button', { name: 'Lösen' }).click();
+  const count = JSON.parse(native(['--json', '--summary', windmill])).count;
+  await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: count }).waitFor();
+  for (const line of ['0', '7']) {
+    const row = page.locator(`.walks .row[data-line="${line}"]`);
+    await row.filter({ hasText: `${line}:` }).waitFor();
+    assert.equal(await row.textContent(), native(['--lines', `${line}:${line}`, windmill]).trim());
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a large list: the doubled K10 scrolled to walk 1,000,000 and stepped', async () => {
   const { page, context, errors } = await openPage();
   const pairs = [];
@@ -205,6 +253,12 @@ test('a large list: the doubled K10 scrolled to walk 1,000,000 and stepped', asy
   await page.getByRole('button', { name: 'Anfang' }).click();
   for (let i = 0; i < 3; ++i) await page.getByRole('button', { name: 'Weiter' }).click();
   assert.equal(await page.locator('#counter').textContent(), 'Schritt 3 von 9');
+  // The end of the scroll bar reaches the last walk, though the list is far taller than any
+  // browser scrolls.
+  await list.evaluate((element) => { element.scrollTop = element.scrollHeight; });
+  const last = page.locator('.walks .row[data-line="1857945599"]');
+  await last.filter({ hasText: '1857945599:' }).waitFor();
+  assert.equal(await last.textContent(), native(['--method', 'points', '--line', '1857945599', '-'], text).trim());
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -215,6 +269,15 @@ test("the English page: names, methods and reasons in the desktop's English", as
   for (const name of ['Walk every connection', 'Visit every point', 'Shortest walk from a to b']) {
     await page.getByRole('radio', { name }).waitFor();
   }
+  // A solve cancelled ends its engine; the fresh one still answers in English.
+  const pairs = [];
+  for (let a = 0; a < 9; ++a) for (let b = a + 1; b < 9; ++b) pairs.push([a, b]);
+  const chooser = page.waitForEvent('filechooser');
+  await page.getByRole('button', { name: 'Open' }).click();
+  await (await chooser).setFiles({ name: 'k9.kfg', mimeType: 'text/plain', buffer: Buffer.from(graphText(9, pairs)) });
+  await page.getByRole('button', { name: 'Solve' }).click();
+  await page.getByRole('button', { name: 'Cancel' }).click();
+  await page.getByLabel('Walks', { exact: true }).filter({ hasText: /^\d+\+$/ }).waitFor();
   await page.getByLabel('Examples').selectOption('koenigsberg.graphml');
   await page.getByRole('button', { name: 'Solve' }).click();
   await page.getByLabel('Reason').filter({ hasText: /\w/ }).waitFor();

@@ -221,6 +221,30 @@ test('a second solve and a second graph start afresh; strokes count from 1; play
     await row.filter({ hasText: `${line}:` }).waitFor();
     assert.equal(await row.textContent(), native(['--lines', `${line}:${line}`, windmill]).trim());
   }
+  // Two graphs opened one after the other, the same ring with its connections numbered the
+  // other way round: each one's rows and traced walk are its own.
+  const ring = [[0, 1], [1, 2], [2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 0],
+                [0, 2], [2, 4], [4, 6], [6, 8], [8, 0], [1, 5], [5, 9]];
+  for (const [name, connections] of [['ring.kfg', ring], ['reversed.kfg', [...ring].reverse()]]) {
+    const text = graphText(10, connections);
+    const chooser = page.waitForEvent('filechooser');
+    await page.getByRole('button', { name: 'Öffnen' }).click();
+    await (await chooser).setFiles({ name, mimeType: 'text/plain', buffer: Buffer.from(text) });
+    await page.getByRole('button', { name: 'Lösen' }).click();
+    await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: '5152' }).waitFor();
+    for (const line of ['0', '7']) {
+      const row = page.locator(`.walks .row[data-line="${line}"]`);
+      await row.filter({ hasText: `${line}:` }).waitFor();
+      assert.equal(await row.textContent(), native(['--lines', `${line}:${line}`, '-'], text).trim(), name);
+    }
+    // The walk traced steps over the points its line names.
+    const points = native(['--lines', '7:7', '-'], text).trim().split('Start=>')[1].split('=>');
+    await page.locator('.walks .row[data-line="7"]').click();
+    await page.getByRole('button', { name: 'Anfang' }).click();
+    for (let i = 0; i < 2; ++i) await page.getByRole('button', { name: 'Weiter' }).click();
+    assert.match(await page.locator('#picture').getAttribute('aria-label'),
+                 new RegExp(`^Schritt 2 von 17: ${points[1]} => ${points[2]} über Verbindung \\d+$`), name);
+  }
   assert.deepEqual(errors, []);
   await context.close();
 });

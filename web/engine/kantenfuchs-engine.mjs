@@ -49,7 +49,7 @@ export async function solveText(graphText, options = {}) {
   return unwrap(module.answer(graphText, JSON.stringify({ ...options, json: false }))).answer;
 }
 
-/// The size and FNV-1a digest of that answer (as text with `json: false`), made without
+/// The size and digest (FNV-1a over 64-bit little-endian words) of that answer (as text with `json: false`), made without
 /// keeping it: for benchmarks and answers too large to hold.
 export async function solveDigest(graphText, options = {}) {
   const module = await engine();

@@ -151,20 +151,50 @@ std::optional<std::string> Prepare(std::string_view graphText, std::string_view 
 /// Nothing stops the engine's answer: a page ends its worker instead.
 const volatile std::sig_atomic_t Never = 0;
 
-/// An output that keeps only the size and an FNV-1a digest of the answer.
+/// An output that keeps only the size and a digest of the answer: FNV-1a over its 64-bit
+/// little-endian words, the last one filled up with zero bytes. A word at a time, the digest
+/// costs a small part of making the text, so that a benchmark times the engine, not the digest.
 class TDigestOutput : public TAnswerOutput {
  public:
   void Write(std::string_view text) override {
     Bytes += text.size();
-    for (const char c : text) Digest = (Digest ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    std::size_t at = 0;
+    while (filled_ != 0 && at < text.size()) AddByte(text[at++]);
+    for (; at + 8 <= text.size(); at += 8) {
+      std::uint64_t word = 0;
+      for (std::size_t k = 0; k < 8; ++k) {
+        word |= std::uint64_t{static_cast<unsigned char>(text[at + k])} << (8 * k);
+      }
+      Mix(word);
+    }
+    while (at < text.size()) AddByte(text[at++]);
   }
   void Flush() override {}
   int Error() const override { return 0; }
   bool Interactive() const override { return false; }
   void Tell(std::string_view) override {}
 
+  /// The digest of everything written.
+  std::uint64_t Digest() const {
+    return filled_ == 0 ? digest_ : (digest_ ^ pending_) * 0x100000001b3ull;
+  }
+
   std::uint64_t Bytes = 0;
-  std::uint64_t Digest = 0xcbf29ce484222325ull;
+
+ private:
+  void Mix(std::uint64_t word) { digest_ = (digest_ ^ word) * 0x100000001b3ull; }
+  void AddByte(char c) {
+    pending_ |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * filled_);
+    if (++filled_ == 8) {
+      Mix(pending_);
+      pending_ = 0;
+      filled_ = 0;
+    }
+  }
+
+  std::uint64_t digest_ = 0xcbf29ce484222325ull;
+  std::uint64_t pending_ = 0;
+  unsigned filled_ = 0;
 };
 
 }  // namespace
@@ -193,7 +223,7 @@ std::string AnswerDigest(std::string_view graphText, std::string_view optionsJso
   TDigestOutput out;
   WriteAnswer(store, options, out, Never);
   char digest[17];
-  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(out.Digest));
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(out.Digest()));
   return nlohmann::json{{"bytes", out.Bytes}, {"digest", digest}}.dump();
 }
 

@@ -125,8 +125,14 @@ test("the digest of an answer too large to hold is that of the command line's ou
   const { solveDigest } = await import(path.join(webDir, 'kantenfuchs-engine.mjs'));
   for (const [text, options, args] of [[house, {}, []], [completeGraph(6, 1), { method: 'points' }, ['--method', 'points']]]) {
     const out = native(text, args).out;
+    // FNV-1a over the text's 64-bit little-endian words, the last filled up with zeros.
+    const bytes = Buffer.from(out, 'utf8');
+    const words = Buffer.alloc(Math.ceil(bytes.length / 8) * 8);
+    bytes.copy(words);
     let digest = 0xcbf29ce484222325n;
-    for (const byte of Buffer.from(out, 'utf8')) digest = ((digest ^ BigInt(byte)) * 0x100000001b3n) & 0xffffffffffffffffn;
+    for (let at = 0; at < words.length; at += 8) {
+      digest = ((digest ^ words.readBigUInt64LE(at)) * 0x100000001b3n) & 0xffffffffffffffffn;
+    }
     assert.deepEqual(await solveDigest(text, { ...options, json: false }),
                      { bytes: Buffer.byteLength(out), digest: digest.toString(16).padStart(16, '0') });
   }

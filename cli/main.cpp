@@ -48,7 +48,6 @@ bool LoadGraph(const TOptions& options, TGraphStore& store,
   return true;
 }
 
-
 /// Set by Ctrl-C; the search stops at its next line or heartbeat.
 volatile std::sig_atomic_t Interrupted = 0;
 

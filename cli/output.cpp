@@ -15,7 +15,9 @@ void TOutput::Flush() {
   if (std::fflush(stdout) != 0) Failed();
 }
 
-bool TOutput::Interactive() const { return ::isatty(STDOUT_FILENO) != 0; }
+bool TOutput::Interactive() const {
+  return ::isatty(STDOUT_FILENO) != 0;
+}
 
 void TOutput::Tell(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

@@ -54,16 +54,17 @@ void LoadEndlessGraph(TShownWindow& window) {
   dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model())->SetTableBytes(0);
 }
 
-/// The complete graph on ten points with every connection twice, the first copy of length 0
-/// and the second of length 1, with the list's walk table: 1,857,945,600 point walks, every
-/// part of them with one of length 0 among longer ones, so that the table walks branch by
-/// branch to find the shortest.
-void LoadZeroAndOneLengths(TShownWindow& window) {
+/// The complete graph on ten points with every connection twice, the first copy of length
+/// 400,000,000 and the second of length 1, with the list's walk table: 1,857,945,600 point
+/// walks, whose sums straddle the 32-bit wrap in every part of them, so that the table walks
+/// branch by branch to find the shortest.
+void LoadLengthsAcrossTheWrap(TShownWindow& window) {
   ResetGraph(window.Store, 10, 90);
   std::int32_t index = 0;
   for (int copy = 0; copy < 2; ++copy) {
     for (std::int32_t a = 0; a < 10; ++a) {
-      for (std::int32_t b = a + 1; b < 10; ++b) UpdateConnection(window.Store, index++, a, b, copy);
+      for (std::int32_t b = a + 1; b < 10; ++b)
+        UpdateConnection(window.Store, index++, a, b, copy == 0 ? 400'000'000 : 1);
     }
   }
   window.Form->RefreshLists();
@@ -619,7 +620,7 @@ void LongSolveTest::displayTellsTheExactCount() {
   QFETCH(TLanguage, language);
   QFETCH(QString, count);
   TShownWindow window(Qt::Key_Return, language);
-  LoadZeroAndOneLengths(window);
+  LoadLengthsAcrossTheWrap(window);
   Click(window.Find<QRadioButton>("RadioButton2"));
   QString shownLabel;
   QTimer reader;

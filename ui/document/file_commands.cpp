@@ -213,15 +213,19 @@ void TFileCommands::Tie(TFileTie tie) {
 }
 
 QString TFileCommands::Title() const {
-  QString title = QString::fromUtf8(ProgramTitle);
-  if (tie_.Name.isEmpty()) return title;
-  title += QStringLiteral(" – ") + tie_.Name;
-  if (HasUnsavedChanges()) title += QStringLiteral(" *");
-  return title;
+  const QString title = QString::fromUtf8(ProgramTitle);
+  const QString graph = GraphTitle();
+  return graph.isEmpty() ? title : title + QStringLiteral(" – ") + graph;
+}
+
+QString TFileCommands::GraphTitle() const {
+  if (tie_.Name.isEmpty()) return {};
+  return HasUnsavedChanges() ? tie_.Name + QStringLiteral(" *") : tie_.Name;
 }
 
 void TFileCommands::UpdateTitle() {
   window_->setWindowTitle(Title());
+  emit TitleChanged();
 }
 
 }  // namespace kantenfuchs

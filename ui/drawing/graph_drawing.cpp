@@ -93,7 +93,7 @@ TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role
     picture_->setAccessibleName(tr("Bild"));
     picture_->setAccessibleDescription(
         tr("Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg"));
-    picture_->setToolTip(tr("Bild öffnen (groß, Schritt für Schritt)"));
+    picture_->setToolTip(tr("Bild öffnen (groß, Schritt für Schritt, zum Zeichnen)"));
     picture_->setFocusPolicy(Qt::TabFocus);
     picture_->setEnabled(false);  // until there is a graph to show
     connect(picture_, &QToolButton::clicked, this, &TGraphDrawing::PictureRequested);

@@ -170,7 +170,10 @@ void TGraphDrawing::paintEvent(QPaintEvent* event) {
   if (points_.empty()) {
     painter.setFont(NameFont());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(PictureArea(), Qt::AlignCenter, tr("Noch kein Graph"));
+    // The small drawing says how to begin: its double-click opens the picture to draw in.
+    painter.drawText(PictureArea(), Qt::AlignCenter | Qt::TextWordWrap,
+                     role_ == TRole::Small ? tr("Noch kein Graph.\nDoppelklick zum Zeichnen")
+                                           : tr("Noch kein Graph"));
     return;
   }
 

@@ -2,11 +2,13 @@
 // the form's "Solve" would be, its walks stepped through by number, and after each edit an
 // answer at once where a small table gives one, the form's results marked as old.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +45,7 @@ class PictureLessonTest : public QObject {
   void hintsNeverMoveThePicture();
   void groupsTheDigits_data();
   void groupsTheDigits();
+  void checkBoxesGrowWithTheControls();
 };
 
 namespace {
@@ -358,6 +361,28 @@ void PictureLessonTest::groupsTheDigits() {
   QFETCH(QString, shown);
   const TInstalledLanguage language(english ? TLanguage::English : TLanguage::German);
   QCOMPARE(GroupedCount(count), shown);
+}
+
+void PictureLessonTest::checkBoxesGrowWithTheControls() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenPicture(window);
+  const auto box = [picture](const QCheckBox* check) {
+    return check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check);
+  };
+  picture->resize(700, 420);
+  QTRY_COMPARE(picture->size(), QSize(700, 420));
+  const qreal scale = picture->ControlScale();
+  const int small = box(picture->Lengths());
+  picture->resize(1900, 1040);
+  QTRY_COMPARE(picture->size(), QSize(1900, 1040));
+  const qreal grown = picture->ControlScale() / scale;
+  QVERIFY2(grown > 1.5, qPrintable(QString::number(grown)));
+  for (const QCheckBox* check : {picture->Lengths(), picture->Degrees()}) {
+    QVERIFY2(
+        box(check) >= std::floor(small * grown * 0.95),
+        qPrintable(
+            QStringLiteral("%1: %2 from %3").arg(check->objectName()).arg(box(check)).arg(small)));
+  }
 }
 
 }  // namespace kantenfuchs::testing

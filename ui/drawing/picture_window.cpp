@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -54,6 +55,23 @@ class TOwnKeys : public QObject {
     if (own) event->accept();
     return false;
   }
+};
+
+/// Check boxes whose boxes grow with their text: the style's box, times the scale the
+/// window's controls are drawn at now.
+class TScaledIndicators : public QProxyStyle {
+ public:
+  explicit TScaledIndicators(const qreal& scale) : scale_(scale) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric != PM_IndicatorWidth && metric != PM_IndicatorHeight) return size;
+    return static_cast<int>(std::lround(size * scale_));
+  }
+
+ private:
+  const qreal& scale_;  ///< the window's, read each time
 };
 
 }  // namespace
@@ -200,6 +218,10 @@ void TPictureWindow::BuildControls() {
       tr("Schreibt an jeden Punkt, wie viele Verbindungen an ihm enden, und markiert die Punkte "
          "mit ungeradem Grad"));
 
+  auto* indicators = new TScaledIndicators(controlScale_);
+  indicators->setParent(this);
+  for (QCheckBox* box : {lengths_, degrees_}) box->setStyle(indicators);
+
   auto* controls = new QHBoxLayout;
   for (QAction* action : {first_, previous_, play_, next_, last_}) {
     QToolButton* button = ButtonFor(action);
@@ -308,10 +330,10 @@ void TPictureWindow::ScaleControls() {
 void TPictureWindow::KeepLinesOfText() {
   for (QLabel* label : {status_, reason_}) {
     // As high as the label wants itself for two lines of text.
-    const int twoLines = label->fontMetrics()
-                             .boundingRect(QRect(0, 0, 10000, 10000), Qt::TextWordWrap,
-                                           QStringLiteral("M\nM"))
-                             .height();
+    const int twoLines =
+        label->fontMetrics()
+            .boundingRect(QRect(0, 0, 10000, 10000), Qt::TextWordWrap, QStringLiteral("M\nM"))
+            .height();
     label->setMinimumHeight(twoLines + 2 * label->margin() + label->contentsMargins().top() +
                             label->contentsMargins().bottom());
   }

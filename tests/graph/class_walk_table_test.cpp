@@ -95,10 +95,10 @@ TGraphStore PetersenWithOnePairTripled() {
 /// two are left, so that most have walks.
 TGraphStore RandomMultigraph(std::mt19937& random, std::int32_t points, std::int32_t connections) {
   const std::int32_t lengths[] = {0, 1, 5, -3, 2147483647};
-  std::vector<TConnectionSpec> specs;
+  std::vector<TConnectionSpec> made;
   std::vector<std::int32_t> degree(static_cast<std::size_t>(points), 0);
   const auto add = [&](std::int32_t a, std::int32_t b) {
-    specs.push_back({a, b, lengths[random() % std::size(lengths)]});
+    made.push_back({a, b, lengths[random() % std::size(lengths)]});
     ++degree[static_cast<std::size_t>(a)];
     ++degree[static_cast<std::size_t>(b)];
   };
@@ -115,7 +115,7 @@ TGraphStore RandomMultigraph(std::mt19937& random, std::int32_t points, std::int
   // Half of the graphs keep two odd points, the others none.
   const std::size_t keep = random() % 2 == 0 ? 2 : 0;
   for (std::size_t i = 0; i + keep < odd.size(); i += 2) add(odd[i], odd[i + 1]);
-  return MakeGraph(points, specs);
+  return MakeGraph(points, made);
 }
 
 struct TListedWalk {

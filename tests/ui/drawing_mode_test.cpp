@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -92,6 +93,7 @@ QString SelectionName(const TDrawingMode& mode) {
 ///              is Shift+F10, whose menu is closed again
 ///   undo, redo by the main window's history
 ///   preset     the form's "Haus vom Nikolaus"
+///   ends       the form joins connection 0 to points 0 and 2
 ///   rename     the form renames point 0 to "Insel"
 ///   open       "Open…" of a file that holds the points A, B and C, A and C joined, answered
 ///              by `answers`
@@ -126,6 +128,14 @@ void Interrupt(const TShownWindow& window, TPictureWindow* picture, TPathAnswers
     list->setCurrentIndex(list->model()->index(0, 0));
     window.Find<QLineEdit>("Edit5")->setText(QStringLiteral("Insel"));
     window.Find<QPushButton>("Button4")->click();
+  } else if (what == u"ends") {
+    // The form joins connection 0 to points 0 and 2 instead.
+    auto* list = window.Find<QListView>("ListBox2");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    window.Find<QLineEdit>("Edit3")->setText(QStringLiteral("0"));
+    window.Find<QLineEdit>("Edit4")->setText(QStringLiteral("2"));
+    window.Find<QLineEdit>("Edit7")->setText(QStringLiteral("1"));
+    window.Find<QPushButton>("Button2")->click();
   } else if (what == u"open") {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ab.kfg"));
@@ -194,6 +204,7 @@ class DrawingModeTest : public QObject {
   void whatIsUnderWayFollowsTheGraph();
   void aPointMovedDuringAnEditIsLetGo_data();
   void aPointMovedDuringAnEditIsLetGo();
+  void aLineWhoseReleaseWentElsewhereEnds();
   void theEditorGivesANameBackWhole_data();
   void theEditorGivesANameBackWhole();
 };
@@ -1051,6 +1062,11 @@ void DrawingModeTest::whatIsUnderWayFollowsTheGraph_data() {
       << three + "; s 2; m DrawJoin; k Tab" << "key Delete" << "none" << -1 << false << QStringList{"0", "2"};
   QTest::newRow("the editor when undo takes its point")
       << three + "; k F2; t Neu" << "undo" << "none" << -1 << false << QStringList{"0", "1"};
+  // The points stay, but a connection now joins other points.
+  QTest::newRow("a connection selected when the form changes its ends")
+      << three + "; j 0 1; j 1 2; c 0" << "ends" << "none" << -1 << false << QStringList{"0", "1", "2"};
+  QTest::newRow("a join when the form changes a connection's ends")
+      << three + "; j 0 1; s 2; m DrawJoin" << "ends" << "none" << -1 << false << QStringList{"0", "1", "2"};
   QTest::newRow("a connection selected when the preset comes")
       << three + "; j 0 1" << "preset" << "none" << -1 << false << QStringList{"0", "1", "2", "3", "4"};
   // clang-format on
@@ -1094,6 +1110,10 @@ void DrawingModeTest::aPointMovedDuringAnEditIsLetGo_data() {
   QTest::addColumn<bool>("back");  ///< the point is back where it was taken
   QTest::addColumn<int>("points");
   QTest::newRow("undo takes the point") << true << "undo" << false << 1;
+  // The point of the same number in the new graph is not moved on.
+  QTest::newRow("the preset replaces the graph") << true << "preset" << false << 5;
+  QTest::newRow("the preset replaces the graph, outside the mode")
+      << false << "preset" << false << 5;
   QTest::newRow("undo takes the point, outside the mode") << false << "undo" << false << 1;
   QTest::newRow("Escape puts it back") << true << "key Escape" << true << 2;
   QTest::newRow("Escape puts it back, outside the mode") << false << "key Escape" << true << 2;
@@ -1124,17 +1144,43 @@ void DrawingModeTest::aPointMovedDuringAnEditIsLetGo() {
   QVERIFY(drawing->CurrentPlaces() != places);  // it moves
 
   Interrupt(window, picture, answers, edit);
+  const std::vector<QPointF> afterEdit = drawing->CurrentPlaces();
   QTest::mouseMove(drawing, AtFraction(drawing, .5, .9));
   QTest::mouseRelease(drawing, Qt::LeftButton, keys, AtFraction(drawing, .5, .9));
   QCOMPARE(window.Store.Points.size(), std::size_t(points));
   // No move is recorded, which would also drop what undo can redo.
-  QCOMPARE(stack->index(), edit == u"undo" ? steps - 1 : steps);
+  const int byEdit = edit == u"undo" ? -1 : edit == u"preset" ? 1 : 0;
+  QCOMPARE(stack->index(), steps + byEdit);
   QCOMPARE(stack->canRedo(), edit == u"undo");
   if (back) {
     QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->CurrentPlaces(), places);
     QCOMPARE(drawing->CurrentPlaces(), places);
+  } else {
+    QCOMPARE(drawing->CurrentPlaces(), afterEdit);
   }
   QVERIFY(picture->isVisible());
+}
+
+// A menu or a dialog may take the release of a line drawn with the mouse: the next move
+// without the button ends the line, so that no release after it joins from the old press.
+void DrawingModeTest::aLineWhoseReleaseWentElsewhereEnds() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; k Escape"));
+  TGraphDrawing* drawing = picture->Drawing();
+  const QPoint from = drawing->PointPlace(0).toPoint();
+  const QPoint to = drawing->PointPlace(1).toPoint();
+  QTest::mousePress(drawing, Qt::LeftButton, {}, from);
+  QTest::mouseMove(drawing, (from + to) / 2);
+  // The release went elsewhere; the mouse comes back with no button held.
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), drawing->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drawing, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), drawing->mapToGlobal(QPointF(to)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drawing, &release);
+  QCOMPARE(Connections(window.Store), QStringList());
+  QCOMPARE(window.Store.Points.size(), std::size_t(2));
 }
 
 void DrawingModeTest::theEditorGivesANameBackWhole_data() {

@@ -57,12 +57,19 @@ void SettingsFileTest::Make(const QString& kind, const QString& file) {
   } else if (kind == u"socket") {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(socket >= 0);
+    // Bound by its name within its folder: a socket's whole path may be longer than an
+    // address holds, as it is where the build lies deep.
+    const QByteArray base = QFile::encodeName(QFileInfo(file).fileName());
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    QVERIFY(static_cast<std::size_t>(name.size()) < sizeof address.sun_path);
-    std::copy(name.begin(), name.end(), address.sun_path);
-    QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    QVERIFY(static_cast<std::size_t>(base.size()) < sizeof address.sun_path);
+    std::copy(base.begin(), base.end(), address.sun_path);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QFileInfo(file).absolutePath()));
+    const int bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    QDir::setCurrent(before);
     ::close(socket);
+    QCOMPARE(bound, 0);
   } else if (kind == u"link to a fifo") {
     QCOMPARE(::mkfifo(QFile::encodeName(file + QStringLiteral(".target")).constData(), 0600), 0);
     QVERIFY(QFile::link(QFileInfo(file).fileName() + QStringLiteral(".target"), file));

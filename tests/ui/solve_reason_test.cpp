@@ -228,7 +228,7 @@ void SolveReasonTest::degreesInBothDrawings() {
   big->render(&image);
   const auto oddColourNear = [&](std::size_t point) {
     const QPointF at = big->PointPlace(point);
-    const qreal r = (StartRingRadius - 1) * big->Zoom();
+    const qreal r = OddMarkRadius * big->Zoom();
     // Halfway along the diamond's edge from its top corner to its right one.
     const QPoint probe = (at + QPointF(r / 2, -r / 2)).toPoint();
     for (int dx = -2; dx <= 2; ++dx) {

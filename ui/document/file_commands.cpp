@@ -134,7 +134,7 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   }
   BuildStore(*graph, store_);
   showGraph_();
-  positions_.Set(PicturePositions(graph->Positions));
+  positions_.Set(PicturePositions(graph->Positions, graph->PositionsInSquare));
   const TFileTie before = tie_;
   const TFileTie after{savePath, name, Shown()};
   history_.Record(tr("Öffnen"), {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
@@ -204,7 +204,10 @@ bool TFileCommands::HasUnsavedChanges() const {
 }
 
 TGraphFile TFileCommands::Shown() const {
-  return GraphFileFromStore(store_, positions_.Get());
+  TGraphFile shown = GraphFileFromStore(store_, positions_.Get());
+  // The drawing keeps its places as fractions of its square, also beyond it.
+  shown.PositionsInSquare = !shown.Positions.empty();
+  return shown;
 }
 
 void TFileCommands::Tie(TFileTie tie) {

@@ -69,10 +69,12 @@ class TDrawingMode::TOverlay : public QWidget {
     const QColor mark = palette().color(QPalette::Highlight);
     // The selection: a wide band under a line, a thick ring round a point, edged in the
     // background colour so that it stands out on lines of any colour.
+    // The ring lies round every other mark, and the labels keep clear of it
+    // (TGraphDrawing::SelectionRing).
     const auto ring = [&](QPointF at, Qt::PenStyle style) {
-      const qreal radius = (StartRingRadius + 4) * zoom;
+      const qreal radius = SelectionRingRadius * zoom;
       painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(palette().color(QPalette::Base), 5 * zoom));
+      painter.setPen(QPen(palette().color(QPalette::Base), SelectionRingWidth * zoom));
       painter.drawEllipse(at, radius, radius);
       painter.setPen(QPen(mark, 3 * zoom, style));
       painter.drawEllipse(at, radius, radius);
@@ -150,6 +152,7 @@ void TDrawingMode::SetActive(bool active) {
   shape_ = ShapeNow();
   overlay_->setVisible(active);
   overlay_->raise();
+  drawing_->KeepRoomForSelection(active);
   if (active) {
     drawing_->setCursor(Qt::CrossCursor);
   } else {
@@ -273,8 +276,7 @@ bool TDrawingMode::Make(const TGraphEdit& edit, std::vector<QPointF> places) {
 
 void TDrawingMode::AddPointAt(QPointF at) {
   std::vector<QPointF> places = drawing_->CurrentPlaces();
-  const QPointF fraction = drawing_->FractionAt(at);
-  places.emplace_back(std::clamp(fraction.x(), 0.0, 1.0), std::clamp(fraction.y(), 0.0, 1.0));
+  places.push_back(drawing_->FractionAt(drawing_->ClampedToPointArea(at)));
   if (Make({TEditKind::AddPoint, -1, -1, {}, 0}, std::move(places))) {
     Select(TDrawnItem{TDrawnItem::TKind::Point, edits_->Graph().Points.size() - 1});
   }
@@ -283,8 +285,7 @@ void TDrawingMode::AddPointAt(QPointF at) {
 void TDrawingMode::AddJoinedPointAt(std::size_t from, QPointF at) {
   if (edits_ == nullptr) return;
   std::vector<QPointF> places = drawing_->CurrentPlaces();
-  const QPointF fraction = drawing_->FractionAt(at);
-  places.emplace_back(std::clamp(fraction.x(), 0.0, 1.0), std::clamp(fraction.y(), 0.0, 1.0));
+  places.push_back(drawing_->FractionAt(drawing_->ClampedToPointArea(at)));
   const auto added = static_cast<std::int32_t>(edits_->Graph().Points.size());
   const std::vector<TGraphEdit> edits{
       {TEditKind::AddPoint, -1, -1, {}, 0},

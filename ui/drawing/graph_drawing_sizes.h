@@ -10,6 +10,13 @@ namespace kantenfuchs {
 
 inline constexpr qreal PointRadius = 5;
 inline constexpr qreal StartRingRadius = 9;  ///< the ring that marks the start point
+/// From a point's middle to the corners of the diamond of an odd degree: they reach beyond
+/// the start ring, so that a start point of odd degree shows both marks.
+inline constexpr qreal OddMarkRadius = StartRingRadius + 3;
+inline constexpr qreal OddMarkPen = 2;
+/// The ring of the drawing mode's selection, round every other mark, and its width.
+inline constexpr qreal SelectionRingRadius = OddMarkRadius + 4;
+inline constexpr qreal SelectionRingWidth = 5;
 inline constexpr qreal NameGap = 3;          ///< between a point and its name
 inline constexpr qreal LengthGap = 3;        ///< between a line and its length
 inline constexpr qreal LengthAlong = 0.25;   ///< where along its line a length is written

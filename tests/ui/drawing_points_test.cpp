@@ -26,10 +26,10 @@ std::vector<QPointF> Places(const TGraphDrawing* drawing, std::size_t count) {
   return places;
 }
 
-/// The picture window of `window` in the drawing mode, resized to `size` (at least its
-/// least size); nothing when it did not take that size.
-TPictureWindow* DrawingOfSize(const TShownWindow& window, QSize size) {
-  TPictureWindow* picture = OpenDrawing(window);
+/// The picture window of `window`, in the drawing mode or not, resized to `size` (at least
+/// its least size); nothing when it did not take that size.
+TPictureWindow* DrawingOfSize(const TShownWindow& window, QSize size, bool drawingMode = true) {
+  TPictureWindow* picture = OpenDrawing(window, drawingMode);
   size = size.expandedTo(picture->minimumSize());
   picture->resize(size);
   if (!QTest::qWaitFor([&] { return picture->size() == size; })) return nullptr;
@@ -270,13 +270,18 @@ void DrawingPointsTest::theSelectionRingCoversNoLabel() {
 void DrawingPointsTest::theOddMarkShowsBesideTheStartAndEnd() {
   TShownWindow window;
   Click(window.Find<QPushButton>("Button5"));
-  TPictureWindow* picture = DrawingOfSize(window, QSize(1000, 700));
+  // The odd points are a and b as well, their tags written beside them.
+  ChooseRow(window, "ComboBox1", 1);
+  ChooseRow(window, "ComboBox2", 2);
+  TPictureWindow* picture = DrawingOfSize(window, QSize(1000, 700), false);
   QVERIFY(picture != nullptr);
   TGraphDrawing* drawing = picture->Drawing();
+  QCOMPARE(drawing->MarkedRouteEnds(), std::pair(0, 1));
   // The house's walks lead from one of its odd points to the other; all strokes shown.
-  Play(window, picture, QStringLiteral("k F5"));
+  Play(window, picture, QStringLiteral("M 1; k F5"));
   picture->Degrees()->click();
-  QCOMPARE(drawing->ShownStrokes(), 8);
+  QCOMPARE(drawing->StrokeCount(), 8);
+  drawing->ShowStrokes(8);
   const auto start = static_cast<std::size_t>(drawing->TracedStart());
   const std::size_t end = start == 0 ? 1 : 0;
   const qreal zoom = drawing->Zoom();

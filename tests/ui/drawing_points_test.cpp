@@ -10,21 +10,12 @@
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_drawing_sizes.h"
 #include "drawing/picture_window.h"
+#include "drawing_places.h"
 #include "drawing_script.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {
 namespace {
-
-qreal Distance(QPointF a, QPointF b) {
-  return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
-
-std::vector<QPointF> Places(const TGraphDrawing* drawing, std::size_t count) {
-  std::vector<QPointF> places;
-  for (std::size_t i = 0; i < count; ++i) places.push_back(drawing->PointPlace(i));
-  return places;
-}
 
 /// The picture window of `window`, in the drawing mode or not, resized to `size` (at least
 /// its least size); nothing when it did not take that size.
@@ -94,14 +85,15 @@ void DrawingPointsTest::aClickPutsThePointWhereItWasClicked_data() {
   QTest::addColumn<QSize>("size");  // of the picture window
   QTest::addColumn<bool>("right");
   QTest::addColumn<bool>("bottom");
-  for (const auto& [shape, size] : {std::pair{"wide", QSize(1300, 520)},
-                                    std::pair{"tall", QSize(0, 1100)}}) {
+  for (const auto& [shape, size] :
+       {std::pair{"wide", QSize(1300, 520)}, std::pair{"tall", QSize(0, 1100)}}) {
     for (const bool bottom : {false, true}) {
       for (const bool right : {false, true}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 picture, %2 %3 corner")
-                                     .arg(QString::fromLatin1(shape),
-                                          bottom ? QStringLiteral("bottom") : QStringLiteral("top"),
-                                          right ? QStringLiteral("right") : QStringLiteral("left"))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1 picture, %2 %3 corner")
+                           .arg(QString::fromLatin1(shape),
+                                bottom ? QStringLiteral("bottom") : QStringLiteral("top"),
+                                right ? QStringLiteral("right") : QStringLiteral("left"))))
             << size << right << bottom;
       }
     }
@@ -151,9 +143,9 @@ void DrawingPointsTest::pointsBesideTheSquareShowInTheSmallDrawing() {
   QVERIFY(picture != nullptr);
   TGraphDrawing* drawing = picture->Drawing();
   const QRectF area = drawing->PictureArea();
-  for (const QPointF corner : {area.topLeft() + QPointF(4, 4), area.topRight() + QPointF(-4, 4),
-                               area.bottomLeft() + QPointF(4, -4),
-                               area.bottomRight() + QPointF(-4, -4)}) {
+  for (const QPointF corner :
+       {area.topLeft() + QPointF(4, 4), area.topRight() + QPointF(-4, 4),
+        area.bottomLeft() + QPointF(4, -4), area.bottomRight() + QPointF(-4, -4)}) {
     QTest::mouseClick(drawing, Qt::LeftButton, {}, corner.toPoint());
   }
   QCOMPARE(drawing->PlacedPoints().size(), std::size_t{9});
@@ -208,8 +200,7 @@ void DrawingPointsTest::pointsBesideTheSquareSurviveSaveAndOpen() {
 
   TShownWindow window;
   QVERIFY(window.Form->FileCommands().OpenFile(path));
-  const std::vector<QPointF> opened =
-      window.Find<TGraphDrawing>("GraphDrawing")->PlacedPoints();
+  const std::vector<QPointF> opened = window.Find<TGraphDrawing>("GraphDrawing")->PlacedPoints();
   QCOMPARE(opened.size(), placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) {
     QVERIFY2(Distance(opened[i], placed[i]) < 1e-9, qPrintable(QString::number(i)));
@@ -223,8 +214,8 @@ void DrawingPointsTest::theSelectionRingCoversNoLabel_data() {
   QTest::addColumn<bool>("lengths");
   QTest::newRow("the house") << QString() << false << false;
   QTest::newRow("the house with degrees and lengths") << QString() << true << true;
-  QTest::newRow("the bridges with names") << QStringLiteral("Königsberger Brücken") << false
-                                          << false;
+  QTest::newRow("the bridges with names")
+      << QStringLiteral("Königsberger Brücken") << false << false;
   QTest::newRow("the bridges with degrees and lengths")
       << QStringLiteral("Königsberger Brücken") << true << true;
 }
@@ -246,7 +237,8 @@ void DrawingPointsTest::theSelectionRingCoversNoLabel() {
   TGraphDrawing* drawing = picture->Drawing();
   QCOMPARE(drawing->DegreesShown(), degrees);
   QCOMPARE(drawing->LengthsShown(), lengths);
-  const auto points = static_cast<std::size_t>(window.Find<QListView>("ListBox1")->model()->rowCount());
+  const auto points =
+      static_cast<std::size_t>(window.Find<QListView>("ListBox1")->model()->rowCount());
   const auto connections =
       static_cast<std::size_t>(window.Find<QListView>("ListBox2")->model()->rowCount());
 
@@ -287,8 +279,8 @@ void DrawingPointsTest::theOddMarkShowsBesideTheStartAndEnd() {
   const qreal zoom = drawing->Zoom();
   QVERIFY(zoom > 1);
 
-  for (const auto& [point, covered] : {std::pair{start, StartRingRadius},
-                                       std::pair{end, PointRadius + 0.6}}) {
+  for (const auto& [point, covered] :
+       {std::pair{start, StartRingRadius}, std::pair{end, PointRadius + 0.6}}) {
     const QPolygonF odd = drawing->OddMark(point);
     QCOMPARE(odd.size(), 4);
     const QPointF at = drawing->PointPlace(point);

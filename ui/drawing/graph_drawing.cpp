@@ -461,7 +461,9 @@ QPointF TGraphDrawing::ClampedToPointArea(QPointF at) const {
           std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom()))};
 }
 
-QRectF TGraphDrawing::PlacingFrame() const { return PlacingFrameFor(placed_); }
+QRectF TGraphDrawing::PlacingFrame() const {
+  return PlacingFrameFor(placed_);
+}
 
 QRectF TGraphDrawing::PlacingFrameFor(const std::vector<QPointF>& places) const {
   const QRectF area = PlacingArea();

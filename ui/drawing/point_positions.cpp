@@ -5,8 +5,7 @@
 
 namespace kantenfuchs {
 
-std::vector<TPointPosition> PicturePositions(std::vector<TPointPosition> positions,
-                                             bool inSquare) {
+std::vector<TPointPosition> PicturePositions(std::vector<TPointPosition> positions, bool inSquare) {
   // A position that is no number cannot be drawn: the automatic layout is used instead.
   if (std::any_of(positions.begin(), positions.end(), [](const TPointPosition& p) {
         return !std::isfinite(p.X) || !std::isfinite(p.Y);

@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "estimate/walk_estimate.h"
@@ -552,6 +553,29 @@ TGraphStore House() {
   return house;
 }
 
+/// A cycle of `points` points, with connections between the points of `doubled` taken twice.
+TGraphStore CycleWithDoubledChords(std::int32_t points,
+                                   const std::vector<std::pair<std::int32_t, std::int32_t>>& doubled) {
+  std::vector<TConnectionSpec> connections;
+  for (std::int32_t i = 0; i < points; ++i) connections.push_back({i, (i + 1) % points});
+  for (const auto& [a, b] : doubled) {
+    connections.push_back({a, b});
+    connections.push_back({a, b});
+  }
+  return MakeGraph(points, connections);
+}
+
+/// One byte less than the plain table's cell for every state: only a table that keeps the
+/// states it reaches, or one over classes, may answer.
+std::size_t BelowEveryCell(const TGraphStore& graph) {
+  return WalkTableBound(graph, TSolveMethod::AllEdges) - 1;
+}
+
+/// A cycle of nine with the chords 0-2, 3-7 and 1-4 doubled: no symmetry at all.
+TGraphStore AsymmetricNineCycle() {
+  return CycleWithDoubledChords(9, {{0, 2}, {3, 7}, {1, 4}});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Plans, ClassWalkTablePlanTest,
     ::testing::Values(
@@ -574,6 +598,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 4,976,640 plain cells and only two symmetries: classes would hardly save.
         TPlanCase{"PetersenSpokesDoubledOnePairTripled", PetersenWithOnePairTripled(),
                   MachineWalkTableBytes(), TTableKind::Plain},
+        // Its 10,240 states do not fit, the few it reaches would (6 KiB), but 20 symmetries
+        // fold them into 10 classes, which come first.
+        TPlanCase{"CycleOfTenBeyondItsCells", CycleWithDoubledChords(10, {}),
+                  BelowEveryCell(CycleWithDoubledChords(10, {})), TTableKind::Classes},
+        // Without symmetry, the 124,416 states are too many for the 6,220 classes a quarter
+        // of its cells' bytes holds: the plain table answers from the states it reaches.
+        TPlanCase{"AsymmetricNineCycleInAQuarter", AsymmetricNineCycle(),
+                  BelowEveryCell(AsymmetricNineCycle()) / 4, TTableKind::Plain},
         // 10 · 3^45 states and 10! symmetries: nothing is tried.
         TPlanCase{"CompleteTenDoubled", MakeGraph(10, Complete(10, 2)), MachineWalkTableBytes(),
                   TTableKind::None}),

@@ -8,8 +8,8 @@ import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const webDir = process.env.KANTENFUCHS_WEB_DIR ?? path.join(top, 'build-web');
-const solver = process.env.KANTENFUCHS_SOLVE ?? path.join(top, 'build/cli/kantenfuchs-solve');
+const webDir = path.resolve(process.env.KANTENFUCHS_WEB_DIR ?? path.join(top, 'build-web'));
+const solver = path.resolve(process.env.KANTENFUCHS_SOLVE ?? path.join(top, 'build/cli/kantenfuchs-solve'));
 const { solve, solveText } = await import(path.join(webDir, 'kantenfuchs-engine.mjs'));
 
 /// What kantenfuchs-solve prints for `graphText` with `args`: its JSON object, or its

@@ -12,8 +12,8 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const webDir = process.env.KANTENFUCHS_WEB_DIR ?? path.join(top, 'build-web');
-const solver = process.env.KANTENFUCHS_SOLVE ?? path.join(top, 'build/cli/kantenfuchs-solve');
+const webDir = path.resolve(process.env.KANTENFUCHS_WEB_DIR ?? path.join(top, 'build-web'));
+const solver = path.resolve(process.env.KANTENFUCHS_SOLVE ?? path.join(top, 'build/cli/kantenfuchs-solve'));
 const shots = process.env.KANTENFUCHS_SHOTS; // a folder for screenshots, if given
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',

@@ -75,6 +75,8 @@ void PictureLessonTest::answersInThePicture_data() {
   QTest::newRow("the walk before by Page Up")    << "H; k F5; k PgUp"            << "88" << "Weg 87 von 88"  << "88" << false << 8 << 8;
   QTest::newRow("past the last walk stays")      << "H; k F5; k PgDown"          << "88" << "Weg 88 von 88"  << "88" << false << 8 << 8;
   QTest::newRow("any walk by its number")        << "H; k F5; W 42"              << "88" << "Weg 42 von 88"  << "88" << false << 8 << 8;
+  QTest::newRow("Page Down onto the last walk")  << "H; k F5; W 87; k PgDown"    << "88" << "Weg 88 von 88"  << "88" << false << 8 << 8;
+  QTest::newRow("Page Down from the first walk") << "H; M 2; k F5; k PgDown"     << "36" << "Weg 2 von 36"   << "36" << false << 4 << 4;
   QTest::newRow("a number past the last")        << "H; M 2; k F5; W 900"        << "36" << "Weg 36 von 36"  << "36" << false << 4 << 4;
   QTest::newRow("an edit answers at once")       << "H; k F5; c 0; k Delete"     << "84" << "Weg 84 von 84"  << "88" << true  << 7 << 0;
   QTest::newRow("a joined point answers at once") << "H; M 2; k F5; J 4 0.9 0.9"  << "24" << "Weg 1 von 24"   << "36" << true  << 5 << 0;

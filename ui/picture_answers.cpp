@@ -83,6 +83,7 @@ void TPictureAnswers::ShowSolved() {
     answer.Shown = quick->Shortest->Line + 1;
   }
   picture_.Answer()->ShowAnswer(answer);
+  picture_.SetReason(answer.Reason);
   picture_.TraceOwnWalk(std::nullopt);
 }
 

@@ -109,6 +109,8 @@ void PictureLessonTest::answersInThePicture() {
     QCOMPARE(panel->ReasonLabel()->text(), FormReason(window)->Reason());
   }
   QVERIFY(!panel->ReasonLabel()->text().endsWith(QStringLiteral("…")));
+  // The reason under the picture, shown with the degrees, is that of the answer beside it.
+  QCOMPARE(picture->Reason()->text(), panel->ReasonLabel()->text());
   // An answer given at once is the one "Solve" gives.
   if (stale) {
     const QString reason = panel->ReasonLabel()->text();

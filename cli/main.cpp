@@ -20,10 +20,11 @@ namespace {
 using namespace kantenfuchs;
 
 /// Builds the graph named by the options into `store` and gives the positions its file
-/// holds; returns false after printing a one-line error: the file and line with what is
-/// wrong, or, where the file itself could not be read, why not.
-bool LoadGraph(const TOptions& options, TGraphStore& store,
-               std::vector<TPointPosition>& positions) {
+/// holds, and whether they are the picture's own places in its square; returns false after printing
+/// a one-line error: the file and line with what is wrong, or, where the file itself could not be
+/// read, why not.
+bool LoadGraph(const TOptions& options, TGraphStore& store, std::vector<TPointPosition>& positions,
+               bool& positionsInSquare) {
   if (options.House) {
     LoadHousePreset(store);
     return true;
@@ -45,6 +46,7 @@ bool LoadGraph(const TOptions& options, TGraphStore& store,
   }
   BuildStore(*graph, store);
   positions = graph->Positions;
+  positionsInSquare = graph->PositionsInSquare;
   return true;
 }
 
@@ -69,7 +71,8 @@ int Run(int argc, char** argv) {
 
   TGraphStore store;
   std::vector<TPointPosition> positions;
-  if (!LoadGraph(options, store, positions)) return 2;
+  bool positionsInSquare = false;
+  if (!LoadGraph(options, store, positions, positionsInSquare)) return 2;
   for (const std::optional<std::int32_t>& end : {options.From, options.To}) {
     if (end && static_cast<std::size_t>(*end) >= store.Points.size()) {
       return OneLineUsageError("point " + std::to_string(*end) +
@@ -82,8 +85,11 @@ int Run(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   TOutput out;
-  if (options.Write)
-    return WriteGraphFile(out, GraphFileFromStore(store, positions), *options.Write);
+  if (options.Write) {
+    TGraphFile file = GraphFileFromStore(store, positions);
+    file.PositionsInSquare = positionsInSquare;
+    return WriteGraphFile(out, file, *options.Write);
+  }
 
   std::signal(SIGINT, [](int) { Interrupted = 1; });
   return WriteAnswer(store, options, out, Interrupted);

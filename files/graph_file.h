@@ -32,6 +32,10 @@ struct TGraphFile {
   std::vector<TConnectionEntry> Connections;
   std::vector<TPointPosition> Positions;  ///< empty, or one per point
   std::string Title;  ///< what the graph is called ("Königsberger Brücken"); may be empty
+  /// The positions are the window's own fractions of its picture's square, which lie
+  /// beyond 0..1 where a point was put beside the square of a wide or tall picture; a
+  /// reader keeps them as they are instead of fitting them into the square.
+  bool PositionsInSquare = false;
   friend bool operator==(const TGraphFile&, const TGraphFile&) = default;
 };
 

@@ -80,7 +80,7 @@ const bool XmlMemoryInstalled = [] {
 }();
 
 /// What a key stands for, found by its attr.name.
-enum class TRole { None, Title, Name, Label, X, Y, Length, Weight };
+enum class TRole { None, Title, Places, Name, Label, X, Y, Length, Weight };
 
 struct TKey {
   TRole Role = TRole::None;
@@ -104,6 +104,7 @@ TRole RoleOf(std::string_view attrName, std::string_view forWhat) {
   const bool edges = forWhat == "edge" || forWhat == "all";
   const bool graphs = forWhat == "graph" || forWhat == "all";
   if (graphs && attrName == "title") return TRole::Title;
+  if (graphs && attrName == "places") return TRole::Places;
   if (nodes && attrName == "name") return TRole::Name;
   if (nodes && attrName == "label") return TRole::Label;
   if (nodes && attrName == "x") return TRole::X;
@@ -301,6 +302,10 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
   if (const std::optional<TValues::TValue> title =
           TValues(graphElement, keys).Get(TRole::Title, defaults)) {
     graph.Title = PrintableText(title->Text);
+  }
+  if (const std::optional<TValues::TValue> places =
+          TValues(graphElement, keys).Get(TRole::Places, defaults)) {
+    graph.PositionsInSquare = Trimmed(places->Text) == "square";
   }
   std::unordered_map<std::string, std::int32_t> pointOfNode;
   bool allPositioned = true;

@@ -86,6 +86,11 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
       graph.Positions.size() == pointCount && pointCount > 0 &&
       std::all_of(graph.Positions.begin(), graph.Positions.end(),
                   [](const TPointPosition& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+  const auto inUnit = [](double value) { return value >= 0 && value <= 1; };
+  const bool inSquare =
+      positioned && graph.PositionsInSquare &&
+      !std::all_of(graph.Positions.begin(), graph.Positions.end(),
+                   [&](const TPointPosition& p) { return inUnit(p.X) && inUnit(p.Y); });
 
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -98,6 +103,7 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
       "http://graphml.graphdrawing.org/xmlns "
       "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd";
   if (!graph.Title.empty()) AddKey(root, "title", "graph", "string");
+  if (inSquare) AddKey(root, "places", "graph", "string");
   AddKey(root, "name", "node", "string");
   if (positioned) {
     AddKey(root, "x", "node", "double");
@@ -108,6 +114,7 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
   graphElement.append_attribute("id") = "G";
   graphElement.append_attribute("edgedefault") = "undirected";
   if (!graph.Title.empty()) AddData(graphElement, "title", WellFormedUtf8(graph.Title));
+  if (inSquare) AddData(graphElement, "places", "square");
   for (std::size_t i = 0; i < pointCount; ++i) {
     pugi::xml_node node = graphElement.append_child("node");
     node.append_attribute("id") = NodeId(i).c_str();

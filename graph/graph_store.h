@@ -71,4 +71,8 @@ bool ConnectionsValid(const TGraphStore& store);
 /// length of each walk that uses every connection once.
 std::int32_t TotalLength(const TGraphStore& store);
 
+/// Whether `a` and `b` are the same graph to a solve: points of the same names, and
+/// connections with the same ends and lengths, in the same order.
+bool SameGraph(const TGraphStore& a, const TGraphStore& b);
+
 }  // namespace kantenfuchs

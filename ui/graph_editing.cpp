@@ -116,6 +116,14 @@ void TForm1::Button5Click() {
   fileCommands_->StartUntitled(tr("Haus vom Nikolaus"));
 }
 
+void TForm1::New1Click() {
+  if (!fileCommands_->MayClose()) return;
+  ResetGraph(store_, 0, 0);
+  GraphDrawing->PlacePoints({});
+  ShowStoreGraph();
+  fileCommands_->StartUntitled(tr("Neu"));
+}
+
 void TForm1::ListBox1Click() {
   const int selected = ListBox1->SelectedIndex();
   if (selected < 0 || static_cast<std::size_t>(selected) >= store_.Points.size()) return;

@@ -668,6 +668,28 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyGraph", "--write text", "# nothing\n", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Places the window put beside its picture's square (beyond 0..1) stay marked as its own
+// when the file is converted, so that the converted file opens with every point where it was.
+TEST(Cli, WritingGraphMlKeepsPlacesBesideTheSquare) {
+  std::string inSquare = WithPlaces("1.5", "-0.25");
+  const std::string key =
+      "<key id=\"places\" for=\"graph\" attr.name=\"places\" attr.type=\"string\"/>";
+  inSquare.insert(inSquare.find("<key id=\"name\""), key + "\n");
+  const std::string graphOpen = "<graph id=\"G\" edgedefault=\"undirected\">";
+  inSquare.insert(inSquare.find(graphOpen) + graphOpen.size(),
+                  "<data key=\"places\">square</data>");
+  const TRun first = RunSolver("--write graphml -", inSquare);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.out.find("<data key=\"places\">square</data>"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("<data key=\"x\">1.5</data>"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("<data key=\"y\">-0.25</data>"), std::string::npos) << first.out;
+  // Written again, the file is the same: nothing is fitted into the square on the way.
+  EXPECT_EQ(RunSolver("--write graphml -", first.out).out, first.out);
+  // Without the mark, such places are another program's, and the file is written as before.
+  const TRun plain = RunSolver("--write graphml -", WithPlaces("1.5", "-0.25"));
+  EXPECT_EQ(plain.out.find("places"), std::string::npos) << plain.out;
+}
+
 // A file's extension chooses its format; any other name is read by its content.
 TEST(Cli, ReadsFilesByExtensionElseByContent) {
   const std::filesystem::path dir =
@@ -816,8 +838,8 @@ TEST(Cli, LinesGoOnFromTheTableAfterTheSearch) {
       graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
     }
   }
-  const std::vector<std::string> whole = SplitLines(
-      RunScript("printf '" + graph + "' | " + KANTENFUCHS_SOLVE + " 2>/dev/null | head -n 60001\n"));
+  const std::vector<std::string> whole = SplitLines(RunScript(
+      "printf '" + graph + "' | " + KANTENFUCHS_SOLVE + " 2>/dev/null | head -n 60001\n"));
   ASSERT_EQ(whole.size(), 60001u);
   const TRun run = RunSolver("--lines 0:60000", graph);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -990,8 +1012,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactFigureCase{"PastSixtyFourBits", "-", CompleteGraphText(5, 3),
                         "1948231800225792000000"},
         // No plain table fits, but the symmetry folds the states into some 90,000 classes.
-        ExactFigureCase{"CompleteNine", "-", CompleteGraphText(9), "32814722052764467200",
-                        true},
+        ExactFigureCase{"CompleteNine", "-", CompleteGraphText(9), "32814722052764467200", true},
         // A ring whose point walks a table holds on any machine.
         ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -17,104 +17,13 @@
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_layout.h"
 #include "drawing/picture_window.h"
+#include "drawing_script.h"
 #include "graph_editing.h"
 #include "search/solve_run.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {
 namespace {
-
-/// The picture window of `window`, opened by its menu entry, with the drawing mode on.
-TPictureWindow* OpenDrawing(const TShownWindow& window, bool drawingMode = true) {
-  ChooseEntry(window, "Picture1");
-  TPictureWindow* picture = window.Form->PictureWindow();
-  if (picture == nullptr) qFatal("the menu entry opened no picture window");
-  picture->resize(800, 640);
-  QApplication::setActiveWindow(picture);
-  if (!QTest::qWaitForWindowActive(picture)) qWarning("the picture window did not become active");
-  if (drawingMode) QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
-  picture->Drawing()->setFocus();
-  return picture;
-}
-
-QPoint AtFraction(const TGraphDrawing* drawing, qreal x, qreal y) {
-  const QRectF frame = drawing->PlacingFrame();
-  return (frame.topLeft() + QPointF(x, y) * frame.width()).toPoint();
-}
-
-void Drag(TGraphDrawing* drawing, QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
-  QTest::mousePress(drawing, Qt::LeftButton, keys, from);
-  QTest::mouseMove(drawing, (from + to) / 2);
-  QTest::mouseMove(drawing, to);
-  QTest::mouseRelease(drawing, Qt::LeftButton, keys, to);
-}
-
-/// Plays a script of gestures on the picture, steps parted by ";":
-///   H          the form's "Haus vom Nikolaus"
-///   p X Y      a click at the fraction X, Y of the placing frame
-///   j A B      a drag from point A to point B
-///   J A X Y    a drag from point A to the fraction X, Y
-///   s A        a click on point A;  c K  a click on the middle of connection K
-///   d A        a double-click on point A
-///   k KEY      the key Delete, F2, Return, Escape, Tab, Backtab or Insert
-///   t TEXT     typing TEXT into what has the keyboard
-///   m NAME     the entry NAME of the selection's context menu, opened by Shift+F10
-///   u          undo, by the main window's history
-void Play(const TShownWindow& window, TPictureWindow* picture, const QString& script) {
-  TGraphDrawing* drawing = picture->Drawing();
-  for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
-    const QStringList words = step.trimmed().split(u' ');
-    const QString& what = words[0];
-    const auto number = [&](int i) { return words[i].toDouble(); };
-    const auto point = [&](int i) {
-      return drawing->PointPlace(static_cast<std::size_t>(words[i].toInt())).toPoint();
-    };
-    if (what == u"H") {
-      Click(window.Find<QPushButton>("Button5"));
-    } else if (what == u"p") {
-      QTest::mouseClick(drawing, Qt::LeftButton, {}, AtFraction(drawing, number(1), number(2)));
-    } else if (what == u"j") {
-      Drag(drawing, point(1), point(2));
-    } else if (what == u"J") {
-      Drag(drawing, point(1), AtFraction(drawing, number(2), number(3)));
-    } else if (what == u"s") {
-      QTest::mouseClick(drawing, Qt::LeftButton, {}, point(1));
-    } else if (what == u"c") {
-      const auto middle = drawing->ConnectionMiddle(static_cast<std::size_t>(words[1].toInt()));
-      QVERIFY(middle.has_value());
-      QTest::mouseClick(drawing, Qt::LeftButton, {}, middle->toPoint());
-    } else if (what == u"d") {
-      QTest::mouseDClick(drawing, Qt::LeftButton, {}, point(1));
-    } else if (what == u"k") {
-      static const QMap<QString, Qt::Key> keys{
-          {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("F2"), Qt::Key_F2},
-          {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
-          {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backtab"), Qt::Key_Backtab},
-          {QStringLiteral("Insert"), Qt::Key_Insert}};
-      QVERIFY2(keys.contains(words[1]), qPrintable(step));
-      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : drawing;
-      QTest::keyClick(target, keys[words[1]]);
-    } else if (what == u"m") {
-      QTest::keyClick(drawing, Qt::Key_F10, Qt::ShiftModifier);
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      QVERIFY2(menu != nullptr, qPrintable(step));
-      QAction* entry = menu->findChild<QAction*>(words[1]);
-      QVERIFY2(entry != nullptr, qPrintable(step));
-      entry->trigger();
-      menu->close();
-    } else if (what == u"u") {
-      auto* history = window.Form->findChild<TUndoHistory*>();
-      QVERIFY(history != nullptr);
-      history->Stack().undo();
-    } else if (what == u"t") {
-      QWidget* target = QApplication::focusWidget();
-      QVERIFY(target != nullptr);
-      QTest::keyClicks(target, words.mid(1).join(u' '));
-    } else {
-      QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
-  }
-}
 
 /// The store written out: point names, and connections as "FROM-TO:LENGTH".
 QStringList Points(const TGraphStore& store) {
@@ -262,8 +171,8 @@ class DrawingModeTest : public QObject {
   void eachEditIsOneStepOfUndo_data();
   void eachEditIsOneStepOfUndo();
   void limitsAreTold();
-  void aDragThatMakesNothingSaysNothing_data();
-  void aDragThatMakesNothingSaysNothing();
+  void aDragBackToItsPointSaysWhy();
+  void aDragIntoEmptySpaceIsOneStep();
   void aClickOnAConnectionSelectsThatOne_data();
   void aClickOnAConnectionSelectsThatOne();
   void aClickBesideACrossingSelectsTheNearerLine_data();
@@ -311,9 +220,18 @@ void DrawingModeTest::gesturesMakeTheGraph_data() {
   QTest::newRow("joined twice is parallel")
       << "p .2 .5; p .8 .5; j 0 1; j 1 0"
       << QStringList{"0", "1"} << QStringList{"0-1:1", "1-0:1"};
-  QTest::newRow("a drag to empty space or back to its point makes nothing")
-      << "p .2 .5; p .8 .5; J 0 .5 .9; J 1 .81 .51"
+  QTest::newRow("a drag back to its point makes nothing")
+      << "p .2 .5; p .8 .5; J 1 .81 .51"
       << QStringList{"0", "1"} << QStringList{};
+  QTest::newRow("a drag into empty space puts a joined point there")
+      << "p .2 .5; J 0 .5 .9"
+      << QStringList{"0", "1"} << QStringList{"0-1:1"};
+  QTest::newRow("a path is one drag per line")
+      << "p .1 .1; J 0 .5 .1; J 1 .9 .1; J 2 .9 .9"
+      << QStringList{"0", "1", "2", "3"} << QStringList{"0-1:1", "1-2:1", "2-3:1"};
+  QTest::newRow("typing names the point just put")
+      << "p .2 .5; t Nord; k Return; J 0 .8 .5; t Ost; k Return"
+      << QStringList{"Nord", "Ost"} << QStringList{"0-1:1"};
   QTest::newRow("removing point 0 renumbers the rest")
       << "H; s 0; k Delete"
       << QStringList{"1", "2", "3", "4"} << QStringList{"0-1:1", "0-2:1", "1-2:1", "1-3:1", "2-3:1"};
@@ -483,27 +401,46 @@ void DrawingModeTest::limitsAreTold() {
            QStringLiteral("Höchstens 100 Verbindungen: Es gibt schon 100."));
 }
 
-void DrawingModeTest::aDragThatMakesNothingSaysNothing_data() {
-  QTest::addColumn<QString>("drag");
-  QTest::newRow("back onto its own point") << "J 1 .81 .51";
-  QTest::newRow("to empty space") << "J 0 .5 .9";
-}
-
-void DrawingModeTest::aDragThatMakesNothingSaysNothing() {
-  QFETCH(QString, drag);
+void DrawingModeTest::aDragBackToItsPointSaysWhy() {
   TShownWindow window;
   TPictureWindow* picture = OpenDrawing(window);
   Play(window, picture, QStringLiteral("p .2 .5; p .8 .5"));
   auto* stack = UndoStack(window);
   const int steps = stack->index();
-  const QString told = picture->DrawingStatus()->text();
   const std::optional<TDrawnItem> selected = picture->Mode()->Selected();
-  Play(window, picture, drag);
+  Play(window, picture, QStringLiteral("J 1 .81 .51"));
   QCOMPARE(window.Store.Connections.size(), std::size_t{0});
   QCOMPARE(stack->index(), steps);
-  // Nothing was tried, so nothing is refused.
-  QCOMPARE(picture->DrawingStatus()->text(), told);
+  // Where a loop would be, the line under the controls says why none is made.
+  QCOMPARE(picture->DrawingStatus()->text(),
+           QStringLiteral("Eine Verbindung braucht zwei verschiedene Punkte."));
   QVERIFY(picture->Mode()->Selected() == selected);
+}
+
+void DrawingModeTest::aDragIntoEmptySpaceIsOneStep() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5"));
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  Play(window, picture, QStringLiteral("J 0 .7 .3"));
+  QCOMPARE(stack->index(), steps + 1);
+  // The new point lies where the drag ended, and is selected, ready to be named.
+  const QPointF place = picture->Drawing()->CurrentPlaces().at(1);
+  QVERIFY2(std::abs(place.x() - 0.7) < 0.01 && std::abs(place.y() - 0.3) < 0.01,
+           qPrintable(QStringLiteral("%1, %2").arg(place.x()).arg(place.y())));
+  QVERIFY((picture->Mode()->Selected() == TDrawnItem{TDrawnItem::TKind::Point, 1}));
+  Play(window, picture, QStringLiteral("u"));
+  QCOMPARE(window.Store.Points.size(), std::size_t{1});
+  QCOMPARE(window.Store.Connections.size(), std::size_t{0});
+  // At ten points the new point is refused, and so is its connection.
+  Play(window, picture,
+       QStringLiteral("p .1 .1; p .2 .1; p .3 .1; p .4 .1; p .5 .1; p .6 .1; "
+                      "p .7 .1; p .8 .1; p .9 .1; J 0 .5 .9"));
+  QCOMPARE(window.Store.Points.size(), std::size_t{10});
+  QCOMPARE(window.Store.Connections.size(), std::size_t{0});
+  QVERIFY2(picture->DrawingStatus()->text().startsWith(QStringLiteral("Höchstens 10 Punkte")),
+           qPrintable(picture->DrawingStatus()->text()));
 }
 
 void DrawingModeTest::aClickOnAConnectionSelectsThatOne_data() {

@@ -1,6 +1,7 @@
 // The drawing traces the very connections of the selected walk, and of the shortest walk
 // while none is selected, also where parallel connections join the same two points: for
 // every line, enumerated or from a walk table, and after a point is renamed.
+#include <QAction>
 #include <QComboBox>
 #include <QTest>
 #include <span>
@@ -131,10 +132,13 @@ void ExactTraceTest::tracesTheConnectionsOfEveryLine() {
 
   const auto* drawing = window.Find<TGraphDrawing>("GraphDrawing");
   QCOMPARE(Traced(drawing), expected.Shortest);
-  // A renamed point changes neither the lines' walks nor what is traced.
+  // A renamed point makes another graph: no walk of the graph solved is traced over it.
+  // Undone, the graph is the one solved again, and so is the walk traced.
   ClickLine(window.Find<QListView>("ListBox1"), 1);
   TypeText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Dach"));
   Click(window.Find<QPushButton>("Button4"));
+  QCOMPARE(drawing->TracedStart(), -1);
+  window.Find<QAction>("Undo1")->trigger();
   QCOMPARE(Traced(drawing), expected.Shortest);
   lines->setFocus();
   for (std::size_t line = 0; line < expected.Walks.size(); ++line) {

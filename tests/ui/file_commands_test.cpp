@@ -539,7 +539,8 @@ void FileCommandsTest::closingAsksWhateverChangedTheGraph() {
     ChooseEntry(window, "Picture1");
     TPictureWindow* picture = window.Form->PictureWindow();
     QVERIFY(picture != nullptr);
-    picture->findChild<QAction*>(QStringLiteral("PictureDraw"))->trigger();
+    // The picture of the empty graph opens in the drawing mode.
+    QVERIFY(picture->findChild<QAction*>(QStringLiteral("PictureDraw"))->isChecked());
     QTest::mouseClick(picture->Drawing(), Qt::LeftButton, {}, picture->Drawing()->rect().center());
     QCOMPARE(window.Store.Points.size(), 1u);
   };

@@ -372,7 +372,8 @@ void GraphDrawingTest::theMessageOfARefusedSolveStandsOverClearedAnswers() {
   TypeText(window.Find<QLineEdit>("Edit4"), QStringLiteral("0"));
   Click(window.Find<QPushButton>("Button2"));
   QCOMPARE(Lines(window.Find<QListView>("ListBox2")).value(1), QStringLiteral("1: 0 <=> 0"));
-  QCOMPARE(Traced(window), (QList<int>{0, 3, 5, 7}));
+  // The walk belongs to the graph before the change: no drawing traces it over this one.
+  QVERIFY(Traced(window).isEmpty());
   QStringList shownUnderTheBox;
   window.Boxes.WhileShown([&](QMessageBox&) {
     shownUnderTheBox << window.Find<QLineEdit>("Edit9")->text()
@@ -421,7 +422,8 @@ void GraphDrawingTest::walkThatNoLongerFitsTracesNothing_data() {
     QTest::addRow("%s, Create with one point", traced) << "create 1" << selected << false;
     QTest::addRow("%s, Create with ten points", traced) << "create 10" << selected << false;
     QTest::addRow("%s, a connection moved", traced) << "move" << selected << false;
-    QTest::addRow("%s, a point renamed", traced) << "rename" << selected << true;
+    // A renamed point makes another graph: its walks are told by other names.
+    QTest::addRow("%s, a point renamed", traced) << "rename" << selected << false;
     QTest::addRow("%s, preset again", traced) << "preset" << selected << true;
   }
 }

@@ -241,6 +241,9 @@ void MainWindowTest::controlsSitAtTheirPlaces() {
 void MainWindowTest::captionsFitTheirControls() {
   TShownWindow window;
   for (const QLabel* label : window.Form->findChildren<QLabel*>()) {
+    // The reason writes only where its shape leaves room (held by its own test): its box
+    // reaches under the count and the length.
+    if (label->objectName() == u"ReasonLabel") continue;
     QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
     QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(label->objectName()));
     // The caption, with the label's margins, ends before any control to its right on its
@@ -342,13 +345,15 @@ void MainWindowTest::menuHasAccessKeys() {
     return texts;
   };
   // The entries of files and export stand above "Close", separated from it.
-  QCOMPARE(items("Program1"), (QStringList{"&Open…", "&Zuletzt geöffnet", "&Save", "Save &as…", "",
-                                           "&Export walks…", "Export &picture…", "", "&Close"}));
+  QCOMPARE(items("Program1"),
+           (QStringList{"&Neu", "&Open…", "&Zuletzt geöffnet", "&Save", "Save &as…", "",
+                        "&Export walks…", "Export &picture…", "", "&Close"}));
   QCOMPARE(items("Bearbeiten1"), (QStringList{"&Rückgängig", "&Wiederherstellen"}));
-  QCOMPARE(items("Ansicht1"), QStringList{"&Bild"});
+  QCOMPARE(items("Ansicht1"), (QStringList{"&Bild", "&Zeichnen"}));
   QCOMPARE(items("About1"), QStringList{"&Help"});
   // Within the bar and within each menu, every entry has an access key of its own.
-  for (const QStringList& texts : {entries, items("Program1"), items("Bearbeiten1")}) {
+  for (const QStringList& texts :
+       {entries, items("Program1"), items("Bearbeiten1"), items("Ansicht1")}) {
     QSet<QChar> keys;
     for (const QString& text : texts) {
       if (text.isEmpty()) continue;  // a separator

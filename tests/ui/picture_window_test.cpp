@@ -347,8 +347,13 @@ void PictureWindowTest::followsTheSmallDrawing() {
   ClickLine(window.Find<QListView>("ListBox1"), 1);
   PasteText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Dach"));
   Click(window.Find<QPushButton>("Button4"));
-  // Line 87 is 1 3 4 2 3 0 2 1 0, its last step over connection 0.
-  QCOMPARE(big->StepText(), QStringLiteral("Schritt 8 von 8: Dach => 0 über Verbindung 0"));
+  // The graph is another now: the picture shows the new name and no walk of the old graph.
+  QCOMPARE(big->ShownName(1), QStringLiteral("Dach"));
+  QCOMPARE(big->StrokeCount(), 0);
+  // Undone, the graph is the one solved, and line 87 is traced again: 1 3 4 2 3 0 2 1 0,
+  // its last step over connection 0.
+  ChooseEntry(window, "Undo1");
+  QCOMPARE(big->StepText(), QStringLiteral("Schritt 8 von 8: 1 => 0 über Verbindung 0"));
   // "Create" leaves nothing to step through.
   Click(window.Find<QPushButton>("Button1"));
   QCOMPARE(big->StrokeCount(), 0);
@@ -753,9 +758,10 @@ void PictureWindowTest::printsTheWayThePictureIsTurned_data() {
   QTest::newRow("full screen, wider than tall")
       << QSize(1920, 1080) << static_cast<int>(QPageLayout::Landscape);
   QTest::newRow("taller than wide") << QSize(700, 1000) << static_cast<int>(QPageLayout::Portrait);
-  // The control row takes from the window's height: the picture is the wider.
-  QTest::newRow("window a little taller than wide")
-      << QSize(1000, 1010) << static_cast<int>(QPageLayout::Landscape);
+  // The answer beside the picture takes more from the window's width than the control rows
+  // take from its height: the picture is the taller.
+  QTest::newRow("window a little wider than tall")
+      << QSize(1000, 900) << static_cast<int>(QPageLayout::Portrait);
 }
 
 void PictureWindowTest::printsTheWayThePictureIsTurned() {

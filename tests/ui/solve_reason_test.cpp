@@ -97,20 +97,19 @@ void SolveReasonTest::reasonFitsItsFreeSpace() {
   OpenExample(window, QStringLiteral("Königsberger Brücken"));
   SolveBy(window, "RadioButton1");
   TReasonLabel* label = Reason(window);
-  // What it shows begins as the reason does, fits its box, and marks what it leaves out.
-  const QString shown = label->text();
-  QVERIFY2(shown.startsWith(QStringLiteral("Keine Wege: 4 Punkte")), qPrintable(shown));
-  QVERIFY(shown.endsWith(QStringLiteral("…")) || shown == label->Reason());
-  const QRect needed = label->fontMetrics().boundingRect(
-      QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, shown);
-  QVERIFY2(needed.height() <= label->contentsRect().height(),
-           qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(label->height())));
-  // It takes free space only: no control of step 4 overlaps it.
+  // At the window's own size the whole reason is shown: beside "Solve", then on below the
+  // count and the length.
+  QCOMPARE(label->text(), label->Reason());
+  // It takes free space only: no control of step 4 overlaps where it writes.
+  const QRegion writes = label->TextRegion().translated(label->pos());
   for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (other == label || !other->isVisible()) continue;
-    QVERIFY2(!other->geometry().intersects(label->geometry()), qPrintable(other->objectName()));
+    QVERIFY2(!writes.intersects(other->geometry()), qPrintable(other->objectName()));
   }
   QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+  // A click beside it, on the count, reaches the count.
+  QCOMPARE(label->parentWidget()->childAt(window.Find<QWidget>("Edit6")->geometry().center()),
+           window.Find<QWidget>("Edit6"));
 }
 
 void SolveReasonTest::reasonRefitsWhenItsBoxChanges() {
@@ -119,13 +118,14 @@ void SolveReasonTest::reasonRefitsWhenItsBoxChanges() {
   SolveBy(window, "RadioButton1");
   TReasonLabel* label = Reason(window);
   const QSize given = label->size();
-  const QString cut = label->text();
-  QVERIFY2(cut.endsWith(QStringLiteral("…")), qPrintable(cut));
-  // A box that holds the whole reason shows it whole; the box it had cuts it as before.
-  label->resize(given.width() * 4, given.height() * 4);
   QCOMPARE(label->text(), label->Reason());
+  // A box too small cuts it after whole words, marked; the box it had shows it whole again.
+  label->resize(given.width() / 2, given.height());
+  const QString cut = label->text();
+  QVERIFY2(cut.endsWith(QStringLiteral(" …")), qPrintable(cut));
+  QVERIFY(label->Reason().startsWith(cut.chopped(2)));
   label->resize(given);
-  QCOMPARE(label->text(), cut);
+  QCOMPARE(label->text(), label->Reason());
 }
 
 void SolveReasonTest::routeReasonNamesAAndB() {
@@ -228,7 +228,7 @@ void SolveReasonTest::degreesInBothDrawings() {
   big->render(&image);
   const auto oddColourNear = [&](std::size_t point) {
     const QPointF at = big->PointPlace(point);
-    const qreal r = (StartRingRadius - 1) * big->Zoom();
+    const qreal r = OddMarkRadius * big->Zoom();
     // Halfway along the diamond's edge from its top corner to its right one.
     const QPoint probe = (at + QPointF(r / 2, -r / 2)).toPoint();
     for (int dx = -2; dx <= 2; ++dx) {

@@ -134,7 +134,7 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   }
   BuildStore(*graph, store_);
   showGraph_();
-  positions_.Set(PicturePositions(graph->Positions));
+  positions_.Set(PicturePositions(graph->Positions, graph->PositionsInSquare));
   const TFileTie before = tie_;
   const TFileTie after{savePath, name, Shown()};
   history_.Record(tr("Öffnen"), {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
@@ -204,7 +204,10 @@ bool TFileCommands::HasUnsavedChanges() const {
 }
 
 TGraphFile TFileCommands::Shown() const {
-  return GraphFileFromStore(store_, positions_.Get());
+  TGraphFile shown = GraphFileFromStore(store_, positions_.Get());
+  // The drawing keeps its places as fractions of its square, also beyond it.
+  shown.PositionsInSquare = !shown.Positions.empty();
+  return shown;
 }
 
 void TFileCommands::Tie(TFileTie tie) {
@@ -213,15 +216,19 @@ void TFileCommands::Tie(TFileTie tie) {
 }
 
 QString TFileCommands::Title() const {
-  QString title = QString::fromUtf8(ProgramTitle);
-  if (tie_.Name.isEmpty()) return title;
-  title += QStringLiteral(" – ") + tie_.Name;
-  if (HasUnsavedChanges()) title += QStringLiteral(" *");
-  return title;
+  const QString title = QString::fromUtf8(ProgramTitle);
+  const QString graph = GraphTitle();
+  return graph.isEmpty() ? title : title + QStringLiteral(" – ") + graph;
+}
+
+QString TFileCommands::GraphTitle() const {
+  if (tie_.Name.isEmpty()) return {};
+  return HasUnsavedChanges() ? tie_.Name + QStringLiteral(" *") : tie_.Name;
 }
 
 void TFileCommands::UpdateTitle() {
   window_->setWindowTitle(Title());
+  emit TitleChanged();
 }
 
 }  // namespace kantenfuchs

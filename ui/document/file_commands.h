@@ -50,6 +50,8 @@ class TFileCommands : public QObject {
   /// The graph was opened from the file `path` or saved to it; an example, which has no
   /// file of its own, does not count.
   void FileUsed(const QString& path);
+  /// The title changed: another name, or the mark of unsaved changes came or went.
+  void TitleChanged();
 
  public:
   /// `showGraph` shows the store's graph after it was replaced, as after "Create";
@@ -92,6 +94,9 @@ class TFileCommands : public QObject {
   const QString& Path() const { return tie_.Path; }
   /// "Kantenfuchs", or "Kantenfuchs – NAME" with " *" while there are unsaved changes.
   QString Title() const;
+  /// What the title calls the graph, with " *" while there are unsaved changes; empty
+  /// until a file is used.
+  QString GraphTitle() const;
 
  private:
   /// The file a graph is tied to: where "Save" writes, what the title calls the graph and

@@ -69,10 +69,12 @@ class TDrawingMode::TOverlay : public QWidget {
     const QColor mark = palette().color(QPalette::Highlight);
     // The selection: a wide band under a line, a thick ring round a point, edged in the
     // background colour so that it stands out on lines of any colour.
+    // The ring lies round every other mark, and the labels keep clear of it
+    // (TGraphDrawing::SelectionRing).
     const auto ring = [&](QPointF at, Qt::PenStyle style) {
-      const qreal radius = (StartRingRadius + 4) * zoom;
+      const qreal radius = SelectionRingRadius * zoom;
       painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(palette().color(QPalette::Base), 5 * zoom));
+      painter.setPen(QPen(palette().color(QPalette::Base), SelectionRingWidth * zoom));
       painter.drawEllipse(at, radius, radius);
       painter.setPen(QPen(mark, 3 * zoom, style));
       painter.drawEllipse(at, radius, radius);
@@ -150,6 +152,7 @@ void TDrawingMode::SetActive(bool active) {
   shape_ = ShapeNow();
   overlay_->setVisible(active);
   overlay_->raise();
+  drawing_->KeepRoomForSelection(active);
   if (active) {
     drawing_->setCursor(Qt::CrossCursor);
   } else {
@@ -273,11 +276,28 @@ bool TDrawingMode::Make(const TGraphEdit& edit, std::vector<QPointF> places) {
 
 void TDrawingMode::AddPointAt(QPointF at) {
   std::vector<QPointF> places = drawing_->CurrentPlaces();
-  const QPointF fraction = drawing_->FractionAt(at);
-  places.emplace_back(std::clamp(fraction.x(), 0.0, 1.0), std::clamp(fraction.y(), 0.0, 1.0));
+  places.push_back(drawing_->FractionAt(drawing_->ClampedToPointArea(at)));
   if (Make({TEditKind::AddPoint, -1, -1, {}, 0}, std::move(places))) {
     Select(TDrawnItem{TDrawnItem::TKind::Point, edits_->Graph().Points.size() - 1});
   }
+}
+
+void TDrawingMode::AddJoinedPointAt(std::size_t from, QPointF at) {
+  if (edits_ == nullptr) return;
+  std::vector<QPointF> places = drawing_->CurrentPlaces();
+  places.push_back(drawing_->FractionAt(drawing_->ClampedToPointArea(at)));
+  const auto added = static_cast<std::int32_t>(edits_->Graph().Points.size());
+  const std::vector<TGraphEdit> edits{
+      {TEditKind::AddPoint, -1, -1, {}, 0},
+      {TEditKind::AddConnection, static_cast<std::int32_t>(from), added, {}, 0}};
+  const QString refusal = edits_->EditAll(edits, std::move(places), tr("Punkt anhängen"));
+  if (!refusal.isEmpty()) {
+    QApplication::beep();
+    emit Message(refusal);
+    return;
+  }
+  // The new point is selected: typing names it.
+  Select(TDrawnItem{TDrawnItem::TKind::Point, static_cast<std::size_t>(added)});
 }
 
 void TDrawingMode::AddPointInFreePlace() {
@@ -331,6 +351,20 @@ void TDrawingMode::StartJoining() {
   joinFrom_ = selected_->Index;
   selected_.reset();
   Step(true);
+}
+
+bool TDrawingMode::DropUnderway() {
+  if (!active_) return false;
+  if (Pressing()) {
+    CancelPress();
+  } else if (joinFrom_) {
+    CancelJoining();
+  } else if (selected_) {
+    Select(std::nullopt);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void TDrawingMode::CancelJoining() {
@@ -555,10 +589,15 @@ bool TDrawingMode::MouseEvent(QEvent* event) {
           return false;
         case TPress::Point:
           if (dragged) {
-            // A drag ends on another point: joined; anywhere else: nothing is made.
+            // A drag ends on another point: joined; on empty space: a new point there,
+            // joined; back on its own point: the refusal says why no loop is made.
             const auto target = drawing_->PointAt(at);
             overlay_->update();
-            if (target && *target != pressed_) Join(pressed_, *target);
+            if (target) {
+              Join(pressed_, *target);
+            } else {
+              AddJoinedPointAt(pressed_, at);
+            }
           } else {
             Select(TDrawnItem{TDrawnItem::TKind::Point, pressed_});
           }
@@ -607,6 +646,18 @@ bool TDrawingMode::KeyEvent(QEvent* event) {
                     key == Qt::Key_F2 || key == Qt::Key_Insert ||
                     ((key == Qt::Key_Return || key == Qt::Key_Enter) && joinChosen);
   if (acts) CancelPress();
+  // Typing while a point is selected renames it, from the first letter on (the keys above
+  // type no letter).
+  const QString text = keys->text();
+  const bool typed =
+      !text.isEmpty() && text.front().isPrint() && !text.front().isSpace() &&
+      !(keys->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (typed && selected_ && selected_->Kind == TDrawnItem::TKind::Point && !joinFrom_) {
+    CancelPress();
+    EditSelected();
+    if (editor_) editor_->insert(text);
+    return true;
+  }
   switch (key) {
     case Qt::Key_Tab:
       Step(true);

@@ -36,9 +36,10 @@ struct TDrawnItem {
 /// graph the window gives it, and this marks the selection and the line being drawn over it.
 ///
 /// In the mode: a click on empty space puts a point there; a drag from a point to another
-/// joins them (with Shift held it moves the point instead); a click selects a point or a
-/// connection; Delete removes the selection; F2 or a double-click edits its name or length
-/// in place (Enter takes it, Escape drops it); Tab and Shift+Tab move the selection; Insert
+/// joins them, a drag into empty space puts a new point there joined to it (with Shift held
+/// a drag moves the point instead); a click selects a point or a connection; Delete removes
+/// the selection; F2, a double-click or typing (on a point) edits its name or length in
+/// place (Enter takes it, Escape drops it); Tab and Shift+Tab move the selection; Insert
 /// puts a point in a free place; "Verbinden" joins the selected point to the one then
 /// chosen with Tab and Enter. Outside the mode every event goes on as if this were not there.
 ///
@@ -74,6 +75,8 @@ class TDrawingMode : public QObject {
   // The commands of the keys and the context menu.
   /// Puts a new point at `at` in the drawing.
   void AddPointAt(QPointF at);
+  /// Puts a new point at `at` joined to point `from`, as one step, and selects it.
+  void AddJoinedPointAt(std::size_t from, QPointF at);
   /// Puts a new point in the place farthest from every point.
   void AddPointInFreePlace();
   void RemoveSelected();
@@ -83,6 +86,10 @@ class TDrawingMode : public QObject {
   void StartJoining();
   /// The context menu for `item`, or for empty space at `at`; the caller shows it.
   QMenu* MenuFor(std::optional<TDrawnItem> item, QPointF at, QWidget* parent);
+
+  /// Drops what is under way (a line drawn with the mouse, a join), else the selection, as
+  /// Escape does on the picture; false when there was nothing to drop.
+  bool DropUnderway();
 
   /// "Punkt 2: Südufer, 3 Verbindungen" or "Verbindung 4: Nordufer – Kneiphof, Länge 1".
   QString SelectionText() const;

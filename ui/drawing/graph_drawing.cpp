@@ -93,7 +93,7 @@ TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role
     picture_->setAccessibleName(tr("Bild"));
     picture_->setAccessibleDescription(
         tr("Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg"));
-    picture_->setToolTip(tr("Bild öffnen (groß, Schritt für Schritt)"));
+    picture_->setToolTip(tr("Bild öffnen (groß, Schritt für Schritt, zum Zeichnen)"));
     picture_->setFocusPolicy(Qt::TabFocus);
     picture_->setEnabled(false);  // until there is a graph to show
     connect(picture_, &QToolButton::clicked, this, &TGraphDrawing::PictureRequested);
@@ -153,7 +153,6 @@ void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
   if (places.size() != points_.size() || !std::all_of(places.begin(), places.end(), finite)) {
     places.clear();
   }
-  for (QPointF& p : places) p = {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
   placed_ = std::move(places);
   Arrange();
   update();
@@ -163,7 +162,7 @@ void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
 void TGraphDrawing::MovePoint(std::size_t point, QPointF at) {
   if (point >= points_.size()) return;
   std::vector<QPointF> places = CurrentPlaces();
-  places[point] = FractionAt(at);
+  places[point] = FractionAt(ClampedToPointArea(at));
   PlacePoints(std::move(places));
 }
 
@@ -452,9 +451,35 @@ QRectF TGraphDrawing::PlacingArea() const {
   return PictureArea().adjusted(r, r, -r, -r);
 }
 
+QRectF TGraphDrawing::PointArea() const {
+  return role_ == TRole::Picture ? PictureArea() : PlacingFrame();
+}
+
+QPointF TGraphDrawing::ClampedToPointArea(QPointF at) const {
+  const QRectF area = PointArea();
+  return {std::clamp(at.x(), area.left(), std::max(area.left(), area.right())),
+          std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom()))};
+}
+
 QRectF TGraphDrawing::PlacingFrame() const {
+  return PlacingFrameFor(placed_);
+}
+
+QRectF TGraphDrawing::PlacingFrameFor(const std::vector<QPointF>& places) const {
   const QRectF area = PlacingArea();
-  const qreal side = std::max<qreal>(0, std::min(area.width(), area.height()));
+  qreal side = std::max<qreal>(0, std::min(area.width(), area.height()));
+  // Places beyond the square (put in a wider or higher picture) shrink the square, about
+  // its middle, just so far that they stay in the picture: the picture window keeps them
+  // where they lie in the white area, the small drawing keeps their marks whole. A place
+  // that already fits changes nothing, so that a point put there moves no other one.
+  const QRectF fit = role_ == TRole::Picture ? PictureArea() : area;
+  for (const QPointF& place : places) {
+    const qreal beyondX = std::abs(place.x() - 0.5);
+    const qreal beyondY = std::abs(place.y() - 0.5);
+    if (beyondX > 0.5) side = std::min(side, fit.width() / 2 / beyondX);
+    if (beyondY > 0.5) side = std::min(side, fit.height() / 2 / beyondY);
+  }
+  side = std::max<qreal>(0, side);
   return QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
 }
 

@@ -366,6 +366,85 @@ Time: %3 s</translation>
     </message>
 </context>
 <context>
+    <name>kantenfuchs::TAnswerPanel</name>
+    <message>
+        <source>Alle Kanten ablaufen</source>
+        <translation>Walk every connection</translation>
+    </message>
+    <message>
+        <source>Alle Punkte ablaufen</source>
+        <translation>Visit every point</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von a nach b</source>
+        <translation>Shortest walk from a to b</translation>
+    </message>
+    <message>
+        <source>Lösen</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Möglichkeiten</source>
+        <translation>Walks</translation>
+    </message>
+    <message>
+        <source>Mögliche Startpunkte</source>
+        <translation>Possible start points</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Voriger Weg</source>
+        <translation>Previous walk</translation>
+    </message>
+    <message>
+        <source>Nächster Weg</source>
+        <translation>Next walk</translation>
+    </message>
+    <message>
+        <source>Weg</source>
+        <translation>Walk</translation>
+    </message>
+    <message>
+        <source>Weg &amp;Nr.</source>
+        <translation>Walk &amp;no.</translation>
+    </message>
+    <message>
+        <source>Weg Nr.</source>
+        <translation>Walk no.</translation>
+    </message>
+    <message>
+        <source>Mögliche Startpunkte: %1</source>
+        <translation>Possible start points: %1</translation>
+    </message>
+    <message>
+        <source>Strecke: %1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
+        <source>Kein Weg</source>
+        <translation>No walk</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg, %1 Wege</source>
+        <translation>Shortest walk, %1 walks</translation>
+    </message>
+    <message>
+        <source>Weg %1 von %2</source>
+        <translation>Walk %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>kantenfuchs::TDrawingMode</name>
     <message>
         <source>Punkt %1: %2, %3 Verbindung</source>
@@ -418,6 +497,10 @@ Time: %3 s</translation>
     <message>
         <source>Punkte %1 und %2 heißen gleich: „%3“.</source>
         <translation>Points %1 and %2 have the same name: “%3”.</translation>
+    </message>
+    <message>
+        <source>Punkt anhängen</source>
+        <translation>Add joined point</translation>
     </message>
 </context>
 <context>
@@ -657,6 +740,26 @@ Time: %3 s</translation>
         <source>Speichert die Verbindung</source>
         <translation>Saves the connection</translation>
     </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichnen</source>
+        <translation>&amp;Draw</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Bild – %1</source>
+        <translation>Picture – %1</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::TGraphDrawing</name>
@@ -683,10 +786,6 @@ Time: %3 s</translation>
     <message>
         <source>Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg</source>
         <translation>Opens the picture: the drawing large, with steps through the walk</translation>
-    </message>
-    <message>
-        <source>Bild öffnen (groß, Schritt für Schritt)</source>
-        <translation>Open the picture (large, step by step)</translation>
     </message>
     <message>
         <source>Schritt %1 von %2: Start bei %3</source>
@@ -743,6 +842,31 @@ Time: %3 s</translation>
     <message>
         <source>Noch kein Graph</source>
         <translation>No graph yet</translation>
+    </message>
+    <message>
+        <source>Bild öffnen (groß, Schritt für Schritt, zum Zeichnen)</source>
+        <translation>Open the picture (large, step by step, to draw)</translation>
+    </message>
+    <message>
+        <source>Noch kein Graph.
+Doppelklick zum Zeichnen</source>
+        <translation>No graph yet.
+Double-click to draw</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TPictureAnswers</name>
+    <message>
+        <source>Der Graph ist geändert. „Lösen“ gibt die neue Antwort.</source>
+        <translation>The graph has changed. “Solve” gives the new answer.</translation>
+    </message>
+    <message>
+        <source>Geschätzt: etwa %1 Wege.</source>
+        <translation>Estimated: about %1 walks.</translation>
+    </message>
+    <message>
+        <source>Für den kürzesten Weg a und b wählen.</source>
+        <translation>Choose a and b for the shortest walk.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1005,14 @@ Time: %3 s</translation>
     <message>
         <source>Begründung</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse gelten für den Graphen vor der Änderung.</source>
+        <translation>The results belong to the graph before the change.</translation>
+    </message>
+    <message>
+        <source>Vor der Änderung des Graphen:</source>
+        <translation>Before the graph changed:</translation>
     </message>
 </context>
 <context>

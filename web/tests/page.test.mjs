@@ -303,9 +303,11 @@ test("the English page: names, methods and reasons in the desktop's English", as
   await page.getByRole('button', { name: 'Cancel' }).click();
   await page.getByLabel('Walks', { exact: true }).filter({ hasText: /^\d+\+$/ }).waitFor();
   await page.getByLabel('Examples').selectOption('koenigsberg.graphml');
+  await page.locator('#picture svg text', { hasText: 'Kneiphof' }).waitFor();
   await page.getByRole('button', { name: 'Solve' }).click();
-  await page.getByLabel('Reason').filter({ hasText: /\w/ }).waitFor();
-  assert.equal(await page.getByLabel('Walks', { exact: true }).textContent(), '0');
+  // The reason of the cancelled solve may still stand until the new one is in.
+  await page.getByLabel('Walks', { exact: true }).filter({ hasText: /^0$/ }).waitFor();
+  await page.getByLabel('Reason').filter({ hasText: /^No walks/ }).waitFor();
   assert.match(await page.getByLabel('Reason').textContent(), /^No walks: 4 points have odd degree/);
   // The switch brings back German.
   await page.getByLabel('Language').selectOption('de');

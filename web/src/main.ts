@@ -174,6 +174,9 @@ let lastProgress: SolveProgress | null = null;
 
 async function solve(): Promise<void> {
   if (solving) return;
+  // A graph still being read (a file, an example) is the one to solve, not the one before it.
+  await opening;
+  if (solving) return;
   const m = method();
   const from = Number($<HTMLSelectElement>('from').value);
   const to = Number($<HTMLSelectElement>('to').value);
@@ -223,6 +226,22 @@ function download(name: string, type: string, data: BlobPart): void {
   a.click();
   a.remove();
   setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+/// The graph being read from a file or an example, until it is in.
+let opening: Promise<void> = Promise.resolve();
+
+/// Reads the graph that `read` gives into the page; a solve asked for meanwhile waits for it.
+function openFrom(read: () => Promise<{ text: string; name: string } | null>): Promise<void> {
+  opening = opening.then(async () => {
+    try {
+      const file = await read();
+      if (file) await open(file.text, file.name);
+    } catch (error) {
+      window.alert((error as Error).message);
+    }
+  });
+  return opening;
 }
 
 async function open(text: string, name: string): Promise<void> {
@@ -311,13 +330,15 @@ function bind(): void {
   $('open').addEventListener('click', () => $<HTMLInputElement>('file').click());
   $<HTMLInputElement>('file').addEventListener('change', async () => {
     const file = $<HTMLInputElement>('file').files?.[0];
-    if (file) await open(await file.text(), file.name);
+    const reading = openFrom(async () => (file ? { text: await file.text(), name: file.name } : null));
     $<HTMLInputElement>('file').value = '';
+    await reading;
   });
   $<HTMLSelectElement>('examples').addEventListener('change', async () => {
     const select = $<HTMLSelectElement>('examples');
-    if (select.value) await open(await (await fetch(`examples/${select.value}`)).text(), select.value);
+    const name = select.value;
     select.value = '';
+    if (name) await openFrom(async () => ({ text: await (await fetch(`examples/${name}`)).text(), name }));
   });
   $<HTMLSelectElement>('save').addEventListener('change', async () => {
     const select = $<HTMLSelectElement>('save');

@@ -173,6 +173,15 @@ test('a file round trip: Königsberg opened through the picker, solved, saved an
   await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: /^\d+$/ }).waitFor();
   assert.equal(await page.getByLabel('Möglichkeiten', { exact: true }).textContent(),
                JSON.parse(native(['--json', '--summary', '--method', 'points', file])).count);
+  // "Lösen" while an example is still on its way solves that example, not the graph before.
+  await page.route('**/examples/haus.graphml', async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await route.continue();
+  });
+  await page.getByRole('radio', { name: 'Alle Kanten ablaufen' }).check();
+  await page.getByLabel('Beispiele').selectOption('haus.graphml');
+  await page.getByRole('button', { name: 'Lösen' }).click();
+  await page.getByLabel('Möglichkeiten', { exact: true }).filter({ hasText: '88' }).waitFor({ timeout: 5000 });
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -24,10 +24,6 @@ namespace {
 /// graphs, and within some percent.
 constexpr std::uint64_t PanelEstimateProbes = 2000;
 
-QString CountShown(const TWalkCount& count) {
-  return GroupedCount(QString::fromStdString(CountText(count)));
-}
-
 }  // namespace
 
 TPictureAnswers::TPictureAnswers(TForm1& form, TPictureWindow& picture)
@@ -126,7 +122,7 @@ void TPictureAnswers::ShowQuickAnswer() {
     answer.Note = tr("Für den kürzesten Weg a und b wählen.");
   } else {
     const std::string count = CountText(quick->Table->Count());
-    answer.Count = CountShown(quick->Table->Count());
+    answer.Count = GroupedCount(quick->Table->Count());
     QStringList starts;
     for (const std::int32_t point : quick->StartPoints) {
       starts << QString::fromStdString(graph.Points[static_cast<std::size_t>(point)].Name);

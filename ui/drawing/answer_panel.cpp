@@ -59,6 +59,10 @@ QString GroupedCount(const QString& count) {
   return grouped + count.mid(digits);
 }
 
+QString GroupedCount(const TWalkCount& count) {
+  return GroupedCount(QString::fromStdString(CountText(count)));
+}
+
 TAnswerPanel::TAnswerPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PictureAnswer"));
   auto* layout = new QVBoxLayout(this);
@@ -203,14 +207,13 @@ void TAnswerPanel::ShowAnswer(const TPictureAnswer& answer) {
 
 void TAnswerPanel::ShowWalk(const TWalkCount& number) {
   walk_ = number <= answer_.Walks ? number : TWalkCount(0);
-  const QString total = GroupedCount(QString::fromStdString(CountText(answer_.Walks)));
+  const QString total = GroupedCount(answer_.Walks);
   if (answer_.Walks == 0) {
     walkShown_->setText(tr("Kein Weg"));
   } else if (walk_ == 0) {
     walkShown_->setText(tr("Kürzester Weg, %1 Wege").arg(total));
   } else {
-    walkShown_->setText(
-        tr("Weg %1 von %2").arg(GroupedCount(QString::fromStdString(CountText(walk_))), total));
+    walkShown_->setText(tr("Weg %1 von %2").arg(GroupedCount(walk_), total));
   }
   walkShown_->setAccessibleDescription(walkShown_->text());
   previous_->setEnabled(answer_.Walks > 0 && walk_ != 1);

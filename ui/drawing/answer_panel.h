@@ -30,6 +30,8 @@ struct TPictureAnswer {
 /// "12345678" as the window's language writes it: "12.345.678" in German, "12,345,678" in
 /// English; a mark after the digits (the "+" of a cancelled count) stays.
 QString GroupedCount(const QString& count);
+/// `count` grouped so.
+QString GroupedCount(const TWalkCount& count);
 
 /// A view: it shows what it is given and tells what the user asks for; the window decides
 /// what a solve, a method or a walk number does. Page Up and Page Down step through the

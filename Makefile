@@ -4,6 +4,8 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-bench
 FUZZ_DIR ?= build-fuzz
+WEB_DIR ?= build-web
+WEB_PORT ?= 8034
 FUZZ_SECONDS ?= 180
 # A test that waits for good fails after this many seconds instead of holding the run.
 TEST_TIMEOUT ?= 900
@@ -13,7 +15,7 @@ CMAKE_CONFIGURE = cmake -G Ninja -Wno-dev -DKANTENFUCHS_BUILD_UI=ON
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps build build-sanitize run test test-fast bench fuzz package install format screenshots clean
+.PHONY: all deps build build-sanitize run test test-fast test-web web web-build bench fuzz package install format screenshots clean
 
 all: build
 
@@ -31,20 +33,46 @@ build-sanitize: deps
 run: build
 	$(BUILD_DIR)/app/kantenfuchs
 
-# The whole suite, in the normal build and again under AddressSanitizer and UBSan.
+# The whole suite, in the normal build and again under AddressSanitizer and UBSan, then
+# the web engine and the page.
 test: test-fast build-sanitize
 	cd $(SANITIZE_DIR) && ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
+	@$(MAKE) --no-print-directory test-web
+
+# The web engine against kantenfuchs-solve (node's test runner), and the page in Debian's
+# headless Chromium.
+test-web: web-build build
+	cd web && KANTENFUCHS_WEB_DIR=$(abspath $(WEB_DIR)) KANTENFUCHS_SOLVE=$(abspath $(BUILD_DIR))/cli/kantenfuchs-solve \
+	  node --test tests/
+
+# The page as static files in $(WEB_DIR): the engine compiled with Emscripten (Debian's,
+# which finds its JavaScript parser among Debian's node modules), the page and its worker
+# bundled with esbuild.
+# The build tree itself lies in $(WEB_DIR)/cmake, outside what a web server needs.
+web-build: deps
+	scripts/fetch-web-sources $(WEB_DIR)/cmake/sources
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -G Ninja -Wno-dev -S . -B $(WEB_DIR)/cmake \
+	  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+	  -DKANTENFUCHS_WEB_OUTPUT=$(abspath $(WEB_DIR)) >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR)/cmake -j $(JOBS)
+	cd web && node build.mjs $(abspath $(WEB_DIR))
+
+# Builds the page and serves it on this machine only; Ctrl-C ends it.
+web: web-build
+	@echo "Kantenfuchs im Browser: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR) 2>&1 | grep -v "GET /"
 
 # The whole suite in the normal build only.
 test-fast: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
-bench: deps
+bench: deps web-build
 	@$(CMAKE_CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKANTENFUCHS_BUILD_BENCH=ON >/dev/null
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench kantenfuchs-table-bench kantenfuchs-large-bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kantenfuchs-bench kantenfuchs-table-bench kantenfuchs-large-bench kantenfuchs-solve
 	$(BENCH_DIR)/bench/kantenfuchs-bench
 	$(BENCH_DIR)/bench/kantenfuchs-table-bench
 	$(BENCH_DIR)/bench/kantenfuchs-large-bench
+	node bench/web_bench.mjs $(WEB_DIR) $(BENCH_DIR)/cli/kantenfuchs-solve
 
 # The Debian package, built with CPack into the build folder: build/kantenfuchs_*.deb.
 package: build
@@ -79,4 +107,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "document/file_commands.h"
+#include "document/settings.h"
 #include "language.h"
 #include "main_window.h"
 
@@ -63,6 +64,12 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("kantenfuchs"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KANTENFUCHS_VERSION));
   const TStartOptions options = ProcessCommandLine(argc, argv);
+  // A settings file Qt cannot read would block the start for good (a FIFO) or fail.
+  if (const QString problem = kantenfuchs::SettingsFileProblem(); !problem.isEmpty()) {
+    std::fprintf(stderr,
+                 "kantenfuchs: %s; starting with the default settings, which are not kept\n",
+                 qPrintable(problem));
+  }
   QApplication application(argc, argv);
   kantenfuchs::InstallLanguage(application, options.Language);
   kantenfuchs::TForm1 Form1;

@@ -2,12 +2,15 @@
 // lists first and tries its table after the first walks, against the table-first start
 // it replaced (a table tried up to 64 MiB before the first walk); the exact count of the
 // complete graph on eight points less a perfect matching with the table's limit following
-// the machine, against the fixed 64 MiB; and the estimator's error on graphs whose counts
-// are known. Prints the ratios and figures at the end.
+// the machine, against the fixed 64 MiB; the table over classes of states against the
+// plain table on that graph, and the classes of the complete graph on nine points and of
+// the doubled complete graph on seven, which no plain table holds; and the estimator's
+// error on graphs whose counts are known. Prints the ratios and figures at the end.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +76,36 @@ TGraphStore Complete8LessMatching() {
   return MakeGraph(8, connections);
 }
 
+/// The complete graph on seven points with every connection twice: 42 connections.
+TGraphStore Complete7Doubled() {
+  std::vector<std::pair<int, int>> connections = Complete(7);
+  const std::vector<std::pair<int, int>> once = connections;
+  connections.insert(connections.end(), once.begin(), once.end());
+  return MakeGraph(7, connections);
+}
+
+/// What an edge table held: its count, its classes (0 for a plain one) and its memory.
+struct TBuilt {
+  std::string Count = "none";
+  std::size_t Classes = 0;
+  std::size_t Bytes = 0;
+};
+std::map<std::string, TBuilt> Built;
+
+void Keep(const std::string& name, const std::unique_ptr<TWalkTable>& table) {
+  if (table) Built[name] = {CountText(table->Count()), table->Classes(), table->Bytes()};
+}
+
+/// The edge table of `store` over classes of states, with as many as it may ever take.
+void ClassTable(benchmark::State& state, const std::string& name, TGraphStore store) {
+  for (auto _ : state) Keep(name, BuildClassTable(store, {}, MaxClassTableClasses));
+}
+
+/// The plain edge table of `store`, within the machine's memory share.
+void PlainTable(benchmark::State& state, const std::string& name, TGraphStore store) {
+  for (auto _ : state) Keep(name, BuildEdgeTable(store, {}, MachineWalkTableBytes()));
+}
+
 /// The solve as it starts now, until its first line.
 void FirstLineNow(benchmark::State& state, TGraphStore store) {
   TFirstLineList list;
@@ -130,6 +163,56 @@ void Register() {
   add("exact/k8m-edges/machine",
       [=](auto& s) { ExactCount(s, "exact/k8m-edges/machine", k8m, MachineWalkTableBytes()); })
       ->Iterations(1);
+  add("classes/k8m-edges/classes", [=](auto& s) { ClassTable(s, "classes/k8m-edges/classes", k8m); })
+      ->Iterations(3);
+  add("classes/k8m-edges/plain", [=](auto& s) { PlainTable(s, "classes/k8m-edges/plain", k8m); })
+      ->Iterations(1);
+  add("classes/k9-edges", [=](auto& s) { ClassTable(s, "classes/k9-edges", k9); })->Iterations(1);
+  const TGraphStore k7x2 = Complete7Doubled();
+  add("classes/k7x2-edges", [=](auto& s) { ClassTable(s, "classes/k7x2-edges", k7x2); })
+      ->Iterations(1);
+}
+
+/// The table over classes against the plain table, and the counts no plain table reaches.
+void PrintClassTables() {
+  const auto time = [](const std::string& name) { return Seconds[name]; };
+  const TBuilt& classes = Built["classes/k8m-edges/classes"];
+  const TBuilt& plain = Built["classes/k8m-edges/plain"];
+  const double classSeconds = time("classes/k8m-edges/classes");
+  const double plainSeconds = time("classes/k8m-edges/plain");
+  const std::size_t plainCells = EdgeTableStates(Complete8LessMatching());
+  std::printf(
+      "\nK8 less a matching, edge walks: by classes %.3f s, %zu classes, %.1f KiB, %s walks; "
+      "plain table %.2f s, %zu MiB, %s walks: %.0fx faster, %.0fx less memory (a class %.1f us, "
+      "a plain cell %.1f ns: %.0f cells to a class)\n",
+      classSeconds, classes.Classes, static_cast<double>(classes.Bytes) / 1024,
+      classes.Count.c_str(), plainSeconds, plain.Bytes >> 20, plain.Count.c_str(),
+      plainSeconds / classSeconds,
+      static_cast<double>(plain.Bytes) / static_cast<double>(classes.Bytes),
+      classSeconds / static_cast<double>(classes.Classes) * 1e6,
+      plainSeconds / static_cast<double>(plainCells) * 1e9,
+      (classSeconds / static_cast<double>(classes.Classes)) /
+          (plainSeconds / static_cast<double>(plainCells)));
+  const TBuilt& k9 = Built["classes/k9-edges"];
+  std::printf(
+      "K9, edge walks by classes: %.2f s, %zu classes, %.1f MiB, %s walks (published "
+      "32814722052764467200: %s; target <= 60 s: %s)\n",
+      time("classes/k9-edges"), k9.Classes, static_cast<double>(k9.Bytes) / (1 << 20),
+      k9.Count.c_str(), k9.Count == "32814722052764467200" ? "met" : "NOT met",
+      time("classes/k9-edges") <= 60 ? "met" : "NOT met");
+  const TBuilt& k7x2 = Built["classes/k7x2-edges"];
+  const auto estimate = EstimateWalks(Complete7Doubled(), TSolveMethod::AllEdges);
+  const double exact = k7x2.Count == "none" ? 0 : std::strtod(k7x2.Count.c_str(), nullptr);
+  const double off = std::fabs(exact - static_cast<double>(estimate->Value));
+  std::printf(
+      "doubled K7, edge walks by classes: %.1f s, %zu classes, %.1f MiB, %s walks; the "
+      "estimate %.4Lg ± %.2Lf %% (%llu probes) is off by %.1f standard errors (exact within 3: "
+      "%s)\n",
+      time("classes/k7x2-edges"), k7x2.Classes, static_cast<double>(k7x2.Bytes) / (1 << 20),
+      k7x2.Count.c_str(), estimate->Value, estimate->RelativeUncertainty * 100,
+      static_cast<unsigned long long>(estimate->Probes),
+      off / static_cast<double>(estimate->StandardError),
+      off <= 3 * static_cast<double>(estimate->StandardError) ? "met" : "NOT met");
 }
 
 /// Graphs whose walks are counted exactly (by a table, or published), for the estimator.
@@ -211,6 +294,7 @@ void PrintSummary() {
       "up to %zu)\n",
       cells(SparseWalkTableBytes), singlePairs(SparseWalkTableBytes, 8),
       cells(MachineWalkTableBytes()), singlePairs(MachineWalkTableBytes(), 8));
+  PrintClassTables();
   PrintEstimates();
 }
 

@@ -100,6 +100,8 @@ bool ReferenceSolve(TGraphStore& store, TResultView& view, TSolveMethod method, 
     std::copy(connections.begin(), connections.end(), store.PathConnections.begin());
     store.RouteLength = static_cast<std::int32_t>(static_cast<std::uint32_t>(length));
     TReportMemo plain;
+    // Every edge walk has the same length, which the search does not sum.
+    if (method == TSolveMethod::AllEdges) plain.EveryWalksLength = TotalLength(store);
     ReportSolution(store, view, static_cast<std::int32_t>(walk.size()), plain);
     ++store.SolutionCount;
   };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "output.h"
+
 namespace kantenfuchs {
 namespace {
 
@@ -115,12 +117,10 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
   bool solveOptionGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fwrite(Usage.data(), 1, Usage.size(), stdout);
-      return 0;
-    } else if (arg == "--version") {
-      std::puts("kantenfuchs-solve " KANTENFUCHS_VERSION);
-      return 0;
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      TOutput out;
+      out.Write(arg == "--version" ? "kantenfuchs-solve " KANTENFUCHS_VERSION "\n" : Usage);
+      return OutputFailure(out).value_or(0);
     } else if (arg == "--summary") {
       options.Summary = true;
       solveOptionGiven = true;
@@ -183,16 +183,9 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     } else if (arg == "--method") {
       if (++i == argc) return UsageError("--method needs edges, points or shortest");
       solveOptionGiven = true;
-      const std::string_view method = argv[i];
-      if (method == "edges") {
-        options.Method = TSolveMethod::AllEdges;
-      } else if (method == "points") {
-        options.Method = TSolveMethod::AllPoints;
-      } else if (method == "shortest") {
-        options.Method = TSolveMethod::ShortestRoute;
-      } else {
-        return UsageError("unknown method '" + std::string(method) + "'");
-      }
+      const std::optional<TSolveMethod> method = MethodNamed(argv[i]);
+      if (!method) return UsageError("unknown method '" + std::string(argv[i]) + "'");
+      options.Method = *method;
     } else if (arg == "--from" || arg == "--to") {
       if (++i == argc) return OneLineUsageError(std::string(arg) + " needs a point index");
       const std::optional<std::int32_t> index = PointIndexArgument(argv[i]);

@@ -1,12 +1,9 @@
 // kantenfuchs-solve: solves a graph file (or the preset) with the program's own searches
 // and prints what the window would show, or how many walks there are, or writes the graph
 // in either file format.
-#include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +11,7 @@
 
 #include "arguments.h"
 #include "graph_file_io.h"
+#include "output.h"
 #include "solve_command.h"
 #include "store_file.h"
 
@@ -22,10 +20,11 @@ namespace {
 using namespace kantenfuchs;
 
 /// Builds the graph named by the options into `store` and gives the positions its file
-/// holds; returns false after printing a one-line error: the file and line with what is
-/// wrong, or, where the file itself could not be read, why not.
-bool LoadGraph(const TOptions& options, TGraphStore& store,
-               std::vector<TPointPosition>& positions) {
+/// holds, and whether they are the picture's own places in its square; returns false after printing
+/// a one-line error: the file and line with what is wrong, or, where the file itself could not be
+/// read, why not.
+bool LoadGraph(const TOptions& options, TGraphStore& store, std::vector<TPointPosition>& positions,
+               bool& positionsInSquare) {
   if (options.House) {
     LoadHousePreset(store);
     return true;
@@ -47,31 +46,9 @@ bool LoadGraph(const TOptions& options, TGraphStore& store,
   }
   BuildStore(*graph, store);
   positions = graph->Positions;
+  positionsInSquare = graph->PositionsInSquare;
   return true;
 }
-
-/// Standard output that remembers why its first write failed, so that a reader that went
-/// away (EPIPE) can be told from other failures however late it is noticed.
-class TOutput : public TAnswerOutput {
- public:
-  void Write(std::string_view text) override {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) Failed();
-  }
-  void Flush() override {
-    if (std::fflush(stdout) != 0) Failed();
-  }
-  int Error() const override { return error_; }
-  bool Interactive() const override { return ::isatty(STDOUT_FILENO) != 0; }
-  void Tell(std::string_view line) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  }
-
- private:
-  void Failed() {
-    if (error_ == 0) error_ = errno != 0 ? errno : EIO;
-  }
-  int error_ = 0;
-};
 
 /// Set by Ctrl-C; the search stops at its next line or heartbeat.
 volatile std::sig_atomic_t Interrupted = 0;
@@ -94,7 +71,8 @@ int Run(int argc, char** argv) {
 
   TGraphStore store;
   std::vector<TPointPosition> positions;
-  if (!LoadGraph(options, store, positions)) return 2;
+  bool positionsInSquare = false;
+  if (!LoadGraph(options, store, positions, positionsInSquare)) return 2;
   for (const std::optional<std::int32_t>& end : {options.From, options.To}) {
     if (end && static_cast<std::size_t>(*end) >= store.Points.size()) {
       return OneLineUsageError("point " + std::to_string(*end) +
@@ -107,8 +85,11 @@ int Run(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   TOutput out;
-  if (options.Write)
-    return WriteGraphFile(out, GraphFileFromStore(store, positions), *options.Write);
+  if (options.Write) {
+    TGraphFile file = GraphFileFromStore(store, positions);
+    file.PositionsInSquare = positionsInSquare;
+    return WriteGraphFile(out, file, *options.Write);
+  }
 
   std::signal(SIGINT, [](int) { Interrupted = 1; });
   return WriteAnswer(store, options, out, Interrupted);

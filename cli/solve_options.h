@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "graph_file.h"
 #include "line_range.h"
@@ -31,5 +32,13 @@ struct TOptions {
   /// --rank: the line number of this walk, as given ("Start=>1=>3=>…" or "#3,#5,…")
   std::optional<std::string> Rank;
 };
+
+/// The method of `name` ("edges", "points" or "shortest"), as --method takes it.
+inline std::optional<TSolveMethod> MethodNamed(std::string_view name) {
+  if (name == "edges") return TSolveMethod::AllEdges;
+  if (name == "points") return TSolveMethod::AllPoints;
+  if (name == "shortest") return TSolveMethod::ShortestRoute;
+  return std::nullopt;
+}
 
 }  // namespace kantenfuchs

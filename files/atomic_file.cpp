@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace kantenfuchs {
 namespace {
@@ -18,14 +19,15 @@ constexpr int NameAttempts = 100;
 /// Symbolic links followed before the target counts as a loop, as the kernel counts.
 constexpr int MaxLinkHops = 40;
 
-void SetMessage(TFileError& error, const std::filesystem::path& target, std::string message) {
+void SetMessage(TFileError& error, const std::filesystem::path& target, const TFileText& text,
+                std::vector<std::string> arguments = {}) {
   error.FileName = target.string();
   error.Line = 0;
-  error.Message = std::move(message);
+  error.Say(text, std::move(arguments));
 }
 
 void SetError(TFileError& error, const std::filesystem::path& target, int number) {
-  SetMessage(error, target, std::string("cannot write file: ") + std::strerror(number));
+  SetMessage(error, target, file_texts::CannotWrite, {std::strerror(number)});
 }
 
 /// `path` with its symbolic links followed to the file they name, which need not exist
@@ -127,7 +129,11 @@ std::string TemporaryName(std::string_view fileName, std::string_view suffix, st
   return name;
 }
 
-TAtomicFile::TAtomicFile(bool allowAnonymous) : allowAnonymous_(allowAnonymous) {}
+int OpenNameless(const std::filesystem::path& folder) {
+  return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+TAtomicFile::TAtomicFile(TOpenNameless openNameless) : openNameless_(openNameless) {}
 
 TAtomicFile::~TAtomicFile() {
   Discard();
@@ -145,14 +151,11 @@ bool TAtomicFile::Open(const std::filesystem::path& target, TFileError& error) {
   const bool exists = ::stat(resolved_.c_str(), &existing) == 0;
   if (exists) {
     if (!S_ISREG(existing.st_mode)) {
-      SetMessage(error, target_, "cannot write file: it is no regular file");
+      SetMessage(error, target_, file_texts::NoRegularFileToWrite);
       return false;
     }
     if (existing.st_nlink > 1) {
-      SetMessage(error, target_,
-                 "cannot write file: it has " + std::to_string(existing.st_nlink) +
-                     " names (hard links), and a new file would part them; save it under "
-                     "another name");
+      SetMessage(error, target_, file_texts::HardLinked, {std::to_string(existing.st_nlink)});
       return false;
     }
     if (::access(resolved_.c_str(), W_OK) != 0) {
@@ -162,13 +165,10 @@ bool TAtomicFile::Open(const std::filesystem::path& target, TFileError& error) {
   }
 
   // The kernel gives a new file the mode 0666 less the process's umask.
-  int descriptor = -1;
-  if (allowAnonymous_) {
-    descriptor = ::open(FolderOf(resolved_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (descriptor < 0 && !NoAnonymousFiles(errno)) {
-      SetError(error, target_, errno);
-      return false;
-    }
+  int descriptor = openNameless_(FolderOf(resolved_));
+  if (descriptor < 0 && !NoAnonymousFiles(errno)) {
+    SetError(error, target_, errno);
+    return false;
   }
   anonymous_ = descriptor >= 0;
   if (!anonymous_) {

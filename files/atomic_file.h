@@ -12,11 +12,19 @@
 
 namespace kantenfuchs {
 
+/// Opens a file without a name in `folder` for writing (O_TMPFILE), with the mode 0666 less
+/// the umask; gives its descriptor, or -1 with errno set.
+using TOpenNameless = int (*)(const std::filesystem::path& folder);
+
+/// The system's own way: open(2) with O_TMPFILE.
+int OpenNameless(const std::filesystem::path& folder);
+
 class TAtomicFile {
  public:
-  /// `allowAnonymous` false always names the new content at once, as on a file system
-  /// without files without names (O_TMPFILE), where a killed program leaves it behind.
-  explicit TAtomicFile(bool allowAnonymous = true);
+  /// `openNameless` makes the file without a name; where the file system has none (it
+  /// fails with EOPNOTSUPP, EISDIR or EINVAL) the new content is named at once, and a
+  /// killed program leaves it behind.
+  explicit TAtomicFile(TOpenNameless openNameless = OpenNameless);
   TAtomicFile(const TAtomicFile&) = delete;
   TAtomicFile& operator=(const TAtomicFile&) = delete;
   /// Drops the new content unless Commit succeeded.
@@ -43,7 +51,7 @@ class TAtomicFile {
   std::filesystem::path resolved_;  ///< the file replaced: the target, links followed
   std::filesystem::path named_;     ///< the new content's temporary name, while it has one
   std::FILE* stream_ = nullptr;
-  bool allowAnonymous_ = true;
+  TOpenNameless openNameless_ = OpenNameless;
   bool anonymous_ = false;  ///< the new content has no name yet (O_TMPFILE)
 };
 

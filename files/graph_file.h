@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "file_texts.h"
 #include "graph_edits.h"
 
 namespace kantenfuchs {
@@ -30,6 +32,10 @@ struct TGraphFile {
   std::vector<TConnectionEntry> Connections;
   std::vector<TPointPosition> Positions;  ///< empty, or one per point
   std::string Title;  ///< what the graph is called ("Königsberger Brücken"); may be empty
+  /// The positions are the window's own fractions of its picture's square, which lie
+  /// beyond 0..1 where a point was put beside the square of a wide or tall picture; a
+  /// reader keeps them as they are instead of fitting them into the square.
+  bool PositionsInSquare = false;
   friend bool operator==(const TGraphFile&, const TGraphFile&) = default;
 };
 
@@ -56,15 +62,31 @@ inline constexpr TGraphFileLimits WindowLimits{0, WindowMaxPoints, 0, WindowMaxC
 /// and the solve refuses it with the program's own message.
 inline constexpr TGraphFileLimits CommandLineLimits{0, 1000, 0, 1000, 16 << 20};
 
+/// A sentence of the file readers and writers with what it names (its %1 …).
+struct TFileSentence {
+  const TFileText* Said = nullptr;  ///< none for a sentence given only as its English text
+  std::vector<std::string> Arguments;
+};
+
 /// Why a graph file could not be read or written.
 struct TFileError {
   std::string FileName;  ///< as shown to the user; empty when no file is involved
   int Line = 0;          ///< 1-based; 0 when the error belongs to no line
-  std::string Message;   ///< one sentence, without the file name
+  std::string Message;   ///< one sentence in English, without the file name
+  /// The same sentence as made, so that the window can say it in its own language.
+  TFileSentence Sentence;
 
+  /// Sets Message, and Sentence, to `text` filled with `arguments`.
+  void Say(const TFileText& text, std::vector<std::string> arguments = {});
   /// "FILE:LINE: message", "FILE: message" or "message".
-  std::string Text() const;
+  std::string Text() const { return TextWith(Message); }
+  /// The same with `message` for the message, the sentence in another language.
+  std::string TextWith(std::string_view message) const;
 };
+
+/// Whether `graph` has at least the points and connections `limits` ask for; false with
+/// `error` said (and on no line) when it has not.
+bool HasEnough(const TGraphFile& graph, const TGraphFileLimits& limits, TFileError& error);
 
 /// The formats a graph file can have.
 enum class TGraphFormat {

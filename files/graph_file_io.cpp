@@ -17,11 +17,14 @@
 namespace kantenfuchs {
 namespace {
 
-std::string TooLarge(const TGraphFileLimits& limits) {
+/// Says that a file is larger than `limits` allow.
+void SayTooLarge(const TGraphFileLimits& limits, TFileError& error) {
   const std::size_t bytes = limits.MaxFileBytes;
-  const std::string size = bytes % (1 << 20) == 0 ? std::to_string(bytes >> 20) + " MiB"
-                                                  : std::to_string(bytes) + " bytes";
-  return "cannot read file: it is larger than any graph file (" + size + ")";
+  if (bytes % (1 << 20) == 0) {
+    error.Say(file_texts::LargerThanMiB, {std::to_string(bytes >> 20)});
+  } else {
+    error.Say(file_texts::LargerThanBytes, {std::to_string(bytes)});
+  }
 }
 
 /// Reads from `descriptor` until its end, at most one byte beyond the limit.
@@ -33,13 +36,13 @@ bool ReadAll(int descriptor, const TGraphFileLimits& limits, std::string& text, 
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       // A failing disk, or a folder that opened.
-      error.Message = std::string("cannot read file: ") + std::strerror(errno);
+      error.Say(file_texts::CannotRead, {std::strerror(errno)});
       return false;
     }
     if (count == 0) return true;
     text.append(buffer, static_cast<std::size_t>(count));
     if (text.size() > limits.MaxFileBytes) {
-      error.Message = TooLarge(limits);
+      SayTooLarge(limits, error);
       return false;
     }
   }
@@ -54,19 +57,19 @@ bool ReadWholeFile(const std::filesystem::path& path, const TGraphFileLimits& li
   // Without O_NONBLOCK, opening a pipe that no program writes to would wait for good.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
-    error.Message = std::string("cannot open file: ") + std::strerror(errno);
+    error.Say(file_texts::CannotOpen, {std::strerror(errno)});
     return false;
   }
   struct stat status {};
   bool read = false;
   if (::fstat(descriptor, &status) != 0) {
-    error.Message = std::string("cannot open file: ") + std::strerror(errno);
+    error.Say(file_texts::CannotOpen, {std::strerror(errno)});
+  } else if (S_ISDIR(status.st_mode)) {
+    error.Say(file_texts::CannotRead, {std::strerror(EISDIR)});
   } else if (!S_ISREG(status.st_mode)) {
-    error.Message = S_ISDIR(status.st_mode)
-                        ? std::string("cannot read file: ") + std::strerror(EISDIR)
-                        : "cannot read file: it is no regular file, but a pipe or a device";
+    error.Say(file_texts::NoRegularFileToRead);
   } else if (static_cast<std::uintmax_t>(status.st_size) > limits.MaxFileBytes) {
-    error.Message = TooLarge(limits);
+    SayTooLarge(limits, error);
   } else {
     text.reserve(static_cast<std::size_t>(status.st_size));
     read = ReadAll(descriptor, limits, text, error);
@@ -97,9 +100,9 @@ TGraphFormat FormatOfContent(std::string_view text) {
 std::optional<TGraphFile> ReadGraph(std::string_view text, TGraphFormat format,
                                     const std::string& fileName, const TGraphFileLimits& limits,
                                     TFileError& error) {
-  error = {fileName, 0, ""};
+  error = {fileName, 0, "", {}};
   if (text.size() > limits.MaxFileBytes) {
-    error.Message = TooLarge(limits);
+    SayTooLarge(limits, error);
     return std::nullopt;
   }
   return format == TGraphFormat::GraphMl ? ReadGraphMl(text, limits, error)
@@ -121,7 +124,7 @@ std::optional<TGraphFile> ReadGraphFile(const std::filesystem::path& path,
 
 bool ReadStream(int stream, const std::string& fileName, const TGraphFileLimits& limits,
                 std::string& text, TFileError& error) {
-  error = {fileName, 0, ""};
+  error = {fileName, 0, "", {}};
   return ReadAll(stream, limits, text, error);
 }
 
@@ -133,7 +136,7 @@ std::optional<std::string> WriteGraph(const TGraphFile& graph, TGraphFormat form
 
 bool SaveGraphFile(const std::filesystem::path& path, const TGraphFile& graph, TGraphFormat format,
                    TFileError& error) {
-  error = {path.string(), 0, ""};
+  error = {path.string(), 0, "", {}};
   const std::optional<std::string> text = WriteGraph(graph, format, error);
   return text && WriteFileAtomically(path, *text, error);
 }

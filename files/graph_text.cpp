@@ -50,37 +50,37 @@ bool StartsWithWord(std::string_view line, std::string_view word) {
          (line.size() == word.size() || IsBlank(line[word.size()]));
 }
 
-/// Reads one "connection FROM TO [LENGTH]" line; returns an error message or "".
-std::string ReadConnectionLine(std::string_view line, TGraphFile& graph) {
+/// Reads one "connection FROM TO [LENGTH]" line; false with `error` said when it cannot.
+bool ReadConnectionLine(std::string_view line, TGraphFile& graph, TFileError& error) {
   const std::vector<std::string_view> words = Words(line);
   if (words.size() < 3 || words.size() > 4) {
-    return "expected 'connection FROM TO [LENGTH]'";
+    error.Say(file_texts::ExpectedConnection);
+    return false;
   }
   const TNumber from = ReadInt32(words[1]);
   const TNumber to = ReadInt32(words[2]);
   const TNumber length = words.size() == 4 ? ReadInt32(words[3]) : TNumber{TNumber::Valid, 1};
   if (from.State == TNumber::NotANumber || to.State == TNumber::NotANumber ||
       length.State == TNumber::NotANumber) {
-    return "FROM, TO and LENGTH must be decimal integers";
+    error.Say(file_texts::NotDecimalIntegers);
+    return false;
   }
   // An end beyond 32 bits can name no point either.
-  if (from.State == TNumber::Beyond32Bits)
-    return "the end " + std::string(words[1]) + " names no point";
-  if (to.State == TNumber::Beyond32Bits)
-    return "the end " + std::string(words[2]) + " names no point";
+  if (from.State == TNumber::Beyond32Bits || to.State == TNumber::Beyond32Bits) {
+    error.Say(file_texts::EndNamesNoPoint,
+              {std::string(from.State == TNumber::Beyond32Bits ? words[1] : words[2])});
+    return false;
+  }
   if (length.State == TNumber::Beyond32Bits) {
-    return "the length " + std::string(words[3]) + " is beyond 32 bits";
+    error.Say(file_texts::LengthBeyond32Bits, {std::string(words[3])});
+    return false;
   }
   graph.Connections.push_back({from.Value, to.Value, length.Value});
-  return "";
+  return true;
 }
 
 bool NamesPointOrIsUnset(std::int32_t end, std::size_t pointCount) {
   return end == -1 || (end >= 0 && static_cast<std::size_t>(end) < pointCount);
-}
-
-std::string Plural(std::size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -90,9 +90,9 @@ std::optional<TGraphFile> ReadGraphText(std::string_view text, const TGraphFileL
   TGraphFile graph;
   std::vector<int> connectionLines;  // for an end found to name no point at the end
   int lineNumber = 0;
-  const auto fail = [&](std::string message) {
+  const auto fail = [&](const TFileText& said, std::vector<std::string> arguments = {}) {
     error.Line = lineNumber;
-    error.Message = std::move(message);
+    error.Say(said, std::move(arguments));
     return std::nullopt;
   };
   // Editors on Windows may start a UTF-8 file with a byte order mark.
@@ -106,24 +106,24 @@ std::optional<TGraphFile> ReadGraphText(std::string_view text, const TGraphFileL
     if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
     if (StartsWithWord(line, "point")) {
       if (graph.PointNames.size() == limits.MaxPoints) {
-        return fail("more points than allowed (at most " + std::to_string(limits.MaxPoints) + ")");
+        return fail(file_texts::TooManyPoints, {std::to_string(limits.MaxPoints)});
       }
       // Names are shown and written as UTF-8 on one line: bytes that are not UTF-8 and
       // control characters are replaced.
       graph.PointNames.push_back(PrintableText(line.substr(std::min(line.size(), std::size_t{6}))));
     } else if (StartsWithWord(line, "connection")) {
       if (graph.Connections.size() == limits.MaxConnections) {
-        return fail("more connections than allowed (at most " +
-                    std::to_string(limits.MaxConnections) + ")");
+        return fail(file_texts::TooManyConnections, {std::to_string(limits.MaxConnections)});
       }
-      if (std::string message = ReadConnectionLine(line, graph); !message.empty()) {
-        return fail(std::move(message));
+      if (!ReadConnectionLine(line, graph, error)) {
+        error.Line = lineNumber;
+        return std::nullopt;
       }
       connectionLines.push_back(lineNumber);
     } else if (graph.PointNames.empty() && graph.Connections.empty()) {
-      return fail("not a graph file: expected 'point NAME' or 'connection FROM TO [LENGTH]'");
+      return fail(file_texts::NotAGraphText);
     } else {
-      return fail("expected 'point NAME' or 'connection FROM TO [LENGTH]'");
+      return fail(file_texts::ExpectedDirective);
     }
   }
   // Points may follow the connections that name them, so ends are checked at the end.
@@ -131,19 +131,11 @@ std::optional<TGraphFile> ReadGraphText(std::string_view text, const TGraphFileL
     lineNumber = connectionLines[i];
     for (const std::int32_t end : {graph.Connections[i].From, graph.Connections[i].To}) {
       if (!NamesPointOrIsUnset(end, graph.PointNames.size())) {
-        return fail("the end " + std::to_string(end) + " names no point");
+        return fail(file_texts::EndNamesNoPoint, {std::to_string(end)});
       }
     }
   }
-  lineNumber = 0;
-  if (graph.PointNames.size() < limits.MinPoints) {
-    return fail("the graph has " + Plural(graph.PointNames.size(), "point") +
-                "; it needs at least " + std::to_string(limits.MinPoints));
-  }
-  if (graph.Connections.size() < limits.MinConnections) {
-    return fail("the graph has " + Plural(graph.Connections.size(), "connection") +
-                "; it needs at least " + std::to_string(limits.MinConnections));
-  }
+  if (!HasEnough(graph, limits, error)) return std::nullopt;
   return graph;
 }
 
@@ -152,8 +144,7 @@ std::optional<std::string> WriteGraphText(const TGraphFile& graph, TFileError& e
   for (std::size_t i = 0; i < graph.PointNames.size(); ++i) {
     const std::string& name = graph.PointNames[i];
     if (name.find_first_of("\r\n") != std::string::npos) {
-      error.Message = "the name of point " + std::to_string(i) +
-                      " holds a line break, which the graph text cannot keep";
+      error.Say(file_texts::NameHoldsLineBreak, {std::to_string(i)});
       return std::nullopt;
     }
     text += "point " + name + "\n";
@@ -162,7 +153,7 @@ std::optional<std::string> WriteGraphText(const TGraphFile& graph, TFileError& e
     const TGraphFile::TConnectionEntry& c = graph.Connections[i];
     if (!NamesPointOrIsUnset(c.From, graph.PointNames.size()) ||
         !NamesPointOrIsUnset(c.To, graph.PointNames.size())) {
-      error.Message = "connection " + std::to_string(i) + " has an end that names no point";
+      error.Say(file_texts::ConnectionEndNamesNoPoint, {std::to_string(i)});
       return std::nullopt;
     }
     text += "connection " + std::to_string(c.From) + " " + std::to_string(c.To) + " " +

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "float_chars.h"
 #include "graphml.h"
 #include "text.h"
 
@@ -79,7 +80,7 @@ const bool XmlMemoryInstalled = [] {
 }();
 
 /// What a key stands for, found by its attr.name.
-enum class TRole { None, Title, Name, Label, X, Y, Length, Weight };
+enum class TRole { None, Title, Places, Name, Label, X, Y, Length, Weight };
 
 struct TKey {
   TRole Role = TRole::None;
@@ -103,6 +104,7 @@ TRole RoleOf(std::string_view attrName, std::string_view forWhat) {
   const bool edges = forWhat == "edge" || forWhat == "all";
   const bool graphs = forWhat == "graph" || forWhat == "all";
   if (graphs && attrName == "title") return TRole::Title;
+  if (graphs && attrName == "places") return TRole::Places;
   if (nodes && attrName == "name") return TRole::Name;
   if (nodes && attrName == "label") return TRole::Label;
   if (nodes && attrName == "x") return TRole::X;
@@ -148,9 +150,13 @@ bool TooSmallForADouble(std::string_view number) {
 }
 
 /// Reads a length written as an integer or as a double without a fractional part
-/// (networkx and Gephi write weights as doubles); returns an error message or "".
-std::string ReadLength(std::string_view text, std::int32_t& length) {
+/// (networkx and Gephi write weights as doubles); false with `error` said when it cannot.
+bool ReadLength(std::string_view text, std::int32_t& length, TFileError& error) {
   const std::string_view value = Trimmed(text);
+  const auto fail = [&](const TFileText& said) {
+    error.Say(said, {Shown(value)});
+    return false;
+  };
   std::string_view digits = value;
   if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
   const char* const end = digits.data() + digits.size();
@@ -158,35 +164,31 @@ std::string ReadLength(std::string_view text, std::int32_t& length) {
   auto [wholeEnd, wholeError] = std::from_chars(digits.data(), end, whole);
   if (wholeEnd == end && !digits.empty()) {
     if (wholeError == std::errc::result_out_of_range || whole < INT32_MIN || whole > INT32_MAX) {
-      return "the length " + Shown(value) + " is beyond 32 bits";
+      return fail(file_texts::LengthBeyond32Bits);
     }
     length = static_cast<std::int32_t>(whole);
-    return "";
+    return true;
   }
   double real = 0;
-  auto [realEnd, realError] = std::from_chars(digits.data(), end, real);
+  auto [realEnd, realError] = DoubleFromChars(digits.data(), end, real);
   if (realEnd != end || digits.empty() ||
       (realError != std::errc() && realError != std::errc::result_out_of_range)) {
-    return "the length " + Shown(value) + " is not a number";
+    return fail(file_texts::LengthNotANumber);
   }
   if (realError == std::errc::result_out_of_range) {
-    return "the length " + Shown(value) +
-           (TooSmallForADouble(digits) ? " is not a whole number" : " is beyond 32 bits");
+    return fail(TooSmallForADouble(digits) ? file_texts::LengthNotWhole
+                                           : file_texts::LengthBeyond32Bits);
   }
-  if (!std::isfinite(real) || real != std::trunc(real)) {
-    return "the length " + Shown(value) + " is not a whole number";
-  }
-  if (real < INT32_MIN || real > INT32_MAX) {
-    return "the length " + Shown(value) + " is beyond 32 bits";
-  }
+  if (!std::isfinite(real) || real != std::trunc(real)) return fail(file_texts::LengthNotWhole);
+  if (real < INT32_MIN || real > INT32_MAX) return fail(file_texts::LengthBeyond32Bits);
   length = static_cast<std::int32_t>(real);
-  return "";
+  return true;
 }
 
 std::optional<double> ReadCoordinate(std::string_view text) {
   const std::string_view value = Trimmed(text);
   double number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  const auto [end, error] = DoubleFromChars(value.data(), value.data() + value.size(), number);
   // NaN and INF are doubles to XML Schema, but no place a picture can show.
   if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
       !std::isfinite(number)) {
@@ -240,18 +242,15 @@ class TValues {
   std::map<TRole, TValue> values_;
 };
 
-std::string Plural(std::size_t count, const char* word) {
-  return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
-}
-
 }  // namespace
 
 std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLimits& limits,
                                       TFileError& error) {
   const TLines lines(text);
-  const auto fail = [&](std::ptrdiff_t offset, std::string message) {
+  const auto fail = [&](std::ptrdiff_t offset, const TFileText& said,
+                        std::vector<std::string> arguments = {}) {
     error.Line = offset < 0 ? 0 : lines.LineOf(offset);
-    error.Message = std::move(message);
+    error.Say(said, std::move(arguments));
     return std::nullopt;
   };
 
@@ -262,15 +261,14 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
   const pugi::xml_parse_result parsed = document.load_buffer(
       text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
   if (parsed.status == pugi::status_out_of_memory) {
-    return fail(-1, "not a graph file: it holds far more XML elements than any graph file");
+    return fail(-1, file_texts::FarTooManyElements);
   }
   if (!parsed) {
-    return fail(parsed.offset, std::string("broken XML: ") + parsed.description());
+    return fail(parsed.offset, file_texts::BrokenXml, {parsed.description()});
   }
   const pugi::xml_node root = document.document_element();
   if (!IsElement(root, "graphml")) {
-    return fail(root.offset_debug(), "not a graph file: the document is <" +
-                                         std::string(root.name()) + ">, not <graphml>");
+    return fail(root.offset_debug(), file_texts::NotGraphMl, {root.name()});
   }
   const pugi::xml_node graphElement = [&] {
     for (const pugi::xml_node child : root.children()) {
@@ -278,7 +276,7 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
     }
     return pugi::xml_node();
   }();
-  if (!graphElement) return fail(root.offset_debug(), "not a graph file: it holds no <graph>");
+  if (!graphElement) return fail(root.offset_debug(), file_texts::NoGraphElement);
 
   std::unordered_map<std::string, TKey> keys;
   std::map<TRole, const TKey*> defaults;
@@ -305,19 +303,23 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
           TValues(graphElement, keys).Get(TRole::Title, defaults)) {
     graph.Title = PrintableText(title->Text);
   }
+  if (const std::optional<TValues::TValue> places =
+          TValues(graphElement, keys).Get(TRole::Places, defaults)) {
+    graph.PositionsInSquare = Trimmed(places->Text) == "square";
+  }
   std::unordered_map<std::string, std::int32_t> pointOfNode;
   bool allPositioned = true;
   for (const pugi::xml_node node : graphElement.children()) {
     if (!IsElement(node, "node")) continue;
     if (graph.PointNames.size() == limits.MaxPoints) {
-      return fail(node.offset_debug(),
-                  "more points than allowed (at most " + std::to_string(limits.MaxPoints) + ")");
+      return fail(node.offset_debug(), file_texts::TooManyPoints,
+                  {std::to_string(limits.MaxPoints)});
     }
     const pugi::xml_attribute id = node.attribute("id");
-    if (!id) return fail(node.offset_debug(), "a node without an id");
+    if (!id) return fail(node.offset_debug(), file_texts::NodeWithoutId);
     if (!pointOfNode.emplace(id.value(), static_cast<std::int32_t>(graph.PointNames.size()))
              .second) {
-      return fail(node.offset_debug(), "a second node with the id " + Shown(id.value()));
+      return fail(node.offset_debug(), file_texts::SecondNodeWithId, {Shown(id.value())});
     }
     const TValues values(node, keys);
     std::optional<TValues::TValue> name = values.Get(TRole::Name, defaults);
@@ -339,39 +341,30 @@ std::optional<TGraphFile> ReadGraphMl(std::string_view text, const TGraphFileLim
   for (const pugi::xml_node edge : graphElement.children()) {
     if (!IsElement(edge, "edge")) continue;
     if (graph.Connections.size() == limits.MaxConnections) {
-      return fail(edge.offset_debug(), "more connections than allowed (at most " +
-                                           std::to_string(limits.MaxConnections) + ")");
+      return fail(edge.offset_debug(), file_texts::TooManyConnections,
+                  {std::to_string(limits.MaxConnections)});
     }
     TGraphFile::TConnectionEntry connection;
     for (const auto& [attribute, end] :
          {std::pair{"source", &connection.From}, std::pair{"target", &connection.To}}) {
       const auto point = pointOfNode.find(edge.attribute(attribute).value());
       if (point == pointOfNode.end()) {
-        return fail(
-            edge.offset_debug(),
-            "the edge's end " + Shown(edge.attribute(attribute).value()) + " names no point");
+        return fail(edge.offset_debug(), file_texts::EdgeEndNamesNoPoint,
+                    {Shown(edge.attribute(attribute).value())});
       }
       *end = point->second;
     }
     const TValues values(edge, keys);
     std::optional<TValues::TValue> length = values.Get(TRole::Length, defaults);
     if (!length) length = values.Get(TRole::Weight, defaults);
-    if (length) {
-      if (std::string message = ReadLength(length->Text, connection.Length); !message.empty()) {
-        return fail(length->Offset, std::move(message));
-      }
+    if (length && !ReadLength(length->Text, connection.Length, error)) {
+      error.Line = lines.LineOf(length->Offset);
+      return std::nullopt;
     }
     graph.Connections.push_back(connection);
   }
 
-  if (graph.PointNames.size() < limits.MinPoints) {
-    return fail(-1, "the graph has " + Plural(graph.PointNames.size(), "point") +
-                        "; it needs at least " + std::to_string(limits.MinPoints));
-  }
-  if (graph.Connections.size() < limits.MinConnections) {
-    return fail(-1, "the graph has " + Plural(graph.Connections.size(), "connection") +
-                        "; it needs at least " + std::to_string(limits.MinConnections));
-  }
+  if (!HasEnough(graph, limits, error)) return std::nullopt;
   return graph;
 }
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "float_chars.h"
 #include "graphml.h"
 #include "text.h"
 
@@ -35,7 +36,7 @@ std::string NodeId(std::size_t index) {
 
 std::string Decimal(double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = DoubleToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -58,27 +59,24 @@ void AddData(pugi::xml_node element, const char* key, const std::string& value) 
 std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& error) {
   const std::size_t pointCount = graph.PointNames.size();
   if (!XmlCanHold(graph.Title)) {
-    error.Message = "the title holds a control character, which GraphML cannot keep";
+    error.Say(file_texts::TitleHoldsControl);
     return std::nullopt;
   }
   for (std::size_t i = 0; i < pointCount; ++i) {
     if (!XmlCanHold(graph.PointNames[i])) {
-      error.Message = "the name of point " + std::to_string(i) +
-                      " holds a control character, which GraphML cannot keep";
+      error.Say(file_texts::NameHoldsControl, {std::to_string(i)});
       return std::nullopt;
     }
   }
   for (std::size_t i = 0; i < graph.Connections.size(); ++i) {
     const TGraphFile::TConnectionEntry& c = graph.Connections[i];
     if (c.From == -1 || c.To == -1) {
-      error.Message = "connection " + std::to_string(i) +
-                      " has an unset end, which GraphML cannot express; save the graph as graph "
-                      "text (.kfg), which keeps it";
+      error.Say(file_texts::UnsetEndInGraphMl, {std::to_string(i)});
       return std::nullopt;
     }
     if (c.From < 0 || c.To < 0 || static_cast<std::size_t>(c.From) >= pointCount ||
         static_cast<std::size_t>(c.To) >= pointCount) {
-      error.Message = "connection " + std::to_string(i) + " has an end that names no point";
+      error.Say(file_texts::ConnectionEndNamesNoPoint, {std::to_string(i)});
       return std::nullopt;
     }
   }
@@ -88,6 +86,11 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
       graph.Positions.size() == pointCount && pointCount > 0 &&
       std::all_of(graph.Positions.begin(), graph.Positions.end(),
                   [](const TPointPosition& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+  const auto inUnit = [](double value) { return value >= 0 && value <= 1; };
+  const bool inSquare =
+      positioned && graph.PositionsInSquare &&
+      !std::all_of(graph.Positions.begin(), graph.Positions.end(),
+                   [&](const TPointPosition& p) { return inUnit(p.X) && inUnit(p.Y); });
 
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -100,6 +103,7 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
       "http://graphml.graphdrawing.org/xmlns "
       "http://graphml.graphdrawing.org/xmlns/1.0/graphml.xsd";
   if (!graph.Title.empty()) AddKey(root, "title", "graph", "string");
+  if (inSquare) AddKey(root, "places", "graph", "string");
   AddKey(root, "name", "node", "string");
   if (positioned) {
     AddKey(root, "x", "node", "double");
@@ -110,6 +114,7 @@ std::optional<std::string> WriteGraphMl(const TGraphFile& graph, TFileError& err
   graphElement.append_attribute("id") = "G";
   graphElement.append_attribute("edgedefault") = "undirected";
   if (!graph.Title.empty()) AddData(graphElement, "title", WellFormedUtf8(graph.Title));
+  if (inSquare) AddData(graphElement, "places", "square");
   for (std::size_t i = 0; i < pointCount; ++i) {
     pugi::xml_node node = graphElement.append_child("node");
     node.append_attribute("id") = NodeId(i).c_str();

@@ -87,4 +87,14 @@ bool ConnectionsValid(const TGraphStore& store) {
                      [&](const TConnection& c) { return JoinsTwoPoints(store, c); });
 }
 
+bool SameGraph(const TGraphStore& a, const TGraphStore& b) {
+  const auto sameName = [](const TGraphPoint& p, const TGraphPoint& q) { return p.Name == q.Name; };
+  const auto sameConnection = [](const TConnection& c, const TConnection& d) {
+    return c.FromPoint == d.FromPoint && c.ToPoint == d.ToPoint && c.Length == d.Length;
+  };
+  return std::equal(a.Points.begin(), a.Points.end(), b.Points.begin(), b.Points.end(), sameName) &&
+         std::equal(a.Connections.begin(), a.Connections.end(), b.Connections.begin(),
+                    b.Connections.end(), sameConnection);
+}
+
 }  // namespace kantenfuchs

@@ -36,7 +36,7 @@ struct TGraphStore {
   std::vector<std::int32_t> PathConnections;
   std::uint64_t SolutionCount = 0;  ///< walks reported in the current solve (at most 2^64 - 1)
   std::int32_t RouteLength = 0;     ///< length of the current point walk, wrapping modulo 2^32
-  std::int32_t BestLength = 0;      ///< length of the best walk so far; 0 means none yet
+  std::int32_t BestLength = 0;      ///< length of the best walk so far, once a walk is reported
 };
 
 /// The program's one graph, used by the window; tests make stores of their own.
@@ -70,5 +70,9 @@ bool ConnectionsValid(const TGraphStore& store);
 /// The sum of every connection's length, wrapping modulo 2^32 as walk lengths do: the
 /// length of each walk that uses every connection once.
 std::int32_t TotalLength(const TGraphStore& store);
+
+/// Whether `a` and `b` are the same graph to a solve: points of the same names, and
+/// connections with the same ends and lengths, in the same order.
+bool SameGraph(const TGraphStore& a, const TGraphStore& b);
 
 }  // namespace kantenfuchs

@@ -142,4 +142,20 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+std::string FillArguments(std::string_view pattern, const std::vector<std::string>& arguments) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const std::size_t number = i + 1 < pattern.size() && pattern[i] == '%'
+                                   ? static_cast<std::size_t>(pattern[i + 1] - '0')
+                                   : 0;
+    if (number >= 1 && number <= arguments.size()) {
+      text += arguments[number - 1];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace kantenfuchs

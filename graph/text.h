@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kantenfuchs {
 
@@ -25,5 +26,9 @@ std::string PrintableText(std::string_view text);
 /// True when the two UTF-8 texts are equal with letter case ignored: ASCII letters and
 /// the Latin-1 letters (ä/Ä, ö/Ö, ü/Ü, é/É, …) count as equal to their other case.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+/// `pattern` with each %1 … %9 replaced by the argument it numbers, in one pass, so that an
+/// argument holding "%2" stays as it is; a number beyond the arguments stays as written.
+std::string FillArguments(std::string_view pattern, const std::vector<std::string>& arguments);
 
 }  // namespace kantenfuchs

@@ -1,5 +1,6 @@
 #include "count_selectors.h"
 
+#include <QFont>
 #include <string>
 
 #include "controls/edit_field.h"
@@ -24,6 +25,20 @@ void MoveToText(const TEdit& edit, QScrollBar& bar) {
   }
 }
 
+/// A count out of range stays in the edit, but "Create" takes the bar's: the edit shows it
+/// struck through, and its tooltip and description say why, with `range` (%1 to %2).
+void MarkUnused(TEdit& edit, const QScrollBar& bar, const QString& range) {
+  const bool unused = !CountInRange(edit.Text(), bar.minimum(), bar.maximum());
+  QFont font = edit.font();
+  font.setStrikeOut(unused);
+  edit.setFont(font);
+  const QString why =
+      unused ? range.arg(QString::number(bar.minimum()), QString::number(bar.maximum()))
+             : QString();
+  edit.setToolTip(why);
+  edit.setAccessibleDescription(why);
+}
+
 }  // namespace
 
 std::optional<std::int32_t> CountInRange(std::string_view text, std::int32_t minimum,
@@ -41,9 +56,12 @@ void TForm1::ScrollBar2Change() {
 }
 void TForm1::Edit1Change() {
   MoveToText(*Edit1, *ScrollBar1);
+  MarkUnused(*Edit1, *ScrollBar1, tr("Nur %1 bis %2 Punkte: Diese Zahl wird nicht verwendet."));
 }
 void TForm1::Edit2Change() {
   MoveToText(*Edit2, *ScrollBar2);
+  MarkUnused(*Edit2, *ScrollBar2,
+             tr("Nur %1 bis %2 Verbindungen: Diese Zahl wird nicht verwendet."));
 }
 
 }  // namespace kantenfuchs

@@ -60,23 +60,33 @@ std::int32_t ChoiceAfterRemoving(std::int32_t chosen, std::int32_t removed) {
 }
 
 QString TWindowDrawingEdits::Edit(const TGraphEdit& edit, std::vector<QPointF> places) {
+  return EditAll({edit}, std::move(places), EditName(edit.Kind));
+}
+
+QString TWindowDrawingEdits::EditAll(const std::vector<TGraphEdit>& edits,
+                                     std::vector<QPointF> places, const QString& name) {
   QString refusal;
   window_.RunGuarded([&] {
     // The route's a and b follow their points when points before them are removed.
     std::int32_t a = window_.ComboBox1->ChosenPoint();
     std::int32_t b = window_.ComboBox2->ChosenPoint();
-    if (edit.Kind == TEditKind::RemovePoint) {
-      a = ChoiceAfterRemoving(a, edit.Index);
-      b = ChoiceAfterRemoving(b, edit.Index);
+    // Made on a copy first, so that a refusal halfway leaves the graph as it was.
+    TGraphStore changed = window_.store_;
+    for (const TGraphEdit& edit : edits) {
+      if (edit.Kind == TEditKind::RemovePoint) {
+        a = ChoiceAfterRemoving(a, edit.Index);
+        b = ChoiceAfterRemoving(b, edit.Index);
+      }
+      refusal = RefusalText(ApplyEdit(changed, edit));
+      if (!refusal.isEmpty()) return;
     }
-    refusal = RefusalText(ApplyEdit(window_.store_, edit));
-    if (!refusal.isEmpty()) return;
+    window_.store_ = std::move(changed);
     window_.ShowEditedGraph();
     window_.ComboBox1->Choose(a);
     window_.ComboBox2->Choose(b);
     window_.MarkRouteEnds();
     window_.GraphDrawing->PlacePoints(std::move(places));
-    window_.history_->Record(EditName(edit.Kind));
+    window_.history_->Record(name);
   });
   return refusal;
 }

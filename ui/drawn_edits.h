@@ -29,6 +29,8 @@ class TWindowDrawingEdits : public TDrawingEdits {
   explicit TWindowDrawingEdits(TForm1& window) : window_(window) {}
 
   QString Edit(const TGraphEdit& edit, std::vector<QPointF> places) override;
+  QString EditAll(const std::vector<TGraphEdit>& edits, std::vector<QPointF> places,
+                  const QString& name) override;
   void Place(std::vector<QPointF> places, const QString& name) override;
   const TGraphStore& Graph() const override;
 

@@ -4,6 +4,7 @@
 #include "controls/list_box.h"
 #include "controls/route_choice.h"
 #include "controls/scroll_bar.h"
+#include "document/file_commands.h"
 #include "drawing/graph_drawing.h"
 #include "list/text_list_model.h"
 #include "main_window.h"
@@ -111,7 +112,16 @@ void TForm1::Button5Click() {
   LoadHousePreset(store_);
   GraphDrawing->PlacePoints({});  // drawn as the house
   RefreshLists();
-  GraphChanged(tr("Haus vom Nikolaus"));
+  // The house is a graph of its own, tied to no file.
+  fileCommands_->StartUntitled(tr("Haus vom Nikolaus"));
+}
+
+void TForm1::New1Click() {
+  if (!fileCommands_->MayClose()) return;
+  ResetGraph(store_, 0, 0);
+  GraphDrawing->PlacePoints({});
+  ShowStoreGraph();
+  fileCommands_->StartUntitled(tr("Neu"));
 }
 
 void TForm1::ListBox1Click() {

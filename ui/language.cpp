@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "core_text.h"
+#include "text.h"
 
 namespace kantenfuchs {
 namespace {
@@ -79,6 +80,17 @@ QString CoreTextShown(const char* text) {
 
 TTextLookup CoreTextLookup() {
   return [](const char* text) { return CoreTextShown(text).toStdString(); };
+}
+
+QString FileErrorShown(const TFileError& error) {
+  std::string message = error.Message;
+  if (error.Sentence.Said != nullptr) {
+    message = FillArguments(
+        QCoreApplication::translate(FileTextContext, error.Sentence.Said->German).toStdString(),
+        error.Sentence.Arguments);
+  }
+  const std::string text = error.TextWith(message);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace kantenfuchs

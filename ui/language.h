@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "facts/graph_facts.h"
+#include "graph_file.h"
 
 class QCoreApplication;
 
@@ -38,5 +39,9 @@ TLanguage CurrentLanguage();
 QString CoreTextShown(const char* text);
 /// The core's texts in the window's language, as UTF-8, for the reasons.
 TTextLookup CoreTextLookup();
+/// Why a graph file could not be read or written, as TFileError::Text() says it, in the
+/// window's language: "FILE:LINE: message". The system's own reasons (strerror) and the
+/// XML parser's stay as they give them.
+QString FileErrorShown(const TFileError& error);
 
 }  // namespace kantenfuchs

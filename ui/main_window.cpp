@@ -1,8 +1,8 @@
 #include "main_window.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFont>
@@ -47,8 +47,10 @@
 #include "list/solution_list_model.h"
 #include "list/solve_progress.h"
 #include "list/text_list_model.h"
+#include "picture_answers.h"
 #include "search/memory_outputs.h"
 #include "search/solve_run.h"
+#include "tables/walk_table.h"
 
 namespace kantenfuchs {
 
@@ -106,6 +108,8 @@ class TWindowResultView : public TResultView {
     return {form_.ComboBox1->ChosenPoint(), form_.ComboBox2->ChosenPoint()};
   }
   void ShowMessage(std::string_view text) override {
+    // The box sits over what the solve cleared, not over the results before it.
+    ShowReported();
     ShowMessageBox(&form_, CoreTextShown(std::string(text).c_str()));
   }
   std::size_t WalkTableBytes() const override { return form_.solutionLines_->TableBytes(); }
@@ -121,6 +125,11 @@ class TWindowResultView : public TResultView {
   }
   void TableDidNotFit() override {
     if (progress_ != nullptr) progress_->SetCounting(false);
+  }
+  void TableCounted(const TWalkTable& table) override {
+    if (progress_ != nullptr) {
+      progress_->SetExactCount(QString::fromStdString(CountText(table.Count())));
+    }
   }
   void Heartbeat() override {
     if (progress_ != nullptr) progress_->Poll(*this);
@@ -320,8 +329,9 @@ void TForm1::BuildLayout() {
   Button3      = Button(GroupBox3, "Button3", tr("Solve"),                      {8, 368, 65, 33});
   Label8       = Label(GroupBox3, "Label8", tr("Möglichkeiten"),                {304, 368, 66, 13});
   Edit6        = Edit(GroupBox3, "Edit6", Label8,                               {376, 368, 97, 21});
-  // Why the count is what it is, in the free space between "Solve" and the count.
-  ReasonLabel  = Placed(new TReasonLabel(GroupBox3), "ReasonLabel",             {80, 363, 218, 44});
+  // Why the count is what it is, in the free space between "Solve" and the count and on
+  // below the count and the length (its shape is set below).
+  ReasonLabel  = Placed(new TReasonLabel(GroupBox3), "ReasonLabel",             {80, 363, 585, 44});
   // a and b of the route search, in the free space between the start points and the
   // shortest walk, so that they stand beside the results they decide.
   Label13      = Label(GroupBox3, "Label13", tr("von a"),                       {480, 192, 30, 13});
@@ -330,14 +340,19 @@ void TForm1::BuildLayout() {
   ComboBox2    = PointChoice(GroupBox3, "ComboBox2", Label14,                   {480, 256, 185, 21});
   // clang-format on
 
+  // Its first lines stand left of "Möglichkeiten"; the last runs on below the count and the
+  // length, so that the whole reason is read without hovering.
+  ReasonLabel->SetShape(Label8->x() - 6 - ReasonLabel->x(),
+                        Edit6->geometry().bottom() + 1 - ReasonLabel->y());
+  ReasonLabel->lower();
   ListBox1->setModel(pointLines_);
   ListBox2->setModel(connectionLines_);
   ListBox3->setModel(solutionLines_);
   ListBox4->setModel(startPointLines_);
   // The solution list has no label of its own; its group's caption names it.
   ListBox3->setAccessibleName(GroupBox3->title());
-  Button4->setAccessibleDescription(tr("Saves the point name"));
-  Button2->setAccessibleDescription(tr("Saves the connection"));
+  Button4->setAccessibleDescription(tr("Speichert den Namen des Punkts"));
+  Button2->setAccessibleDescription(tr("Speichert die Verbindung"));
   for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox4, GroupBox3}) {
     if (frameStyle != nullptr) group->setStyle(frameStyle);
   }
@@ -383,6 +398,7 @@ void TForm1::BuildFileMenus() {
     return action;
   };
   // clang-format off
+  New1           = entry(Program1, "New1", tr("&Neu"),            {QKeySequence(Qt::CTRL | Qt::Key_N)});
   Open1          = entry(Program1, "Open1", tr("&Open…"),         {QKeySequence(Qt::CTRL | Qt::Key_O)});
   Save1          = entry(Program1, "Save1", tr("&Save"),          {QKeySequence(Qt::CTRL | Qt::Key_S)});
   SaveAs1        = entry(Program1, "SaveAs1", tr("Save &as…"),    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
@@ -413,6 +429,7 @@ void TForm1::BuildFileMenus() {
   }
   Examples1->setEnabled(!Examples1->isEmpty());
 
+  connect(New1, &QAction::triggered, this, Handler(&TForm1::New1Click));
   connect(Open1, &QAction::triggered, this, Guarded([this] { fileCommands_->Open(); }));
   connect(Save1, &QAction::triggered, this, Guarded([this] { fileCommands_->Save(); }));
   connect(SaveAs1, &QAction::triggered, this, Guarded([this] { fileCommands_->SaveAs(); }));
@@ -468,10 +485,23 @@ void TForm1::BindEvents() {
   // The drawing follows the selected solution line, also when the list is emptied. The list
   // has no click handler: this listens to the selection alone and changes nothing else.
   connect(ListBox3, &TLongListBox::SelectedLineChanged, this, Handler(&TForm1::TraceShownWalk));
+  connect(GraphDrawing, &TGraphDrawing::GraphChanged, this, Handler(&TForm1::GraphShownChanged));
+}
+
+bool TForm1::ResultsStale() const {
+  return solved_ && !SameGraph(store_, solvedGraph_);
+}
+
+void TForm1::GraphShownChanged() {
+  ReasonLabel->SetStale(ResultsStale());
+  if (pictureAnswers_ != nullptr) pictureAnswers_->Update();
 }
 
 void TForm1::TraceShownWalk() {
-  if (const std::optional<TWalkCount>& line = ListBox3->SelectedLine()) {
+  // The walks listed are those of the graph solved last: over another graph none is drawn.
+  if (!SameGraph(store_, solvedGraph_)) {
+    GraphDrawing->TraceSteps({});
+  } else if (const std::optional<TWalkCount>& line = ListBox3->SelectedLine()) {
     GraphDrawing->TraceSteps(solutionLines_->LineConnectionsAt(*line));
   } else {
     GraphDrawing->TraceSteps(resultView_->ShortestWalk());
@@ -489,6 +519,7 @@ void TForm1::MarkRouteEnds() {
 void TForm1::RouteEndChosen() {
   RadioButton3->setChecked(true);
   MarkRouteEnds();
+  if (pictureAnswers_ != nullptr) pictureAnswers_->Update();
 }
 
 void TForm1::RunHandler(void (TForm1::*handler)()) {
@@ -515,7 +546,10 @@ void TForm1::Button3Click() {
     const std::string found = std::to_string(store_.SolutionCount) + CancelledCountMark;
     Edit6->SetText(solutionLines_->ExactCount().value_or(found));
   }
+  solved_ = true;
+  ReasonLabel->SetStale(false);
   ShowReason();
+  if (pictureAnswers_ != nullptr) pictureAnswers_->ShowSolved();
 }
 
 void TForm1::Close1Click() {
@@ -566,7 +600,7 @@ void TForm1::ExportPicture1Click() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
-  RunGuarded([&] { mayClose = fileCommands_->MayDiscardChanges(); });
+  RunGuarded([&] { mayClose = fileCommands_->MayClose(); });
   if (mayClose) {
     event->accept();
   } else {

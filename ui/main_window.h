@@ -24,6 +24,7 @@ class TGraphDrawing;
 class TListBox;
 class TLongListBox;
 class TManualWindow;
+class TPictureAnswers;
 class TPictureWindow;
 class TPointChoice;
 class TReasonLabel;
@@ -88,8 +89,13 @@ class TForm1 : public QMainWindow {
   void ExportPicture1Click();
 
   // The picture window (picture_commands.cpp).
-  /// Opens the picture window, or brings it to the front.
+  /// Opens the picture window, or brings it to the front; a graph without points is
+  /// shown in the drawing mode, ready to be drawn.
   void Picture1Click();
+  /// "Zeichnen": opens the picture in the drawing mode.
+  void Draw1Click();
+  /// "Neu": asks about unsaved changes, then starts an empty graph without a file.
+  void New1Click();
   /// The picture window; nothing before it was first opened.
   TPictureWindow* PictureWindow() const { return picture_; }
 
@@ -100,7 +106,7 @@ class TForm1 : public QMainWindow {
   TManualWindow* ManualWindow() const { return manual_; }
 
  protected:
-  /// Asks about unsaved changes; the window stays open when the user cancels.
+  /// Asks about a graph that would be lost; the window stays open when the user cancels.
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   /// A graph file dropped on the window is opened.
@@ -109,6 +115,7 @@ class TForm1 : public QMainWindow {
  private:
   friend class TWindowResultView;
   friend class TWindowDrawingEdits;
+  friend class TPictureAnswers;
 
   void BuildLayout();
   /// The undo history and the files over the store and the points' positions, and the
@@ -133,6 +140,11 @@ class TForm1 : public QMainWindow {
   void TraceShownWalk();
   /// Marks a and b on the drawing while the route search is the method.
   void MarkRouteEnds();
+  /// After the graph shown changed: the results are marked as those of the graph before
+  /// the change (or no longer, after an undo back to it), and the picture answers anew.
+  void GraphShownChanged();
+  /// Whether the results shown belong to a graph other than the store's.
+  bool ResultsStale() const;
   /// Runs `handler`; an exception that escapes it ends the handler, not the program.
   void RunHandler(void (TForm1::*handler)());
   /// Runs `action` as RunHandler runs a handler.
@@ -199,6 +211,7 @@ class TForm1 : public QMainWindow {
 
   QMenuBar* MainMenu1 = nullptr;
   QMenu* Program1 = nullptr;
+  QAction* New1 = nullptr;
   QAction* Open1 = nullptr;
   QMenu* RecentFiles1 = nullptr;  ///< "Zuletzt geöffnet"
   QAction* Save1 = nullptr;
@@ -212,6 +225,7 @@ class TForm1 : public QMainWindow {
   QMenu* Examples1 = nullptr;
   QMenu* Ansicht1 = nullptr;
   QAction* Picture1 = nullptr;
+  QAction* Draw1 = nullptr;
   QMenu* Hilfe1 = nullptr;
   QAction* Anleitung1 = nullptr;
   QMenu* About1 = nullptr;
@@ -230,6 +244,8 @@ class TForm1 : public QMainWindow {
   TFileCommands* fileCommands_ = nullptr;
   TRecentFiles* recentFiles_ = nullptr;
   TPictureWindow* picture_ = nullptr;
+  TPictureAnswers* pictureAnswers_ = nullptr;  ///< the picture's answer panel, driven
+  bool solved_ = false;                        ///< "Solve" ran: the results belong to solvedGraph_
   TManualWindow* manual_ = nullptr;
   std::unique_ptr<TWindowDrawingEdits> drawingEdits_;
 };

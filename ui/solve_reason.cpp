@@ -22,7 +22,8 @@ void TForm1::ShowReason() {
   if (RadioButton3->isChecked()) method = TSolveMethod::ShortestRoute;
   const std::string count = Edit6->Text();
   QString reason;
-  if (method && !count.empty()) {
+  // A graph the solve refused leaves the count empty; the reason names what it refused.
+  if (method && (!count.empty() || SolveRefusal(solvedGraph_))) {
     // A count marked as cut short proves nothing about the walks not tried.
     const TExplanation explanation =
         Explain(solvedGraph_, *method, OutcomeOfCount(count),

@@ -1,6 +1,7 @@
 #include "estimate/estimate_text.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 namespace kantenfuchs {
@@ -19,7 +20,12 @@ TTwoDigits TwoDigits(long double value) {
   // "3.3e+19" whatever the locale: the window runs under the user's, and printf would
   // write its decimal point, which can take more than one byte.
   char text[64] = {};
+#ifdef __cpp_lib_to_chars
   std::to_chars(text, text + sizeof text - 1, value, std::chars_format::scientific, 1);
+#else
+  // A C++ library without to_chars for floating point (Emscripten's) runs in the C locale.
+  std::snprintf(text, sizeof text, "%.1Le", value);
+#endif
   return {text[0], text[2], std::atoi(text + 4)};
 }
 

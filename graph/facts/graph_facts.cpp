@@ -6,11 +6,11 @@
 
 #include "facts/count_makeup.h"
 #include "facts/reason_text.h"
+#include "text.h"
 
 namespace kantenfuchs {
 namespace {
 
-using reason_text::Fill;
 using reason_text::NameOf;
 using reason_text::Names;
 using reason_text::Say;
@@ -76,17 +76,18 @@ void ExplainEdgeWalks(const TGraphStore& store, const TTextLookup& lookup, TExpl
   }
   if (e.Parts.size() > 1) {
     e.Kind = TReasonKind::ConnectionsApart;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: Die Verbindungen liegen in %1 getrennten "
-                                       "Teilen (%2). Ein Weg über alle Verbindungen kommt von "
-                                       "keinem Teil in einen anderen.")),
-                  {std::to_string(e.Parts.size()), PartsText(store, facts, e.Parts)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: Die Verbindungen liegen in %1 getrennten "
+                                           "Teilen (%2). Ein Weg über alle Verbindungen kommt von "
+                                           "keinem Teil in einen anderen.")),
+                      {std::to_string(e.Parts.size()), PartsText(store, facts, e.Parts)});
     return;
   }
   e.Points = facts.OddPoints;
   if (facts.OddPoints.size() > 2) {
     e.Kind = TReasonKind::ManyOddPoints;
-    e.Text = Fill(
+    e.Text = FillArguments(
         Say(lookup, CoreText("kantenfuchs::Core",
                              "Keine Wege: %1 Punkte haben ungeraden Grad (%2). Ein "
                              "Weg über alle Verbindungen braucht 0 oder 2 solche "
@@ -94,11 +95,12 @@ void ExplainEdgeWalks(const TGraphStore& store, const TTextLookup& lookup, TExpl
         {std::to_string(facts.OddPoints.size()), PointsWithDegrees(store, facts, facts.OddPoints)});
   } else if (facts.OddPoints.size() == 2) {
     e.Kind = TReasonKind::TwoOddPoints;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Zwei Punkte haben ungeraden Grad (%1): Jeder Weg über "
-                                       "alle Verbindungen beginnt an einem von ihnen und endet "
-                                       "am anderen.")),
-                  {PointsWithDegrees(store, facts, facts.OddPoints)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Zwei Punkte haben ungeraden Grad (%1): Jeder Weg über "
+                                           "alle Verbindungen beginnt an einem von ihnen und endet "
+                                           "am anderen.")),
+                      {PointsWithDegrees(store, facts, facts.OddPoints)});
   } else {
     e.Kind = TReasonKind::NoOddPoint;
     e.Text = Say(lookup, CoreText("kantenfuchs::Core",
@@ -116,10 +118,10 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
     if (facts.Degrees[p] == 0) {
       e.Kind = TReasonKind::LonePoint;
       e.Points = {static_cast<std::int32_t>(p)};
-      e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                         "Keine Wege: Punkt %1 hat keine Verbindung, also "
-                                         "kommt kein Weg zu ihm.")),
-                    {NameOf(store, e.Points[0])});
+      e.Text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                                  "Keine Wege: Punkt %1 hat keine Verbindung, also "
+                                                  "kommt kein Weg zu ihm.")),
+                             {NameOf(store, e.Points[0])});
       return;
     }
   }
@@ -127,11 +129,12 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
     e.Kind = TReasonKind::PointsApart;
     e.Parts.resize(facts.Parts.size());
     std::iota(e.Parts.begin(), e.Parts.end(), std::size_t{0});
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: Der Graph zerfällt in %1 Teile (%2). Ein "
-                                       "Weg durch alle Punkte kommt von keinem Teil in einen "
-                                       "anderen.")),
-                  {std::to_string(facts.Parts.size()), PartsText(store, facts, e.Parts)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: Der Graph zerfällt in %1 Teile (%2). Ein "
+                                           "Weg durch alle Punkte kommt von keinem Teil in einen "
+                                           "anderen.")),
+                      {std::to_string(facts.Parts.size()), PartsText(store, facts, e.Parts)});
     return;
   }
   const std::vector<std::size_t> neighbours = NeighbourCounts(store);
@@ -142,11 +145,12 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
   if (leaves.size() > 2) {
     e.Kind = TReasonKind::ManyLeaves;
     e.Points = leaves;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: %1 Punkte haben nur einen Nachbarn (%2). "
-                                       "Ein Weg durch alle Punkte kann nur an zweien von ihnen "
-                                       "beginnen oder enden.")),
-                  {std::to_string(leaves.size()), Names(store, leaves, lookup)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: %1 Punkte haben nur einen Nachbarn (%2). "
+                                           "Ein Weg durch alle Punkte kann nur an zweien von ihnen "
+                                           "beginnen oder enden.")),
+                      {std::to_string(leaves.size()), Names(store, leaves, lookup)});
     return;
   }
   const std::vector<std::int32_t> splitting = PointsThatSplit(store, 3);
@@ -155,11 +159,12 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
     e.Points = {splitting.front()};
     const std::size_t parts = PartsWithout(store, splitting.front());
     const std::string name = NameOf(store, splitting.front());
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Keine Wege: Ohne Punkt %1 zerfällt der Graph in %2 "
-                                       "Teile. Ein Weg durch alle Punkte geht nur einmal durch "
-                                       "%1 und verbindet so höchstens zwei davon.")),
-                  {name, std::to_string(parts)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Keine Wege: Ohne Punkt %1 zerfällt der Graph in %2 "
+                                           "Teile. Ein Weg durch alle Punkte geht nur einmal durch "
+                                           "%1 und verbindet so höchstens zwei davon.")),
+                      {name, std::to_string(parts)});
     return;
   }
   if (!outcome.AnyWalk) {
@@ -173,23 +178,25 @@ void ExplainPointWalks(const TGraphStore& store, TSolveOutcome outcome, const TT
   e.Points = leaves;
   if (leaves.size() == 2) {
     e.Kind = TReasonKind::EndsAtLeaves;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Punkte %1 haben nur einen Nachbarn: Jeder Weg durch "
-                                       "alle Punkte beginnt an einem von ihnen und endet am "
-                                       "anderen.")),
-                  {Names(store, leaves, lookup)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Punkte %1 haben nur einen Nachbarn: Jeder Weg durch "
+                                           "alle Punkte beginnt an einem von ihnen und endet am "
+                                           "anderen.")),
+                      {Names(store, leaves, lookup)});
   } else if (leaves.size() == 1) {
     e.Kind = TReasonKind::EndsAtLeaves;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Punkt %1 hat nur einen Nachbarn: Jeder Weg durch alle "
-                                       "Punkte beginnt oder endet dort.")),
-                  {Names(store, leaves, lookup)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "Punkt %1 hat nur einen Nachbarn: Jeder Weg durch alle "
+                                           "Punkte beginnt oder endet dort.")),
+                      {Names(store, leaves, lookup)});
   } else {
     e.Kind = TReasonKind::WalksFound;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "Jeder gefundene Weg besucht alle %1 Punkte genau "
-                                       "einmal.")),
-                  {std::to_string(count)});
+    e.Text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                                "Jeder gefundene Weg besucht alle %1 Punkte genau "
+                                                "einmal.")),
+                           {std::to_string(count)});
   }
 }
 
@@ -209,19 +216,41 @@ void ExplainRoutes(const TGraphStore& store, TSolveOutcome outcome, TRouteEnds e
   if (partOfA != partOf(ends.To)) {
     e.Kind = TReasonKind::Unreachable;
     e.Parts = {partOfA};
-    e.Text = Fill(
+    e.Text = FillArguments(
         Say(lookup, CoreText("kantenfuchs::Core",
                              "Keine Wege: %2 ist von %1 aus nicht zu erreichen; %1 "
                              "liegt im Teil %3.")),
         {NameOf(store, ends.From), NameOf(store, ends.To), PartsText(store, e.Facts, e.Parts)});
   } else if (outcome.AnyWalk) {
     e.Kind = TReasonKind::Reachable;
-    e.Text = Fill(Say(lookup, CoreText("kantenfuchs::Core",
-                                       "%2 ist von %1 aus zu erreichen; jeder Weg bleibt in "
-                                       "ihrem Teil.")),
-                  {NameOf(store, ends.From), NameOf(store, ends.To)});
+    e.Text =
+        FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                           "%2 ist von %1 aus zu erreichen; jeder Weg bleibt in "
+                                           "ihrem Teil.")),
+                      {NameOf(store, ends.From), NameOf(store, ends.To)});
   } else {
     e.Points.clear();
+  }
+}
+
+/// Whether both ends of `c` are points of `store`, the same point or two.
+bool EndsArePoints(const TGraphStore& store, const TConnection& c) {
+  return IsPointIndex(store, c.FromPoint) && IsPointIndex(store, c.ToPoint);
+}
+
+/// The solve refuses a connection from a point to itself with a message that names none;
+/// the reason names the first such connection.
+void ExplainLoop(const TGraphStore& store, const TTextLookup& lookup, TExplanation& e) {
+  for (std::size_t i = 0; i < store.Connections.size(); ++i) {
+    const TConnection& c = store.Connections[i];
+    if (!EndsArePoints(store, c) || c.FromPoint != c.ToPoint) continue;
+    e.Kind = TReasonKind::LoopConnection;
+    e.Points = {c.FromPoint};
+    e.Text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core",
+                                                "Verbindung %1 führt von %2 zu %2 zurück: Eine "
+                                                "Verbindung braucht zwei verschiedene Punkte.")),
+                           {std::to_string(i), NameOf(store, c.FromPoint)});
+    return;
   }
 }
 
@@ -232,7 +261,7 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   const std::size_t count = store.Points.size();
   facts.Degrees.assign(count, 0);
   for (const TConnection& c : store.Connections) {
-    if (!JoinsTwoPoints(store, c)) continue;
+    if (!EndsArePoints(store, c)) continue;
     ++facts.Degrees[static_cast<std::size_t>(c.FromPoint)];
     ++facts.Degrees[static_cast<std::size_t>(c.ToPoint)];
   }
@@ -247,7 +276,7 @@ TGraphFacts FactsOf(const TGraphStore& store) {
   }
   for (std::size_t i = 0; i < store.Connections.size(); ++i) {
     const TConnection& c = store.Connections[i];
-    if (!JoinsTwoPoints(store, c)) continue;
+    if (!EndsArePoints(store, c)) continue;
     facts.Parts[static_cast<std::size_t>(part[static_cast<std::size_t>(c.FromPoint)])]
         .Connections.push_back(static_cast<std::int32_t>(i));
   }
@@ -288,8 +317,11 @@ TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcom
                      TRouteEnds ends, const TTextLookup& lookup) {
   TExplanation e;
   e.Facts = FactsOf(store);
-  // A graph the solve refuses has no outcome to explain.
-  if (SolveRefusal(store)) return e;
+  // A graph the solve refuses has no outcome to explain, only what it refused.
+  if (SolveRefusal(store)) {
+    ExplainLoop(store, lookup, e);
+    return e;
+  }
   switch (method) {
     case TSolveMethod::AllEdges:
       ExplainEdgeWalks(store, lookup, e);

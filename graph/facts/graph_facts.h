@@ -23,8 +23,9 @@ struct TGraphPart {
   friend bool operator==(const TGraphPart&, const TGraphPart&) = default;
 };
 
-/// The facts of a graph. Only connections between two different points count; one with an
-/// end unset or out of range joins nothing.
+/// The facts of a graph. Only connections whose ends are both points count; one with an end
+/// unset or out of range joins nothing. A connection from a point to itself joins it to no
+/// other point, but counts at it twice, once for each of its ends.
 struct TGraphFacts {
   /// Per point: the connections at it, a connection counting once at each of its ends.
   std::vector<std::size_t> Degrees;
@@ -78,6 +79,8 @@ enum class TReasonKind {
   // Routes from a to b.
   Unreachable,  ///< b lies in another part than a: no route
   Reachable,    ///< b lies in a's part: routes exist
+  // Any method.
+  LoopConnection,  ///< the solve refused a connection from a point to itself
 };
 
 /// The reason behind a solve's outcome, as facts and as one or two sentences.
@@ -85,7 +88,7 @@ struct TExplanation {
   TGraphFacts Facts;
   TReasonKind Kind = TReasonKind::None;
   /// The points the reason names: the odd points, the lone point, the points of one
-  /// neighbour, the splitting point, or a and b.
+  /// neighbour, the splitting point, a and b, or the point of a connection to itself.
   std::vector<std::int32_t> Points;
   /// The parts the reason names, as indices into Facts.Parts.
   std::vector<std::size_t> Parts;
@@ -98,8 +101,9 @@ struct TExplanation {
 using TTextLookup = std::function<std::string(const char* text)>;
 
 /// Explains the outcome of solving `store` by `method` (routes between `ends`). Every
-/// reason is a sound argument for that outcome; a graph the solve refuses gets none. The
-/// text is German, or built from the texts `lookup` gives.
+/// reason is a sound argument for that outcome. A graph the solve refuses gets a reason only
+/// for a connection from a point to itself, which it names (the refusal's message does not).
+/// The text is German, or built from the texts `lookup` gives.
 TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcome outcome,
                      TRouteEnds ends = {}, const TTextLookup& lookup = {});
 

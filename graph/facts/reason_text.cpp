@@ -1,21 +1,11 @@
 #include "facts/reason_text.h"
 
+#include "text.h"
+
 namespace kantenfuchs::reason_text {
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string> arguments) {
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const std::size_t number = i + 1 < pattern.size() && pattern[i] == '%'
-                                   ? static_cast<std::size_t>(pattern[i + 1] - '0')
-                                   : 0;
-    if (number >= 1 && number <= arguments.size()) {
-      text += *(arguments.begin() + (number - 1));
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return FillArguments(pattern, std::vector<std::string>(arguments));
 }
 
 std::string Say(const TTextLookup& lookup, const char* text) {

@@ -42,6 +42,9 @@ void RunSolve(TGraphStore& store, TResultView& view) {
   view.ListBox4().Clear();
   view.ListBox3().Clear();
   view.Edit6().SetText("");
+  // The shortest walk of the graph solved before may run through points this one lacks.
+  view.Edit9().SetText("");
+  view.Edit8().SetText("");
   store.SolutionCount = 0;
   store.BestLength = 0;
   if (const std::optional<std::string_view> refusal = SolveRefusal(store)) {
@@ -112,7 +115,9 @@ void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth, T
   const TWalk walk{std::span(store.Path).first(size), store.Points,
                    std::span(store.PathConnections).first(size - 1), store.Connections};
   view.ListBox3().AppendSolution(store.SolutionCount, walk);
-  if (store.RouteLength < store.BestLength || store.BestLength == 0) {
+  // The first walk of least length is the best, a length of 0 like any other. Every edge
+  // walk has the same length: the last one found is shown.
+  if (memo.EveryWalksLength || store.SolutionCount == 0 || store.RouteLength < store.BestLength) {
     store.BestLength = store.RouteLength;
     view.Edit9().ShowWalk(walk);
     // Setting a field to the text it already has changes nothing; the edge walk would

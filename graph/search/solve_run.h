@@ -126,6 +126,9 @@ class TResultView {
   virtual void ShowReportedSoFar() {}
   /// Called when that table does not fit after all: the search goes on listing.
   virtual void TableDidNotFit() {}
+  /// Called once a walk table has counted the walks, before it answers: a view that shows
+  /// an estimate of their number can tell the exact count from then on.
+  virtual void TableCounted(const TWalkTable& /*table*/) {}
   /// Called now and then while a search runs, also when it finds nothing for a long
   /// time. A view may throw from here to stop the solve; the store is left clean.
   virtual void Heartbeat() {}
@@ -142,7 +145,8 @@ inline constexpr std::string_view InvalidConnectionsMessage =
 /// InvalidConnectionsMessage), or nothing when it has a graph to search.
 std::optional<std::string_view> SolveRefusal(const TGraphStore& store);
 
-/// The "Solve" command: clears the outputs, checks the graph and runs the selected search.
+/// The "Solve" command: clears the outputs (the shortest walk and its length too), checks
+/// the graph and runs the selected search.
 /// Where a walk table for the search fits the view's limit, the answers come from the
 /// table: all at once when the solution list shows tables, else walk by walk in the
 /// search's order, skipping every branch that holds no walk. A table that is quick to
@@ -168,7 +172,9 @@ struct TReportMemo {
 };
 
 /// Reports the walk in Path[0] .. Path[depth-1]: its solution line, the start point and,
-/// when it is the best so far, the shortest walk and its length.
+/// when it is the best so far, the shortest walk and its length. The best is the first walk
+/// of least length (the first walk of a solve, store.SolutionCount 0, always is); where
+/// every walk has the same length (memo.EveryWalksLength), each walk replaces the one before.
 void ReportSolution(TGraphStore& store, TResultView& view, std::int32_t depth, TReportMemo& memo);
 
 }  // namespace kantenfuchs

@@ -42,9 +42,7 @@ std::size_t TCanonicalForm::WordsFor(std::int32_t points, std::uint32_t maxMulti
 }
 
 TCanonicalForm::TCanonicalForm(std::int32_t points, std::uint32_t maxMultiplicity)
-    : points_(points),
-      bits_(PairBits(maxMultiplicity)),
-      words_(WordsFor(points, maxMultiplicity)) {
+    : points_(points), bits_(PairBits(maxMultiplicity)), words_(WordsFor(points, maxMultiplicity)) {
   if (points < 1 || points > MaxPoints) throw std::invalid_argument("points of a canonical form");
   const auto n = static_cast<std::size_t>(points);
   const std::size_t vertices = n * static_cast<std::size_t>(bits_);
@@ -115,26 +113,34 @@ std::pair<std::size_t, std::size_t> TCanonicalForm::Layered(
 }
 
 void TCanonicalForm::Form(std::span<const std::uint32_t> multiplicity, std::int32_t marked,
-                          std::span<std::uint64_t> form) {
+                          std::span<std::uint64_t> form, std::span<std::int32_t> orbits) {
   const auto [vertices, m] = Layered(multiplicity, marked);
   DEFAULTOPTIONS_GRAPH(options);
   options.getcanon = TRUE;
   options.defaultptn = FALSE;
   statsblk stats;
   int* lab = nauty_->Lab.data();
-  densenauty(nauty_->Graph.data(), lab, nauty_->Ptn.data(), nauty_->Orbits.data(), &options,
-             &stats, static_cast<int>(m), static_cast<int>(vertices), nauty_->Canonical.data());
+  densenauty(nauty_->Graph.data(), lab, nauty_->Ptn.data(), nauty_->Orbits.data(), &options, &stats,
+             static_cast<int>(m), static_cast<int>(vertices), nauty_->Canonical.data());
   // The first cells are layer 0's, so the first canonical positions are the points
   // themselves, the marked one first; the form is the multiplicities in that order.
   std::fill(form.begin(), form.end(), std::uint64_t{0});
   const std::vector<std::int32_t>& points = nauty_->Points;
+  if (!orbits.empty()) {
+    // nauty numbers each orbit by its least member, a point of layer 0 for a point of it.
+    std::fill(orbits.begin(), orbits.end(), -1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      orbits[static_cast<std::size_t>(points[i])] = nauty_->Orbits[i];
+    }
+  }
   const auto n = static_cast<std::size_t>(points_);
   const auto bits = static_cast<std::size_t>(bits_);
   for (std::size_t q = 1; q < points.size(); ++q) {
     const auto row = multiplicity.subspan(
         static_cast<std::size_t>(points[static_cast<std::size_t>(lab[q])]) * n, n);
     for (std::size_t p = 0; p < q; ++p) {
-      const std::uint64_t k = row[static_cast<std::size_t>(points[static_cast<std::size_t>(lab[p])])];
+      const std::uint64_t k =
+          row[static_cast<std::size_t>(points[static_cast<std::size_t>(lab[p])])];
       if (k == 0) continue;
       const std::size_t bit = PairIndex(p, q) * bits;
       form[bit / 64] |= k << (bit % 64);

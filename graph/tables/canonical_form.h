@@ -42,8 +42,11 @@ class TCanonicalForm {
   /// points a and b is multiplicity[a * points + b] (symmetric, 0 on the diagonal), with
   /// point `marked` marked. The form holds, for each pair of positions in the canonical order
   /// (the marked point first), its multiplicity in as many bits as the largest one needs.
+  /// Where `orbits` is given (a number per point), each point with connections gets the
+  /// same number as the points a symmetry of the marked multigraph maps it to, and no other;
+  /// the points without get -1.
   void Form(std::span<const std::uint32_t> multiplicity, std::int32_t marked,
-            std::span<std::uint64_t> form);
+            std::span<std::uint64_t> form, std::span<std::int32_t> orbits = {});
 
   /// How many renumberings of the points map the multigraph given as for Form, without a
   /// mark, onto itself (its automorphisms), leaving out points without connections.

@@ -125,7 +125,9 @@ class TCountCells {
 
  private:
   static constexpr std::uint64_t BigFlag = std::uint64_t{1} << 63;
-  static constexpr std::size_t MaxStates = std::size_t{1} << 40;
+  /// 2^40 cells, or as many as the address space holds (WebAssembly's is 32 bits).
+  static constexpr std::size_t MaxStates =
+      static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{1} << 40, SIZE_MAX / 8));
   static constexpr std::uint64_t EmptyKey = ~std::uint64_t{0};
   static constexpr std::size_t InitialSlots = std::size_t{1} << 12;
 

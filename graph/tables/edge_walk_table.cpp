@@ -135,6 +135,7 @@ class TEdgeWalkTable final : public table_walks::TTableAnswers<TEdgeWalkTable> {
     std::int64_t Most(const TNode&) const { return 0; }
     std::int32_t Point(const TNode& node) const { return node.Point; }
     std::int64_t StartLength() const { return t_.startLength_; }
+    static constexpr bool EveryWalkTheSameLength = true;
     bool Complete(const TNode& node) const { return node.Left == 0; }
     /// The walks below a node follow from its point and which connections are used.
     bool Key(const TNode& node, table_walks::TStateKey& key) const {

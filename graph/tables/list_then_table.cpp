@@ -35,6 +35,7 @@ class TTableTryingView final : public TResultView {
   std::size_t QuickWalkTableBytes() const override { return view_.QuickWalkTableBytes(); }
   void ShowReportedSoFar() override { view_.ShowReportedSoFar(); }
   void TableDidNotFit() override { view_.TableDidNotFit(); }
+  void TableCounted(const TWalkTable& table) override { view_.TableCounted(table); }
 
   void Heartbeat() override {
     view_.Heartbeat();

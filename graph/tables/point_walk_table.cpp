@@ -44,8 +44,10 @@ class TPointWalkTable final : public table_walks::TTableAnswers<TPointWalkTable>
         steps_(static_cast<std::size_t>(n_)),
         neighbours_(static_cast<std::size_t>(n_)),
         cells_(PointTableStates(store)),
-        least_(std::make_unique_for_overwrite<std::int64_t[]>(PointTableStates(store))),
-        most_(std::make_unique_for_overwrite<std::int64_t[]>(PointTableStates(store))),
+        // Left uninitialised, as make_unique_for_overwrite would (which Emscripten's C++
+        // library lacks): every cell is written before it is read.
+        least_(new std::int64_t[PointTableStates(store)]),
+        most_(new std::int64_t[PointTableStates(store)]),
         heartbeat_(&heartbeat) {
     stateCapacity_ = PointTableStates(store);
     for (std::size_t i = 0; i < store.Connections.size(); ++i) {
@@ -83,6 +85,7 @@ class TPointWalkTable final : public table_walks::TTableAnswers<TPointWalkTable>
     std::int64_t Most(const TNode& node) const { return t_.most_[Cell(node)]; }
     std::int32_t Point(const TNode& node) const { return node.Point; }
     std::int64_t StartLength() const { return 0; }
+    static constexpr bool EveryWalkTheSameLength = false;
     bool Complete(const TNode& node) const { return t_.Complete(node.Visited, node.Point); }
     /// The walks below a node follow from its state.
     bool Key(const TNode& node, table_walks::TStateKey& key) const {

@@ -19,6 +19,19 @@ inline constexpr std::size_t SparseWalkTableBytes = std::size_t{64} << 20;
 /// at most.
 inline constexpr std::size_t QuickWalkTableBytes = std::size_t{8} << 20;
 
+/// An edge-walk table over classes of states gives up past this many classes, whatever
+/// memory it may take: about a minute of work, as the doubled complete graph on seven
+/// points takes some 1.8 million. Beyond, the estimate answers.
+inline constexpr std::size_t MaxClassTableClasses = std::size_t{1} << 22;
+
+/// Where the plain edge-walk table fits, a table over classes of states is tried first with
+/// at most one class per this many of the plain table's cells. A class costs the time of
+/// some 25 to 600 plain cells (the canonical forms of the states after it, against a few
+/// additions; `make bench` measures both on the complete graph on eight points less a
+/// perfect matching), so a class table within this many wins, and one that gives up has
+/// cost about as much as the plain table then takes.
+inline constexpr std::size_t PlainCellsPerClass = 64;
+
 /// The memory a walk table may take on this machine: a quarter of its physical memory,
 /// and never less than SparseWalkTableBytes.
 std::size_t MachineWalkTableBytes();

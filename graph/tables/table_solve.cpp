@@ -42,12 +42,14 @@ void AnswerAtOnce(TGraphStore& store, TResultView& view, const TWalkTable& table
 /// route text every time would cost more than the rest of the report.
 void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& table,
                    std::optional<std::int32_t> everyWalksLength, std::uint64_t listed) {
-  // The shortest of the walks listed already is shown; only a shorter one replaces it.
-  std::int32_t best = listed == 0 ? 0 : store.BestLength;
+  // The shortest of the walks listed already is shown; only a shorter one replaces it, or
+  // any later one where every walk has the same length.
+  std::optional<std::int32_t> best;
+  if (listed > 0) best = store.BestLength;
   std::optional<std::uint64_t> bestLine;
   std::int32_t lastStart = -1;
   const auto showBest = [&] {
-    if (bestLine) ShowShortest(store, view, table, CountOf(*bestLine), best, everyWalksLength);
+    if (bestLine) ShowShortest(store, view, table, CountOf(*bestLine), *best, everyWalksLength);
   };
   TTextList& list = view.ListBox3();
   try {
@@ -57,7 +59,7 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
             std::int32_t length) {
           list.AppendSolution(store.SolutionCount,
                               TWalk{points, store.Points, connections, store.Connections});
-          if (length < best || best == 0) {
+          if (everyWalksLength || !best || length < *best) {
             best = length;
             bestLine = store.SolutionCount;
           }
@@ -80,6 +82,7 @@ void AnswerInOrder(TGraphStore& store, TResultView& view, const TWalkTable& tabl
 
 void AnswerFromTable(TGraphStore& store, TResultView& view, std::shared_ptr<const TWalkTable> table,
                      std::optional<std::int32_t> everyWalksLength, std::uint64_t listed) {
+  view.TableCounted(*table);
   if (view.ListBox3().ShowTable(table, store.Points)) {
     AnswerAtOnce(store, view, *table, everyWalksLength);
   } else {

@@ -6,8 +6,9 @@
 //
 // States: for point walks and routes the set of visited points and the current point;
 // for edge walks the current point and how many connections of each pair of points are
-// left. A table is built only when the number of states it may need fits a memory
-// limit; beyond it the searches enumerate.
+// left, or a class of such states up to renumbering the points (tables over classes, which
+// count by the graph's symmetry). A table is built only when the cells it may need fit a
+// memory limit; beyond it the searches enumerate.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +34,8 @@ struct TTableWalk {
   std::int32_t Length = 0;                ///< its length as the search sums it (wrapping)
 };
 
-/// The walk the reporting rule keeps as the shortest: its number and its length.
+/// The walk the reporting rule keeps as the shortest, the first of least length (the last
+/// where every walk has the same length): its number and its length.
 struct TTableShortest {
   TWalkCount Line;
   std::int32_t Length = 0;
@@ -58,10 +60,10 @@ class TWalkTable {
   virtual std::vector<std::int32_t> StartPoints() const = 0;
   /// Walk number `line` in search order, numbered from 0; `line` must be below Count().
   virtual void Walk(const TWalkCount& line, TTableWalk& walk) const = 0;
-  /// The walk the reporting rule keeps when the best length starts at 0: each walk
-  /// replaces the best when its length is smaller or the best is 0. Count() must not be 0.
-  /// Exact also when lengths wrap around; where wrapping or lengths of 0 leave the table
-  /// no shortcut it looks at the walks one by one, calling `heartbeat` now and then.
+  /// The walk the reporting rule keeps: the first walk of least length, or the last walk
+  /// where every walk has the same length (edge walks), as the search shows them. Count()
+  /// must not be 0. Exact also when lengths wrap around; where wrapping leaves the table no
+  /// shortcut it looks into the walks, calling `heartbeat` now and then.
   virtual TTableShortest Shortest(const THeartbeat& heartbeat) const = 0;
   /// Visits every walk in search order without entering a branch that holds none,
   /// calling `heartbeat` now and then.
@@ -90,6 +92,8 @@ class TWalkTable {
 
   /// The bytes the table took.
   virtual std::size_t Bytes() const = 0;
+  /// For a table over classes of states, the classes it holds; 0 for any other.
+  virtual std::size_t Classes() const { return 0; }
 
  protected:
   TWalkCount count_;
@@ -101,8 +105,10 @@ class TWalkTable {
 /// `maxBytes`: point walks and routes need a cell for each of the n·2^n states bounded
 /// by WalkTableBound; edge walks take a cell for each state of that bound when they fit,
 /// and otherwise one (larger) for each state reached, giving up once those outgrow the
-/// limit. Calls `heartbeat` now and then; an exception from it ends the build. The table
-/// keeps a copy of what it needs: later changes to the store do not reach it.
+/// limit, or a cell for each class of states, where that costs less or the others do not
+/// fit (see BuildEdgeWalkTable in walk_table.cpp). Calls `heartbeat` now and then; an exception
+/// from it ends the build. The table keeps a copy of what it needs: later changes to the store do
+/// not reach it.
 std::unique_ptr<TWalkTable> BuildWalkTable(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, const THeartbeat& heartbeat,
                                            std::size_t maxBytes = MachineWalkTableBytes());

@@ -27,4 +27,16 @@ inline constexpr std::size_t EdgeTableStateBytes = 8;
 std::unique_ptr<TWalkTable> BuildEdgeTable(const TGraphStore& store, const THeartbeat& heartbeat,
                                            std::size_t maxBytes);
 
+/// Whether this build has edge-walk tables over classes of states, which need nauty.
+bool ClassTablesBuilt();
+/// Bytes each class of an edge-walk table over classes takes on `store`; SIZE_MAX where it
+/// has too many points, or in a build without such tables.
+std::size_t ClassTableClassBytes(const TGraphStore& store);
+/// The table of every edge walk with a cell per class of states (a current point and what is
+/// left of the graph, up to renumbering the points); null when it would need more than
+/// `maxClasses` classes, where ClassTableClassBytes is SIZE_MAX, or in a build without such
+/// tables.
+std::unique_ptr<TWalkTable> BuildClassTable(const TGraphStore& store, const THeartbeat& heartbeat,
+                                            std::size_t maxClasses);
+
 }  // namespace kantenfuchs

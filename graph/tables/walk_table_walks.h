@@ -8,6 +8,7 @@
 //   std::int64_t Most(const TNode&) const;        greatest length its completions add
 //   std::int32_t Point(const TNode&) const;       the current point
 //   std::int64_t StartLength() const;             the length a walk starts with
+//   static constexpr bool EveryWalkTheSameLength; every walk has StartLength() (edge walks)
 //   bool Complete(const TNode&) const;            a walk ends here
 //   bool Key(const TNode&, TStateKey&) const;     what decides the walks below the node and
 //                                                 their order; false when it cannot say
@@ -326,10 +327,9 @@ class TWalkLister {
   std::unordered_map<TStateKey, std::size_t, TStateKeyHash> kept_;  ///< where in tails_
 };
 
-/// Plays the reporting rule over every walk in order: a walk replaces the best when its
-/// wrapped length is smaller or the best is 0. A subtree whose lengths all wrap alike is
-/// settled from its least and greatest length; only a subtree that holds a walk of length
-/// 0 among longer ones, or whose lengths straddle a wrap, is looked into.
+/// Plays the reporting rule over every walk in order: the first walk of least wrapped
+/// length is kept. A subtree whose lengths all wrap alike is settled from its least
+/// length; only a subtree whose lengths straddle a wrap is looked into.
 template <class W>
 class TShortestFinder {
  public:
@@ -366,27 +366,17 @@ class TShortestFinder {
     const std::int64_t least = length + walker_.Least(node);
     const std::int64_t most = length + walker_.Most(node);
     if (OneWrapWindow(least, most)) {
+      // The walk of least length here is the least once wrapped: it replaces the best when
+      // it is shorter, or when it is the first walk.
       const std::int32_t low = Wrapped(least);
-      const std::int32_t high = Wrapped(most);
-      if (best_ < 0 || low != 0) {
-        // No walk of length 0 can matter: the smallest replaces or nothing does.
-        if (low < best_ || best_ == 0) {
-          best_ = low;
-          best_line_ = base_;
-          FirstWith(node, length, least);
-        }
-        cells_.AddTo(base_, cell);
-        return;
-      }
-      if (high == 0) {
-        // Every walk here has length 0, so each replaces the best: the last one stays.
-        best_ = 0;
+      if (!found_ || low < best_) {
+        found_ = true;
+        best_ = low;
         best_line_ = base_;
-        cells_.AddTo(best_line_, cell);
-        best_line_ -= 1;
-        cells_.AddTo(base_, cell);
-        return;
+        FirstWith(node, length, least);
       }
+      cells_.AddTo(base_, cell);
+      return;
     }
     if (++steps_ % HeartbeatInterval == 0 && heartbeat_) heartbeat_();
     walker_.ForEachStep(node, [&](const TNode& child, std::int32_t, std::int32_t step) {
@@ -414,6 +404,7 @@ class TShortestFinder {
   W& walker_;
   const TCountCells& cells_;
   const THeartbeat& heartbeat_;
+  bool found_ = false;
   std::int32_t best_ = 0;
   TWalkCount best_line_;
   TWalkCount base_;
@@ -435,7 +426,12 @@ class TTableAnswers : public TWalkTable {
   }
   TTableShortest Shortest(const THeartbeat& heartbeat) const override {
     typename TTable::TWalker walker(Table());
-    return TShortestFinder(walker, heartbeat).Find();
+    if constexpr (TTable::TWalker::EveryWalkTheSameLength) {
+      // No walk is shorter than another: the search shows the last one found.
+      return {Count() - 1, Wrapped(walker.StartLength())};
+    } else {
+      return TShortestFinder(walker, heartbeat).Find();
+    }
   }
   void ForEachWalkFrom(const TWalkCount& first, const TWalkVisitor& visit,
                        const THeartbeat& heartbeat) const override {
@@ -465,7 +461,15 @@ class TTableAnswers : public TWalkTable {
   TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
                                const THeartbeat& heartbeat) const override {
     typename TTable::TWalker walker(Table());
-    return TShortestFinder(walker, heartbeat).FindAmong(beginnings);
+    if constexpr (TTable::TWalker::EveryWalkTheSameLength) {
+      // No walk is shorter than another: the search shows the last one it finds.
+      TWalkCount walks;
+      for (const TWalkSteps& steps : beginnings) walks += WalksAfter(steps);
+      if (walks == 0) return {};
+      return {TWalkCount(walks - 1), Wrapped(walker.StartLength())};
+    } else {
+      return TShortestFinder(walker, heartbeat).FindAmong(beginnings);
+    }
   }
 
  private:

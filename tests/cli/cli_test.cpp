@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,11 @@
 #include <set>
 #include <sstream>
 
+#include "graph_store.h"
 #include "solver_run.h"
+#include "tables/table_plan.h"
+#include "tables/walk_table.h"
+#include "tables/walk_table_kinds.h"
 #include "walk_count.h"
 
 namespace kantenfuchs {
@@ -295,6 +300,23 @@ TEST(Cli, ReaderGoneBeforeTheLastFlushEndsQuietly) {
         "echo \"status $(cat \"$err.status\") error '$(cat \"$err\")'\"\n"
         "rm -f \"$err\" \"$err.status\"\n");
     EXPECT_EQ(out, "status 141 error ''\n") << options;
+  }
+}
+
+// Output that cannot be written ends the run with status 2 and the reason, whatever the
+// output is: the help and the version as much as the walks.
+TEST(Cli, OutputIntoAFullDeviceIsAnError) {
+  for (const std::string options : {"--help", "-h", "--version", "--house --summary",
+                                    "--house --json", "--write text --house"}) {
+    const std::string out =
+        RunScript("err=$(mktemp)\n" + std::string(KANTENFUCHS_SOLVE) + " " + options +
+                  " >/dev/full 2>\"$err\"\n"
+                  "echo \"status $? error '$(cat \"$err\")'\"\n"
+                  "rm -f \"$err\"\n");
+    EXPECT_EQ(out,
+              "status 2 error 'kantenfuchs-solve: cannot write the output: No space left on "
+              "device'\n")
+        << options;
   }
 }
 
@@ -600,6 +622,28 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyGraph", "--write text", "# nothing\n", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Places the window put beside its picture's square (beyond 0..1) stay marked as its own
+// when the file is converted, so that the converted file opens with every point where it was.
+TEST(Cli, WritingGraphMlKeepsPlacesBesideTheSquare) {
+  std::string inSquare = WithPlaces("1.5", "-0.25");
+  const std::string key =
+      "<key id=\"places\" for=\"graph\" attr.name=\"places\" attr.type=\"string\"/>";
+  inSquare.insert(inSquare.find("<key id=\"name\""), key + "\n");
+  const std::string graphOpen = "<graph id=\"G\" edgedefault=\"undirected\">";
+  inSquare.insert(inSquare.find(graphOpen) + graphOpen.size(),
+                  "<data key=\"places\">square</data>");
+  const TRun first = RunSolver("--write graphml -", inSquare);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.out.find("<data key=\"places\">square</data>"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("<data key=\"x\">1.5</data>"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("<data key=\"y\">-0.25</data>"), std::string::npos) << first.out;
+  // Written again, the file is the same: nothing is fitted into the square on the way.
+  EXPECT_EQ(RunSolver("--write graphml -", first.out).out, first.out);
+  // Without the mark, such places are another program's, and the file is written as before.
+  const TRun plain = RunSolver("--write graphml -", WithPlaces("1.5", "-0.25"));
+  EXPECT_EQ(plain.out.find("places"), std::string::npos) << plain.out;
+}
+
 // A file's extension chooses its format; any other name is read by its content.
 TEST(Cli, ReadsFilesByExtensionElseByContent) {
   const std::filesystem::path dir =
@@ -748,8 +792,8 @@ TEST(Cli, LinesGoOnFromTheTableAfterTheSearch) {
       graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
     }
   }
-  const std::vector<std::string> whole = SplitLines(
-      RunScript("printf '" + graph + "' | " + KANTENFUCHS_SOLVE + " 2>/dev/null | head -n 60001\n"));
+  const std::vector<std::string> whole = SplitLines(RunScript(
+      "printf '" + graph + "' | " + KANTENFUCHS_SOLVE + " 2>/dev/null | head -n 60001\n"));
   ASSERT_EQ(whole.size(), 60001u);
   const TRun run = RunSolver("--lines 0:60000", graph);
   EXPECT_EQ(run.status, 0) << run.err;
@@ -848,11 +892,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 
+/// The complete graph on nine points with a tail: a path from point 0 through 57 more
+/// points, 66 in all, more than a table over classes of states takes. Every walk runs along
+/// the tail and then once around the complete graph from point 0, or the other way round:
+/// twice the walks of the complete graph that start at point 0, a ninth of them each.
+std::string CompleteNineWithATail() {
+  std::string graph = CompleteGraphText(9);
+  for (int p = 9; p < 66; ++p) {
+    graph += "point " + std::to_string(p) + "\nconnection " + std::to_string(p == 9 ? 0 : p - 1) +
+             " " + std::to_string(p) + "\n";
+  }
+  return graph;
+}
+constexpr double CompleteNineWithATailWalks = 2 * 32814722052764467200.0 / 9;
+
 struct ExactFigureCase {
   const char* label;
   std::string arguments;
   std::string graph;  // on standard input, unless the arguments name the graph
   std::string count;
+  bool byClasses = false;  // only a table over classes of states holds the walks
 };
 void PrintTo(const ExactFigureCase& c, std::ostream* os) {
   *os << c.label;
@@ -864,6 +923,7 @@ class CliExactFigureTest : public ::testing::TestWithParam<ExactFigureCase> {};
 // and nothing else.
 TEST_P(CliExactFigureTest, TellsTheExactCount) {
   const ExactFigureCase& c = GetParam();
+  if (c.byClasses && !ClassTablesBuilt()) GTEST_SKIP() << "built without tables over classes";
   const TRun text = RunSolver(c.arguments + " --estimate", c.graph);
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.err, "");
@@ -890,9 +950,97 @@ INSTANTIATE_TEST_SUITE_P(
         ExactFigureCase{"DoubledK10Points", "--method points -", CompleteGraph(2), "1857945600"},
         ExactFigureCase{"PastSixtyFourBits", "-", CompleteGraphText(5, 3),
                         "1948231800225792000000"},
+        // No plain table fits, but the symmetry folds the states into some 90,000 classes.
+        ExactFigureCase{"CompleteNine", "-", CompleteGraphText(9), "32814722052764467200", true},
         // A ring whose point walks a table holds on any machine.
         ExactFigureCase{"RingOfSeventeen", "--method points -", Ring(17), "34"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// --estimate tells the exact count wherever the solve itself counts from a walk table: for
+// the point walks of a ring, wherever the table takes no more than the machine's share. On
+// 18 points that is 113 MiB, more than the least share of any machine.
+TEST(CliEstimate, ExactWhereTheSolveHasATable) {
+  for (const std::int32_t points : {17, 18, 19}) {
+    SCOPED_TRACE(points);
+    TGraphStore ring;
+    ResetGraph(ring, points, points);
+    for (std::int32_t p = 0; p < points; ++p) UpdateConnection(ring, p, p, (p + 1) % points, 1);
+    const bool table = WalkTableBound(ring, TSolveMethod::AllPoints) <= MachineWalkTableBytes();
+    const TRun figure = RunSolver("--method points --estimate -", Ring(points));
+    EXPECT_EQ(figure.status, 0) << figure.err;
+    if (table) {
+      EXPECT_EQ(figure.out, "Möglichkeiten: " + std::to_string(2 * points) + " (genau)\n");
+      const TRun summary = RunSolver("--method points --summary -", Ring(points));
+      EXPECT_EQ(SplitLines(summary.out).front(), "Möglichkeiten: " + std::to_string(2 * points));
+    } else {
+      EXPECT_EQ(figure.out.rfind("Geschätzt: etwa ", 0), 0u) << figure.out;
+    }
+  }
+}
+
+// Lines alone may stop the search before it counts its walks (the point walks of a ring of
+// 40 have no table): the walks listed are found all the same, and the reason says so.
+TEST(Cli, LinesThatStopTheSearchStillFoundTheirWalks) {
+  const std::string reason = "Jeder gefundene Weg besucht alle 40 Punkte genau einmal.";
+  for (const std::string lines : {"--lines 0:2", "--line 1"}) {
+    SCOPED_TRACE(lines);
+    const TRun text = RunSolver("--method points --explain " + lines + " -", Ring(40));
+    EXPECT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> out = SplitLines(text.out);
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_EQ(out[out.size() - 2].rfind("Grade: 0 2, 1 2, 2 2, ", 0), 0u) << out[out.size() - 2];
+    EXPECT_EQ(out.back(), "Begründung: " + reason);
+    const TRun json = RunSolver("--method points --json " + lines + " -", Ring(40));
+    EXPECT_EQ(json.status, 0) << json.err;
+    const nlohmann::json object = nlohmann::json::parse(json.out);
+    EXPECT_EQ(object["interrupted"], false);
+    EXPECT_EQ(object["explanation"]["reason"], reason);
+  }
+}
+
+// Where nothing is known to explain, --explain writes the degrees and no reason line, not
+// an empty one: routes with no ends chosen, and a graph refused for an unset end.
+TEST(Cli, ExplainWritesNoEmptyReason) {
+  const TRun routes = RunSolver("--house --method shortest --summary --explain");
+  EXPECT_EQ(routes.status, 0) << routes.err;
+  EXPECT_EQ(routes.out, RunSolver("--house --method shortest --summary").out +
+                            "Grade: 0 3, 1 3, 2 4, 3 4, 4 2\n");
+  const TRun refused = RunSolver("--summary --explain -", "point a\npoint b\nconnection 0 -1\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, RunSolver("--summary -", "point a\npoint b\nconnection 0 -1\n").out +
+                             "Grade: a 0, b 0\n");
+}
+
+// A connection from a point to itself counts twice at it, and where the solve refuses the
+// graph for it, with its message that names nothing, the reason names the connection.
+TEST(Cli, ARefusedConnectionToItselfIsNamed) {
+  const std::string graph = "point P0\npoint P1\nconnection 0 1\nconnection 1 1\n";
+  const std::string reason =
+      "Verbindung 1 führt von P1 zu P1 zurück: Eine Verbindung braucht zwei verschiedene Punkte.";
+  const TRun text = RunSolver("--summary --explain -", graph);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err, "Überprüfen sie ihre Verbindungen\n");
+  EXPECT_EQ(text.out, RunSolver("--summary -", graph).out +
+                          "Grade: P0 1, P1 3\nBegründung: " + reason + "\n");
+  const nlohmann::json json = nlohmann::json::parse(RunSolver("--json -", graph).out);
+  EXPECT_EQ(json["message"], "Überprüfen sie ihre Verbindungen");
+  EXPECT_EQ(json["explanation"]["degrees"], nlohmann::json({1, 3}));
+  EXPECT_EQ(json["explanation"]["oddPoints"], nlohmann::json({0, 1}));
+  EXPECT_EQ(json["explanation"]["parts"],
+            nlohmann::json::parse(R"([{"points":[0,1],"connections":[0,1]}])"));
+  EXPECT_EQ(json["explanation"]["reason"], reason);
+}
+
+// A graph without points has no parts: an empty list, not null, as every other list of the
+// explanation.
+TEST(Cli, JsonOfAGraphWithoutPointsHasNoParts) {
+  const nlohmann::json json = nlohmann::json::parse(RunSolver("--json -", "").out);
+  const nlohmann::json& e = json["explanation"];
+  EXPECT_EQ(e["degrees"], nlohmann::json::array());
+  EXPECT_EQ(e["oddPoints"], nlohmann::json::array());
+  EXPECT_EQ(e["parts"], nlohmann::json::array());
+  EXPECT_TRUE(e["reason"].is_null());
+}
 
 // The edge walks of the complete graph on seven points have a table too large to build
 // before the first line: the search writes the first lines, then the table goes on after
@@ -921,16 +1069,43 @@ TEST(Cli, LinesGoOnAfterThoseTheSearchWroteBeforeTheTable) {
   }
 }
 
-// Where no walk table fits, --estimate estimates: the complete graph on nine points. The
-// line and the JSON tell the same estimate, its uncertainty, the probes and the seed, and
-// the exact count lies within three standard errors.
+// A line of the complete graph on nine points by its number, far past 2^64, from the table
+// over classes: a walk over each of its 36 connections once, numbered as asked; the same
+// line as part of a range.
+TEST(Cli, LineOfTheCompleteGraphOnNinePointsByItsNumber) {
+  if (!ClassTablesBuilt()) GTEST_SKIP() << "built without tables over classes";
+  const std::string graph = CompleteGraphText(9);
+  const TRun run = RunSolver("--line 20000000000000000000 -", graph);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string prefix = "20000000000000000000: Start=>";
+  ASSERT_EQ(run.out.rfind(prefix, 0), 0u) << run.out;
+  std::vector<int> points;
+  std::istringstream walk(run.out.substr(prefix.size()));
+  for (std::string point; std::getline(walk, point, '>');) points.push_back(std::stoi(point));
+  ASSERT_EQ(points.size(), 37u) << run.out;
+  std::set<std::pair<int, int>> taken;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    EXPECT_NE(points[i], points[i + 1]);
+    taken.insert(std::minmax(points[i], points[i + 1]));
+  }
+  EXPECT_EQ(taken.size(), 36u);
+  const std::vector<std::string> range =
+      SplitLines(RunSolver("--lines 19999999999999999999:20000000000000000000 -", graph).out);
+  ASSERT_EQ(range.size(), 2u);
+  EXPECT_EQ(range[1] + "\n", run.out);
+}
+
+// Where no walk table fits, --estimate estimates: the complete graph on nine points with a
+// tail, too many states for the plain table and too many points for classes. The line and
+// the JSON tell the same estimate, its uncertainty, the probes and the seed, and the exact
+// count lies within three standard errors.
 TEST(CliEstimate, EstimatesWhereNoTableFits) {
-  const TRun text = RunSolver("--estimate -", CompleteGraphText(9));
+  const TRun text = RunSolver("--estimate -", CompleteNineWithATail());
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.err, "");
-  // "Geschätzt: etwa 3,3·10^19 Wege, ±0,36 % (10000 Proben, Startwert 1)"
+  // "Geschätzt: etwa 7,3·10^18 Wege, ±0,55 % (10000 Proben, Startwert 1)"
   const std::string prefix = "Geschätzt: etwa ";
-  const std::string power = "·10^19 Wege, ±";
+  const std::string power = "·10^18 Wege, ±";
   const std::string suffix = " % (10000 Proben, Startwert 1)\n";
   ASSERT_EQ(text.out.rfind(prefix, 0), 0u) << text.out;
   ASSERT_TRUE(text.out.ends_with(suffix)) << text.out;
@@ -947,7 +1122,7 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
   const double shownPercent =
       number(text.out.substr(percentAt, text.out.size() - suffix.size() - percentAt));
 
-  const TRun json = RunSolver("--estimate --json -", CompleteGraphText(9));
+  const TRun json = RunSolver("--estimate --json -", CompleteNineWithATail());
   EXPECT_EQ(json.status, 0) << json.err;
   const nlohmann::json object = nlohmann::json::parse(json.out);
   EXPECT_TRUE(object["message"].is_null());
@@ -958,10 +1133,10 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
   const double value = e["value"].get<double>();
   const double error = e["standardError"].get<double>();
   EXPECT_GT(error, 0);
-  EXPECT_LE(std::fabs(value - 32814722052764467200.0), 3 * error) << value << " ± " << error;
+  EXPECT_LE(std::fabs(value - CompleteNineWithATailWalks), 3 * error) << value << " ± " << error;
   EXPECT_DOUBLE_EQ(e["relativeUncertainty"].get<double>(), error / value);
   // The line shows the same value and uncertainty, to two digits.
-  EXPECT_NEAR(shownValue, value / 1e19, 0.051);
+  EXPECT_NEAR(shownValue, value / 1e18, 0.051);
   EXPECT_NEAR(shownPercent, 100 * error / value, 0.051 * 100 * error / value);
 
   // Forty points in a ring, no table for their point walks: every probe gives 80.
@@ -972,7 +1147,7 @@ TEST(CliEstimate, EstimatesWhereNoTableFits) {
 // The seed decides the estimate: the same seed gives the same output, another seed another
 // value; --probes sets how many probes it rests on.
 TEST(CliEstimate, TheSeedMakesItRepeatable) {
-  const std::string graph = CompleteGraphText(9);
+  const std::string graph = CompleteNineWithATail();
   const TRun first = RunSolver("--estimate --json --seed 5 --probes 500 -", graph);
   const TRun again = RunSolver("--estimate --json --probes 500 --seed 5 -", graph);
   const TRun other = RunSolver("--estimate --json --seed 6 --probes 500 -", graph);

@@ -54,7 +54,7 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
 
 /// The graph text of the complete graph on `points` points named by their numbers, every
 /// connection `copies` times, copy after copy. On nine points once: 32814722052764467200
-/// edge walks, far too many for a walk table.
+/// edge walks, far too many for a plain walk table, counted by the graph's symmetry.
 inline std::string CompleteGraphText(int points, int copies = 1) {
   std::string graph;
   for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";

@@ -1,6 +1,7 @@
 // Saving: the file appears whole or not at all, and a failed save leaves the old file.
 #include "atomic_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "../file_size_limit.h"
 #include "graph_file_io.h"
@@ -94,20 +96,55 @@ mode_t ModeOf(const std::filesystem::path& path) {
   return status.st_mode & 07777;
 }
 
-/// Both ways to the new content: a file without a name, and the named temporary file of
-/// file systems that have none.
-class AtomicFileWaysTest : public AtomicFileTest, public ::testing::WithParamInterface<bool> {
+/// A file system without files without names, as the kernel or the file system tells it:
+/// open(O_TMPFILE) fails with `Number`.
+template <int Number>
+int NoNamelessFiles(const std::filesystem::path&) {
+  errno = Number;
+  return -1;
+}
+
+/// One way to the new content: a file without a name, or the named temporary file of a
+/// file system that has none, however it says so.
+struct TWay {
+  const char* Name;
+  TOpenNameless Open;
+};
+
+void PrintTo(const TWay& way, std::ostream* os) {
+  *os << way.Name;
+}
+
+/// Every test of this suite is run each way.
+class AtomicFileWaysTest : public AtomicFileTest, public ::testing::WithParamInterface<TWay> {
  protected:
   bool Write(const std::filesystem::path& path, std::string_view content, TFileError& error) {
-    TAtomicFile file(GetParam());
+    TAtomicFile file(GetParam().Open);
     if (!file.Open(path, error)) return false;
     std::fwrite(content.data(), 1, content.size(), file.Stream());
     return file.Commit(error);
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, AtomicFileWaysTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Anonymous" : "Named"; });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AtomicFileWaysTest,
+    ::testing::Values(TWay{"Nameless", OpenNameless},
+                      // Not supported by the file system, or (before Linux 3.11) by the kernel.
+                      TWay{"NamedWhereNotSupported", NoNamelessFiles<EOPNOTSUPP>},
+                      TWay{"NamedWhereTheKernelTakesAFolder", NoNamelessFiles<EISDIR>},
+                      TWay{"NamedWhereTheFlagIsUnknown", NoNamelessFiles<EINVAL>}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Any other failure to make the file is the folder's: the save is refused with its reason.
+TEST_F(AtomicFileTest, FolderThatRefusesTheNewFileSaysWhy) {
+  std::ofstream(dir_ / "g.kfg") << "old";
+  TAtomicFile file(NoNamelessFiles<EACCES>);
+  TFileError error;
+  EXPECT_FALSE(file.Open(dir_ / "g.kfg", error));
+  EXPECT_EQ(error.Text(), (dir_ / "g.kfg").string() + ": cannot write file: Permission denied");
+  EXPECT_EQ(ReadFile(dir_ / "g.kfg"), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"g.kfg"});
+}
 
 TEST_P(AtomicFileWaysTest, WritesThroughSymbolicLinksToTheFileTheyName) {
   std::filesystem::create_directories(dir_ / "real");
@@ -160,7 +197,7 @@ TEST_P(AtomicFileWaysTest, NewFileFollowsTheUmaskOfEachSave) {
     ::umask(c.umask);
     TFileError error;
     if (c.throughTheStream) {
-      TAtomicFile file(GetParam());
+      TAtomicFile file(GetParam().Open);
       ASSERT_TRUE(file.Open(dir_ / c.name, error)) << error.Text();
       std::fputs("x", file.Stream());
       ASSERT_TRUE(file.Commit(error)) << error.Text();
@@ -223,6 +260,124 @@ TEST_P(AtomicFileWaysTest, OwnerIsKeptWhereTheSystemAllows) {
   ASSERT_EQ(::stat((dir_ / "g.kfg").c_str(), &status), 0);
   EXPECT_EQ(status.st_uid, 4321u);
   EXPECT_EQ(status.st_gid, 4322u);
+}
+
+// A link into another file system (/dev/shm, a tmpfs): the new content is made beside the
+// file the link names, so that it replaces that file in one step, and the link stays.
+TEST_P(AtomicFileWaysTest, WritesThroughALinkIntoAnotherFileSystem) {
+  const std::filesystem::path other =
+      std::filesystem::path("/dev/shm") / ("kantenfuchs-atomic-" + std::to_string(::getpid()));
+  std::error_code made;
+  std::filesystem::create_directories(other, made);
+  struct stat here {};
+  struct stat there {};
+  if (made || ::stat(dir_.c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
+      here.st_dev == there.st_dev) {
+    std::filesystem::remove_all(other, made);
+    GTEST_SKIP() << "no other file system at /dev/shm";
+  }
+  std::ofstream(other / "g.kfg") << "old";
+  ::chmod((other / "g.kfg").c_str(), 0640);
+  std::filesystem::create_symlink(other / "g.kfg", dir_ / "g.kfg");
+
+  TFileError error;
+  const bool written = Write(dir_ / "g.kfg", "new", error);
+  std::vector<std::string> othersEntries;
+  for (const auto& entry : std::filesystem::directory_iterator(other)) {
+    othersEntries.push_back(entry.path().filename().string());
+  }
+  const std::string content = ReadFile(other / "g.kfg");
+  const mode_t mode = ModeOf(other / "g.kfg");
+  std::filesystem::remove_all(other);
+
+  EXPECT_TRUE(written) << error.Text();
+  EXPECT_EQ(content, "new");
+  EXPECT_EQ(mode, 0640u);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "g.kfg"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"g.kfg"});
+  EXPECT_EQ(othersEntries, std::vector<std::string>{"g.kfg"});
+}
+
+/// The user and group "nobody", which a test that runs as root takes to be refused what a
+/// user is refused.
+constexpr uid_t Nobody = 65534;
+
+/// Runs `body` in a child process as an unprivileged user: as root the child becomes
+/// "nobody", in its group and `groups`; as any other user it stays who it is. Gives the
+/// text `body` returns, or a text that says why the child could not run it.
+std::string AsUnprivilegedUser(const std::function<std::string()>& body,
+                               const std::vector<gid_t>& groups = {}) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    ::close(channel[0]);
+    std::string said;
+    if (::geteuid() == 0 && (::setgroups(groups.size(), groups.data()) != 0 ||
+                             ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
+      said = "could not become nobody";
+    } else if (::geteuid() == 0) {
+      said = "still root";
+    } else {
+      said = body();
+    }
+    [[maybe_unused]] const ssize_t sent = ::write(channel[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return said;
+}
+
+/// The text a save of `content` to `path` ends with: "saved", or the error.
+std::string SaveAndSay(const std::filesystem::path& path, std::string_view content) {
+  TFileError error;
+  return WriteFileAtomically(path, content, error) ? "saved" : error.Text();
+}
+
+// A file its user may not write (mode 0444) in a folder the user may write is refused with
+// the reason, although a new file could take its place: saving must not overrule that.
+TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedWithTheReason) {
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  std::ofstream(dir_ / "g.kfg") << "old";
+  ASSERT_EQ(::chmod((dir_ / "g.kfg").c_str(), 0444), 0);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::access((dir_ / "g.kfg").c_str(), W_OK), -1);
+  }
+  const std::string said = AsUnprivilegedUser([this] { return SaveAndSay(dir_ / "g.kfg", "new"); });
+  EXPECT_EQ(said, (dir_ / "g.kfg").string() + ": cannot write file: Permission denied");
+  EXPECT_EQ(ReadFile(dir_ / "g.kfg"), "old");
+  EXPECT_EQ(ModeOf(dir_ / "g.kfg"), 0444u);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"g.kfg"});
+}
+
+// A user who may write a file of another owner, through its group, replaces it with a file
+// of their own: the owner cannot be kept, but the group can, and is.
+TEST_F(AtomicFileTest, GroupIsKeptWhereTheOwnerCannotBe) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may make a file of another user";
+  constexpr uid_t Owner = 4321;
+  constexpr gid_t Group = 4322;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+  std::ofstream(dir_ / "g.kfg") << "old";
+  ASSERT_EQ(::chown((dir_ / "g.kfg").c_str(), Owner, Group), 0);
+  ASSERT_EQ(::chmod((dir_ / "g.kfg").c_str(), 0664), 0);
+  const std::string said =
+      AsUnprivilegedUser([this] { return SaveAndSay(dir_ / "g.kfg", "new"); }, {Group});
+  EXPECT_EQ(said, "saved");
+  EXPECT_EQ(ReadFile(dir_ / "g.kfg"), "new");
+  struct stat status {};
+  ASSERT_EQ(::stat((dir_ / "g.kfg").c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, Nobody);
+  EXPECT_EQ(status.st_gid, Group);
+  EXPECT_EQ(status.st_mode & 07777, 0664u);
 }
 
 /// A target that cannot be replaced whole, how it is made, and the reason given.

@@ -153,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "</node><node id=\"b\"><data key=\"x\">0</data><data key=\"y\">3e2</data>"
                         "</node></graph></graphml>\n",
                     {{"a", "b"}, {}, {{1.5, -2}, {0, 300}}, {}}},
+        // As yEd and hand-edited files have them: blanks, tabs and line breaks around the
+        // number are no part of it.
+        GraphMlCase{"PositionsWithBlanksAndLineBreaksAround",
+                    std::string(Head) +
+                        "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"
+                        "<key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"double\"/>\n"
+                        "<graph><node id=\"a\"><data key=\"x\"> 0.25 </data>"
+                        "<data key=\"y\">\n      0.75\n    </data></node>"
+                        "<node id=\"b\"><data key=\"x\">\t1\r\n</data><data key=\"y\">0 </data>"
+                        "</node></graph></graphml>\n",
+                    {{"a", "b"}, {}, {{0.25, 0.75}, {1, 0}}, {}}},
         GraphMlCase{"NoPositionsWhenOneIsMissing",
                     std::string(Head) +
                         "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"

@@ -153,6 +153,38 @@ TEST(RoundTrip, PlacesThatAreNoNumbersAreNotWritten) {
   }
 }
 
+// The window's places beside the square of a wide picture come back as they are, marked
+// in the file; places within the square are written as before, without the mark, and
+// another program's places carry none.
+TEST(RoundTrip, PlacesBesideTheSquareAreMarked) {
+  struct TCase {
+    const char* label;
+    std::vector<TPointPosition> positions;
+    bool inSquare;
+    bool marked;
+  };
+  const std::vector<TCase> cases{
+      {"within the square", {{0, 0}, {1, 1}}, true, false},
+      {"left of the square", {{-0.4, 0.5}, {0.5, 0.5}}, true, true},
+      {"below the square", {{0.5, 0.5}, {0.5, 1.25}}, true, true},
+      {"another program's pixels", {{-40, 10}, {300, 10}}, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    TGraphFile graph{{"a", "b"}, {{0, 1, 1}}, c.positions, {}};
+    graph.PositionsInSquare = c.inSquare;
+    TFileError error;
+    const std::optional<std::string> text = WriteGraph(graph, TGraphFormat::GraphMl, error);
+    ASSERT_TRUE(text) << error.Text();
+    EXPECT_EQ(text->find("<data key=\"places\">square</data>") != std::string::npos, c.marked)
+        << *text;
+    const std::optional<TGraphFile> opened = ReadGraphFromText(*text, "saved", WindowLimits, error);
+    ASSERT_TRUE(opened) << error.Text();
+    EXPECT_EQ(opened->Positions, c.positions);
+    EXPECT_EQ(opened->PositionsInSquare, c.marked);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Graphs, RoundTripTest,
                          ::testing::Combine(::testing::ValuesIn(RoundTripCases),
                                             ::testing::Values(TGraphFormat::Text,

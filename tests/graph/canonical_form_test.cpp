@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <random>
 #include <span>
@@ -64,8 +64,9 @@ std::vector<std::uint64_t> FormOf(const TMarked& g, std::uint32_t most) {
 std::vector<std::uint32_t> BruteForm(const TMarked& g) {
   std::vector<std::int32_t> others;
   for (std::int32_t p = 0; p < g.Points; ++p) {
-    const auto row = std::span(g.Multiplicity).subspan(static_cast<std::size_t>(p * g.Points),
-                                                       static_cast<std::size_t>(g.Points));
+    const auto row =
+        std::span(g.Multiplicity)
+            .subspan(static_cast<std::size_t>(p * g.Points), static_cast<std::size_t>(g.Points));
     if (p != g.Marked && std::any_of(row.begin(), row.end(), [](auto k) { return k != 0; })) {
       others.push_back(p);
     }
@@ -76,7 +77,8 @@ std::vector<std::uint32_t> BruteForm(const TMarked& g) {
     order.insert(order.end(), others.begin(), others.end());
     std::vector<std::uint32_t> form;
     for (const std::int32_t a : order) {
-      for (const std::int32_t b : order) form.push_back(g.Multiplicity[static_cast<std::size_t>(a * g.Points + b)]);
+      for (const std::int32_t b : order)
+        form.push_back(g.Multiplicity[static_cast<std::size_t>(a * g.Points + b)]);
     }
     if (least.empty() || form < least) least = form;
   } while (std::next_permutation(others.begin(), others.end()));
@@ -118,7 +120,9 @@ TEST(CanonicalForm, SameFormExactlyForAlikeGraphs) {
         break;
       case 1: {
         const auto a = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(points));
-        const auto b = (a + 1 + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(points - 1))) % points;
+        const auto b =
+            (a + 1 + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(points - 1))) %
+            points;
         std::uint32_t& k = h.Multiplicity[static_cast<std::size_t>(a * points + b)];
         k = k == most ? k - 1 : k + 1;
         h.Multiplicity[static_cast<std::size_t>(b * points + a)] = k;

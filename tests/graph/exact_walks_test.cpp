@@ -85,14 +85,16 @@ struct TExpected {
 
 TExpected Expected(const TCase& c) {
   TExpected expected;
-  std::int32_t best = 0;
+  std::int32_t best = 0;  // of the first walk, once there is one
   testing::ReferenceSearch(
       c.Graph, c.Method,
       [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> connections,
           std::int64_t length) {
         expected.Walks.push_back({walk[0], {connections.begin(), connections.end()}});
         const auto shown = static_cast<std::int32_t>(static_cast<std::uint32_t>(length));
-        if (shown < best || best == 0) {
+        // Every edge walk has the same length: the last one found is shown. Of the other
+        // walks the first of least length.
+        if (c.Method == TSolveMethod::AllEdges || expected.Walks.size() == 1 || shown < best) {
           best = shown;
           expected.Shortest = expected.Walks.back();
         }

@@ -65,6 +65,12 @@ TGraphStore TriangleAndTwoPairs() {
 TGraphStore PathWithALoop() {
   return MakeGraph(3, {{0, 1}, {1, 1}, {1, 2}});
 }
+/// P0 joined to P1, a connection with an unset end, and one from P1 to itself.
+TGraphStore LoopAndUnset() {
+  TGraphStore store = Named(MakeGraph(2, {{0, 1}, {0, 1}, {1, 1}}), {"P0", "P1"});
+  store.Connections[1].ToPoint = -1;
+  return store;
+}
 TGraphStore Unset() {
   TGraphStore store;
   ResetGraph(store, 3, 2);
@@ -193,8 +199,6 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphFacts, ::testing::Values(
     {3, 3, 4, 4, 2}, {0, 1}, 1, K::Reachable, {0, 4}, ""},
   TFactsCase{"ARefusedGraphGetsNoReason", Unset, M::AllEdges, None, {},
     {0, 0, 0}, {}, 3, K::None, {}, ""},
-  TFactsCase{"AConnectionToItselfCountsAtNoPoint", PathWithALoop, M::AllEdges, None, {},
-    {1, 2, 1}, {0, 2}, 1, K::None, {}, ""},
   TFactsCase{"TheHousesWalksGoBothWays", House, M::AllEdges, Counted(88), {},
     {3, 3, 4, 4, 2}, {0, 1}, 1, K::TwoOddPoints, {0, 1},
     "Zwei Punkte haben ungeraden Grad (0 3, 1 3): Jeder Weg über alle Verbindungen beginnt an "
@@ -217,7 +221,17 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphFacts, ::testing::Values(
     "einem von ihnen und endet am anderen."},
   TFactsCase{"RoutesAreNotWalkedBackwards", House, M::ShortestRoute, Counted(10), {0, 4},
     {3, 3, 4, 4, 2}, {0, 1}, 1, K::Reachable, {0, 4},
-    "4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil."}
+    "4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil."},
+  // A connection from a point to itself counts at both its ends, so twice at its point; the
+  // solve refuses it, and the reason names it, for every method.
+  TFactsCase{"AConnectionToItselfCountsTwiceAtItsPoint", PathWithALoop, M::AllEdges, None, {},
+    {1, 4, 1}, {0, 2}, 1, K::LoopConnection, {1},
+    "Verbindung 1 führt von 1 zu 1 zurück: Eine Verbindung braucht zwei verschiedene Punkte."},
+  TFactsCase{"ALoopIsNamedForPointWalks", LoopAndUnset, M::AllPoints, None, {},
+    {1, 3}, {0, 1}, 1, K::LoopConnection, {1},
+    "Verbindung 2 führt von P1 zu P1 zurück: Eine Verbindung braucht zwei verschiedene Punkte."},
+  TFactsCase{"ALoopIsNamedForRoutes", LoopAndUnset, M::ShortestRoute, None, {0, 1},
+    {1, 3}, {0, 1}, 1, K::LoopConnection, {1}, ""}
 ));
 // clang-format on
 
@@ -227,12 +241,13 @@ TEST(GraphFacts, PartsHoldTheirPointsAndConnections) {
   EXPECT_EQ(facts.Parts[0], (TGraphPart{{0, 1}, {1}}));
   EXPECT_EQ(facts.Parts[1], (TGraphPart{{2}, {}}));
   EXPECT_EQ(facts.Parts[2], (TGraphPart{{3, 4}, {0, 2}}));
-  // A connection from a point to itself joins nothing and belongs to no part.
+  // A connection from a point to itself joins it to no other point; it belongs to the part
+  // of its point and counts there at both its ends.
   const TGraphFacts looped = FactsOf(MakeGraph(3, {{0, 1}, {2, 2}, {1, 0}}));
   ASSERT_EQ(looped.Parts.size(), 2u);
   EXPECT_EQ(looped.Parts[0], (TGraphPart{{0, 1}, {0, 2}}));
-  EXPECT_EQ(looped.Parts[1], (TGraphPart{{2}, {}}));
-  EXPECT_EQ(looped.Degrees, (std::vector<std::size_t>{2, 2, 0}));
+  EXPECT_EQ(looped.Parts[1], (TGraphPart{{2}, {1}}));
+  EXPECT_EQ(looped.Degrees, (std::vector<std::size_t>{2, 2, 2}));
 }
 
 // Another language's texts: each %1 … takes what the German text names there, in that
@@ -333,10 +348,13 @@ TEST(GraphFacts, EveryReasonHoldsForTheWalksFound) {
           // Only a route from a point to itself may go without a reason.
           EXPECT_EQ(method, M::ShortestRoute);
           break;
+        case K::LoopConnection:
+          ADD_FAILURE() << "a graph the solve takes has no connection from a point to itself";
+          break;
       }
     }
   }
-  // The random graphs reach every reason but that of a graph the solve refuses.
+  // The random graphs reach every reason but those of a graph the solve refuses.
   for (const TReasonKind kind :
        {K::ConnectionsApart, K::ManyOddPoints, K::TwoOddPoints, K::NoOddPoint, K::LonePoint,
         K::PointsApart, K::ManyLeaves, K::SplittingPoint, K::SearchedAll, K::EndsAtLeaves,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "recording_view.h"
 #include "text.h"
 
@@ -161,6 +163,49 @@ INSTANTIATE_TEST_SUITE_P(Graphs, ConnectionsValidTest,
                                            ValidityCase{"EndPastLastPoint", 4, {{0, 4}}, false},
                                            ValidityCase{"OnePointNeverValid", 1, {{0, 0}}, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+/// One change a user may make to the house, and whether a solve sees it.
+struct SameGraphCase {
+  const char* label;
+  void (*change)(TGraphStore&);
+  bool same;
+};
+void PrintTo(const SameGraphCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class SameGraphTest : public ::testing::TestWithParam<SameGraphCase> {};
+
+TEST_P(SameGraphTest, SeesWhatASolveSees) {
+  TGraphStore house;
+  LoadHousePreset(house);
+  TGraphStore changed = house;
+  GetParam().change(changed);
+  EXPECT_EQ(SameGraph(house, changed), GetParam().same);
+  EXPECT_EQ(SameGraph(changed, house), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SameGraphTest,
+    ::testing::Values(
+        SameGraphCase{"Unchanged", [](TGraphStore&) {}, true},
+        SameGraphCase{"MarksOfASearch",
+                      [](TGraphStore& g) {
+                        g.Points[0].Visited = true;
+                        g.Connections[1].Used = true;
+                      },
+                      true},
+        SameGraphCase{"Renamed", [](TGraphStore& g) { g.Points[2].Name = "Dach"; }, false},
+        SameGraphCase{"Longer", [](TGraphStore& g) { g.Connections[3].Length = 2; }, false},
+        SameGraphCase{"OtherEnd", [](TGraphStore& g) { g.Connections[0].ToPoint = 4; }, false},
+        SameGraphCase{
+            "EndsSwapped",
+            [](TGraphStore& g) { std::swap(g.Connections[0].FromPoint, g.Connections[0].ToPoint); },
+            false},
+        SameGraphCase{"PointAdded", [](TGraphStore& g) { g.Points.push_back({"5"}); }, false},
+        SameGraphCase{"ConnectionRemoved", [](TGraphStore& g) { g.Connections.pop_back(); },
+                      false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct CaseFoldCase {
   const char* label;

@@ -72,17 +72,32 @@ TGraphStore CompleteFiveAndTwo() {
   return MakeGraph(5, connections);
 }
 
-/// The complete graph on `points` points whose connections between neighbours in index
-/// order are 1 long and all others 100: the first walk a search lists, along the points in
-/// order, is the shortest, and for routes the only one.
-TGraphStore CompleteShortestFirst(std::int32_t points) {
+/// The complete graph on `points` points whose connection a-b is `length(a, b)` long.
+template <typename TLength>
+TGraphStore CompleteWithLengths(std::int32_t points, TLength length) {
   std::vector<TConnectionSpec> connections;
   for (std::int32_t a = 0; a < points; ++a) {
-    for (std::int32_t b = a + 1; b < points; ++b) {
-      connections.push_back({a, b, b == a + 1 ? 1 : 100});
-    }
+    for (std::int32_t b = a + 1; b < points; ++b) connections.push_back({a, b, length(a, b)});
   }
   return MakeGraph(points, connections);
+}
+
+/// The complete graph on `points` points whose connections between neighbours in index
+/// order are `short` long and all others 100: the first walk a search lists, along the
+/// points in order, is the shortest, and for routes the only one.
+TGraphStore CompleteShortestFirst(std::int32_t points, std::int32_t shortLength = 1) {
+  return CompleteWithLengths(points, [shortLength](std::int32_t a, std::int32_t b) {
+    return b == a + 1 ? shortLength : 100;
+  });
+}
+
+/// The complete graph on eight points whose only walks of length 0 run along the points
+/// 7, 0, 1, …, 6 and back: both start at points the search comes to last, after the table
+/// has taken over. Every other connection is 5 long.
+TGraphStore CompleteZeroFoundLast() {
+  return CompleteWithLengths(8, [](std::int32_t a, std::int32_t b) {
+    return b == a + 1 || (a == 0 && b == 7) ? (a == 6 && b == 7 ? 5 : 0) : 5;
+  });
 }
 
 std::vector<TSwitchCase> SwitchCases() {
@@ -94,6 +109,19 @@ std::vector<TSwitchCase> SwitchCases() {
       // tie with it, as the reversed walk does, but never replace it.
       {"ShortestListedFirstPoints", TSolveMethod::AllPoints, CompleteShortestFirst(8)},
       {"ShortestListedFirstRoutes", TSolveMethod::ShortestRoute, CompleteShortestFirst(9), {0, 8}},
+      // A shortest walk of length 0, or of a length below 0, is a best like any other: no
+      // walk of the table replaces it, whether it was listed before the table or not.
+      {"ZeroListedFirstPoints", TSolveMethod::AllPoints, CompleteShortestFirst(8, 0)},
+      {"ZeroListedFirstRoutes", TSolveMethod::ShortestRoute, CompleteShortestFirst(9, 0), {0, 8}},
+      {"NegativeListedFirstPoints", TSolveMethod::AllPoints, CompleteShortestFirst(8, -3)},
+      {"ZeroFoundByTheTablePoints", TSolveMethod::AllPoints, CompleteZeroFoundLast()},
+      // Lengths of -1, 0 and 1 mixed: many walks tie, and sums pass 0 on the way.
+      {"MixedSignsPoints", TSolveMethod::AllPoints,
+       CompleteWithLengths(8, [](std::int32_t a, std::int32_t b) { return (a * b + a) % 3 - 1; })},
+      {"MixedSignsRoutes",
+       TSolveMethod::ShortestRoute,
+       CompleteWithLengths(9, [](std::int32_t a, std::int32_t b) { return (a * b + b) % 3 - 1; }),
+       {0, 8}},
   };
 }
 
@@ -167,7 +195,8 @@ TEST(ListThenTable, StoppedWhileTheTableIsBuilt) {
     }
     int Beats = 0;
   };
-  // The complete graph on seven points: a table of 117 MB, whose building takes beats.
+  // The complete graph on seven points, counted by classes of states: building them takes
+  // beats.
   TGraphStore store = Complete(7);
   TStoppingView view(TSolveMethod::AllEdges, TAnswerMode::ListThenTableAtOnce);
   EXPECT_THROW(RunSolve(store, view), TStop);

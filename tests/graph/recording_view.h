@@ -115,6 +115,10 @@ class TRecordingView : public TResultView {
   /// Records how many lines the list held each time the solve showed what it had.
   void ShowReportedSoFar() override { LinesShownEarly.push_back(Solutions.Lines.size()); }
   void TableDidNotFit() override { ++TablesThatDidNotFit; }
+  /// Records the count of each walk table that counted the walks.
+  void TableCounted(const TWalkTable& table) override {
+    TablesCounted.push_back(CountText(table.Count()));
+  }
 
   TSolveMethod Method;
   TAnswerMode Mode;
@@ -129,6 +133,7 @@ class TRecordingView : public TResultView {
   std::vector<std::string> Messages;
   std::vector<std::size_t> LinesShownEarly;  ///< per call of ShowReportedSoFar
   int TablesThatDidNotFit = 0;
+  std::vector<std::string> TablesCounted;  ///< per call of TableCounted
 };
 
 inline constexpr TAnswerMode AllAnswerModes[] = {

@@ -187,19 +187,20 @@ std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMeth
   const bool routeChosen = ends.From >= 0 && ends.From < n && ends.To >= 0 && ends.To < n;
   if (method == TSolveMethod::ShortestRoute && !routeChosen) return out;
 
-  std::int32_t bestLength = 0;  // 0 means none yet
+  std::int32_t bestLength = 0;  // of the first walk, once there is one
   const auto report = [&](std::span<const std::int32_t> walk,
                           std::span<const std::int32_t> connections, std::int64_t length) {
     if (keep && !keep(walk, connections)) return;
     std::string route = "Start";
     for (const std::int32_t p : walk) route += "=>" + graph.Points[p].Name;
     out.solutions.push_back(std::to_string(out.solutions.size()) + ": " + route);
-    // The edge walk sums no length as it goes (it reports 0), so every walk replaces the
-    // best; "Strecke" shows the length of the walk over its own connections all the same.
+    // Every edge walk has the same length, and the last one found is shown; of the other
+    // walks the first of least length. "Strecke" shows the length of the walk over its own
+    // connections.
     std::int64_t walked = 0;
     for (const std::int32_t c : connections) walked += graph.Connections[c].Length;
     const std::int32_t kept = Wrapped(length);
-    if (bestLength == 0 || kept < bestLength) {
+    if (method == TSolveMethod::AllEdges || out.solutions.size() == 1 || kept < bestLength) {
       bestLength = kept;
       out.shortest = route;
       out.length = std::to_string(Wrapped(walked));

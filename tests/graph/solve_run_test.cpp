@@ -36,8 +36,8 @@ TEST(RunSolve, RefusesAMissingGraph) {
   EXPECT_TRUE(view.Solutions.Lines.empty());
   EXPECT_TRUE(view.StartPoints.Lines.empty());
   EXPECT_EQ(view.Count.Text, "");
-  EXPECT_EQ(view.Shortest.Text, "Start=>old");
-  EXPECT_EQ(view.Length.Text, "12");
+  EXPECT_EQ(view.Shortest.Text, "");
+  EXPECT_EQ(view.Length.Text, "");
 }
 
 TEST(RunSolve, RefusesUnsetConnectionsAfterCreate) {
@@ -48,6 +48,8 @@ TEST(RunSolve, RefusesUnsetConnectionsAfterCreate) {
   EXPECT_EQ(view.Messages, Lines{"Überprüfen sie ihre Verbindungen"});
   EXPECT_TRUE(view.Solutions.Lines.empty());
   EXPECT_EQ(view.Count.Text, "");
+  EXPECT_EQ(view.Shortest.Text, "");
+  EXPECT_EQ(view.Length.Text, "");
 }
 
 TEST(RunSolve, ValidationComesBeforeTheUnsearchedOption) {
@@ -67,8 +69,8 @@ TEST(RunSolve, ShortestRouteOptionOnlyClears) {
   EXPECT_TRUE(view.Solutions.Lines.empty());
   EXPECT_TRUE(view.StartPoints.Lines.empty());
   EXPECT_EQ(view.Count.Text, "");
-  EXPECT_EQ(view.Shortest.Text, "Start=>old");
-  EXPECT_EQ(view.Length.Text, "12");
+  EXPECT_EQ(view.Shortest.Text, "");
+  EXPECT_EQ(view.Length.Text, "");
 }
 
 struct PresetOutputs {
@@ -160,15 +162,34 @@ TEST(RunSolve, SecondSolveAfterNewLengthsShowsTheNewShortest) {
   EXPECT_EQ(view.Shortest.Text, "Start=>0=>1=>2=>3=>4");
 }
 
-TEST(RunSolve, SearchWithoutWalkKeepsTheEarlierShortest) {
+TEST(RunSolve, SearchWithoutWalkClearsTheEarlierShortest) {
   TGraphStore store = MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}});
   TRecordingView view = ViewWithEarlierResults(TSolveMethod::AllEdges);
   RunSolve(store, view);
   EXPECT_TRUE(view.Solutions.Lines.empty());
   EXPECT_TRUE(view.StartPoints.Lines.empty());
   EXPECT_EQ(view.Count.Text, "0");
-  EXPECT_EQ(view.Shortest.Text, "Start=>old");
-  EXPECT_EQ(view.Length.Text, "12");
+  EXPECT_EQ(view.Shortest.Text, "");
+  EXPECT_EQ(view.Length.Text, "");
+}
+
+// The house solved, then the Königsberg bridges: no walk of the house, through a point the
+// bridges do not have, stays beside their count of 0, in any way of answering.
+TEST(RunSolve, NoShortestWalkOfTheGraphBefore) {
+  for (const testing::TAnswerMode mode : testing::AllAnswerModes) {
+    SCOPED_TRACE(testing::ModeName(mode));
+    TGraphStore store;
+    LoadHousePreset(store);
+    TRecordingView view(TSolveMethod::AllEdges, mode);
+    RunSolve(store, view);
+    EXPECT_EQ(view.Shortest.Text, "Start=>1=>3=>4=>2=>3=>0=>2=>1=>0");
+    EXPECT_EQ(view.Length.Text, "8");
+    store = MakeGraph(4, {{0, 1}, {0, 1}, {0, 2}, {0, 2}, {0, 3}, {1, 3}, {2, 3}});
+    RunSolve(store, view);
+    EXPECT_EQ(view.Count.Text, "0");
+    EXPECT_EQ(view.Shortest.Text, "");
+    EXPECT_EQ(view.Length.Text, "");
+  }
 }
 
 // A list that refuses a further line ends the solve by an exception; the lines it took

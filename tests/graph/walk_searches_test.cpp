@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"0", "1"},
             "Start=>1=>0=>1",
             "-2147483647"},
-        // Every point of a star with three rays has odd degree: no walk, outputs kept.
-        SearchCase{
-            "EdgesFourOddPoints", Edges, 4, {{0, 1}, {0, 2}, {0, 3}}, {}, {}, "earlier", "7"},
+        // Every point of a star with three rays has odd degree: no walk, and the shortest
+        // walk of the solve before is gone.
+        SearchCase{"EdgesFourOddPoints", Edges, 4, {{0, 1}, {0, 2}, {0, 3}}, {}, {}, "", ""},
         // Which end is stored first does not matter to the search.
         SearchCase{"EdgesEndsStoredReversed",
                    Edges,
@@ -121,24 +121,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0", "1", "2"},
                    "Start=>1=>0=>2",
                    "-1"},
-        // A best of 0 counts as none: the next walk always replaces it.
+        // A best of 0 is a best like any other: the later walk of the same length 0 does not
+        // replace the first.
         SearchCase{"PointsZeroLengthsInARow",
                    Points,
                    3,
                    {{0, 1, 0}, {1, 2, 0}},
                    {"0: Start=>0=>1=>2", "1: Start=>2=>1=>0"},
                    {"0", "2"},
-                   "Start=>2=>1=>0",
+                   "Start=>0=>1=>2",
                    "0"},
-        SearchCase{"PointsZeroBestReplaced",
+        // Nor does a longer one.
+        SearchCase{"PointsZeroBestStays",
                    Points,
                    3,
                    {{0, 1, 0}, {1, 2, 0}, {0, 2, 4}},
                    {"0: Start=>0=>1=>2", "1: Start=>0=>2=>1", "2: Start=>1=>0=>2",
                     "3: Start=>1=>2=>0", "4: Start=>2=>1=>0", "5: Start=>2=>0=>1"},
                    {"0", "1", "2"},
-                   "Start=>2=>0=>1",
-                   "4"},
+                   "Start=>0=>1=>2",
+                   "0"},
+        // A walk of length 0 found after longer ones replaces them, and stays.
+        SearchCase{"PointsZeroAfterLongerWalks",
+                   Points,
+                   3,
+                   {{0, 2, 5}, {1, 2, 0}, {0, 1, 0}},
+                   {"0: Start=>0=>2=>1", "1: Start=>0=>1=>2", "2: Start=>1=>2=>0",
+                    "3: Start=>1=>0=>2", "4: Start=>2=>0=>1", "5: Start=>2=>1=>0"},
+                   {"0", "1", "2"},
+                   "Start=>0=>1=>2",
+                   "0"},
         SearchCase{"PointsLengthWrapsAround",
                    Points,
                    3,
@@ -147,14 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0", "2"},
                    "Start=>0=>1=>2",
                    "-2147483648"},
-        SearchCase{"PointsLonePointBlocksAll",
-                   Points,
-                   4,
-                   {{0, 1}, {1, 2}, {2, 0}},
-                   {},
-                   {},
-                   "earlier",
-                   "7"},
+        SearchCase{"PointsLonePointBlocksAll", Points, 4, {{0, 1}, {1, 2}, {2, 0}}, {}, {}, "", ""},
         // Parallel connections give separate routes, each measured by its own connection.
         SearchCase{"RoutesParallelLengths",
                    Routes,
@@ -184,15 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Start=>1",
                    "0",
                    {1, 1}},
-        SearchCase{"RoutesUnreachableEnd",
-                   Routes,
-                   4,
-                   {{0, 1}, {1, 2}, {2, 0}},
-                   {},
-                   {},
-                   "earlier",
-                   "7",
-                   {0, 3}},
+        SearchCase{
+            "RoutesUnreachableEnd", Routes, 4, {{0, 1}, {1, 2}, {2, 0}}, {}, {}, "", "", {0, 3}},
         // The later route of the same length 1 does not replace the first.
         SearchCase{"RoutesNegativeLength",
                    Routes,
@@ -203,15 +201,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "Start=>0=>1=>2",
                    "1",
                    {0, 2}},
-        // A best of 0 counts as none: the next route replaces it.
-        SearchCase{"RoutesZeroBestReplaced",
+        // A route of length 0 stays the shortest.
+        SearchCase{"RoutesZeroBestStays",
                    Routes,
                    3,
                    {{0, 1, 0}, {1, 2, 0}, {0, 2, 4}},
                    {"0: Start=>0=>1=>2", "1: Start=>0=>2"},
                    {"0"},
-                   "Start=>0=>2",
-                   "4",
+                   "Start=>0=>1=>2",
+                   "0",
+                   {0, 2}},
+        // A route of length 0 found after a longer one replaces it.
+        SearchCase{"RoutesZeroFoundLater",
+                   Routes,
+                   3,
+                   {{0, 2, 5}, {0, 1, 0}, {1, 2, 0}},
+                   {"0: Start=>0=>2", "1: Start=>0=>1=>2"},
+                   {"0"},
+                   "Start=>0=>1=>2",
+                   "0",
                    {0, 2}},
         SearchCase{"RoutesLengthWrapsAround",
                    Routes,
@@ -262,7 +270,7 @@ TEST(WalkSearches, RoutesNeedBothEnds) {
     RunSolve(store, view);
     EXPECT_TRUE(view.Solutions.Lines.empty());
     EXPECT_EQ(view.Count.Text, "");
-    EXPECT_EQ(view.Shortest.Text, "earlier");
+    EXPECT_EQ(view.Shortest.Text, "");
   }
 }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -16,6 +16,7 @@
 
 #include "recording_view.h"
 #include "reference_search.h"
+#include "tables/walk_table_kinds.h"
 
 namespace kantenfuchs {
 namespace {
@@ -267,7 +268,9 @@ TEST(WalkTable, LinesOfWalksAndWalksAfterABeginningFollowTheListing) {
       if (!testing::ReferenceSearch(
               store, method,
               [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> steps,
-                  std::int64_t) { walks.push_back({walk[0], {steps.begin(), steps.end()}}); },
+                  std::int64_t) {
+                walks.push_back({walk[0], {steps.begin(), steps.end()}});
+              },
               100'000, ends) ||
           walks.empty()) {
         continue;
@@ -279,13 +282,14 @@ TEST(WalkTable, LinesOfWalksAndWalksAfterABeginningFollowTheListing) {
         const TWalkSteps& walk = walks[line];
         ASSERT_EQ(table->LineOf(walk), TWalkCount(static_cast<unsigned long>(line)));
         for (std::size_t taken = 0; taken < walk.Connections.size(); ++taken) {
-          const TWalkSteps prefix{
-              walk.Start, {walk.Connections.begin(),
-                           walk.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
+          const TWalkSteps prefix{walk.Start,
+                                  {walk.Connections.begin(),
+                                   walk.Connections.begin() + static_cast<std::ptrdiff_t>(taken)}};
           const auto begins = std::count_if(walks.begin(), walks.end(), [&](const TWalkSteps& w) {
-            return w.Start == prefix.Start && std::equal(prefix.Connections.begin(),
-                                                         prefix.Connections.end(),
-                                                         w.Connections.begin());
+            return w.Start == prefix.Start &&
+                   w.Connections.size() >= prefix.Connections.size() &&
+                   std::equal(prefix.Connections.begin(), prefix.Connections.end(),
+                              w.Connections.begin());
           });
           ASSERT_EQ(table->WalksAfter(prefix), TWalkCount(static_cast<unsigned long>(begins)));
           // A beginning alone is none of the walks.
@@ -331,7 +335,12 @@ TEST(WalkTable, BuiltOnlyWithinItsMemoryLimit) {
 // reaches, and gives up once they take more than SparseWalkTableBytes, however much more
 // the limit would allow: finding that out must cost about a second, not minutes. The
 // complete graph on seven points with an eighth point joined twice to one of them reaches
-// some three million states, about twice what SparseWalkTableBytes holds.
+// some three million states, about twice what SparseWalkTableBytes holds. Its symmetry
+// folds them into few classes, and where nauty is built in, the table over classes counts
+// them after all: each Euler circuit of the complete graph (129,976,320, taken with a
+// direction and up to where it starts) passes point 0 three times, at one of which the
+// eighth point is visited over one of its two connections and back: 23 · 6 · 129,976,320
+// walks, one for each of the 23 connections a circuit can start with.
 TEST(WalkTable, SparseEdgeTableGivesUpPastItsOwnLimit) {
   std::vector<TConnectionSpec> connections;
   for (std::int32_t a = 0; a < 7; ++a) {
@@ -343,7 +352,15 @@ TEST(WalkTable, SparseEdgeTableGivesUpPastItsOwnLimit) {
   const std::size_t bound = WalkTableBound(graph, TSolveMethod::AllEdges);
   // A cell for every state would take 384 MiB: one byte less keeps the table sparse.
   ASSERT_EQ(bound, std::size_t{384} << 20);
-  EXPECT_FALSE(BuildWalkTable(graph, TSolveMethod::AllEdges, {}, {}, bound - 1));
+  EXPECT_FALSE(BuildEdgeTable(graph, {}, bound - 1));
+  const auto table = BuildWalkTable(graph, TSolveMethod::AllEdges, {}, {}, bound - 1);
+  if (!ClassTablesBuilt()) {
+    EXPECT_FALSE(table);
+    return;
+  }
+  ASSERT_TRUE(table);
+  EXPECT_GT(table->Classes(), 0u);
+  EXPECT_EQ(table->Count(), TWalkCount(23 * 6) * 129976320);
 }
 
 // Building a large table calls the heartbeat, which can stop it.

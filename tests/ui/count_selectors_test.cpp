@@ -55,24 +55,25 @@ void CountSelectorsTest::textMovesBar_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("barAfter");
   QTest::addColumn<QString>("textAfter");
+  QTest::addColumn<bool>("unused");  ///< marked as a count "Create" does not use
 
-  QTest::newRow("05 moves the bar, which rewrites it") << "1" << 3 << "05" << 5 << "5";
-  QTest::newRow("05 with the bar at 5 stays") << "1" << 5 << "05" << 5 << "05";
-  QTest::newRow("0 is out of range") << "1" << 4 << "0" << 4 << "0";
-  QTest::newRow("11 is out of range") << "1" << 4 << "11" << 4 << "11";
-  QTest::newRow("empty reads as 0") << "1" << 4 << "" << 4 << "";
-  QTest::newRow("5x moves to 5") << "1" << 1 << "5x" << 5 << "5";
-  QTest::newRow("5x with the bar at 5 stays") << "1" << 5 << "5x" << 5 << "5x";
-  QTest::newRow("-3a moves to 3") << "1" << 1 << "-3a" << 3 << "3";
-  QTest::newRow("-3a with the bar at 3 stays") << "1" << 3 << "-3a" << 3 << "-3a";
-  QTest::newRow("blank 7 moves to 7") << "1" << 1 << " 7" << 7 << "7";
-  QTest::newRow("blank 7 with the bar at 7 stays") << "1" << 7 << " 7" << 7 << " 7";
-  QTest::newRow("$A moves to 10") << "1" << 1 << "$A" << 10 << "10";
-  QTest::newRow("$A with the bar at 10 stays") << "1" << 10 << "$A" << 10 << "$A";
-  QTest::newRow("150 is out of range") << "2" << 20 << "150" << 20 << "150";
-  QTest::newRow("100 moves to the maximum") << "2" << 20 << "100" << 100 << "100";
-  QTest::newRow("0x1F moves connections to 31") << "2" << 1 << "0x1F" << 31 << "31";
-  QTest::newRow("-1 is out of range") << "2" << 2 << "-1" << 2 << "-1";
+  QTest::newRow("05 moves the bar, which rewrites it") << "1" << 3 << "05" << 5 << "5" << false;
+  QTest::newRow("05 with the bar at 5 stays") << "1" << 5 << "05" << 5 << "05" << false;
+  QTest::newRow("0 is out of range") << "1" << 4 << "0" << 4 << "0" << true;
+  QTest::newRow("11 is out of range") << "1" << 4 << "11" << 4 << "11" << true;
+  QTest::newRow("empty reads as 0") << "1" << 4 << "" << 4 << "" << true;
+  QTest::newRow("5x moves to 5") << "1" << 1 << "5x" << 5 << "5" << false;
+  QTest::newRow("5x with the bar at 5 stays") << "1" << 5 << "5x" << 5 << "5x" << false;
+  QTest::newRow("-3a moves to 3") << "1" << 1 << "-3a" << 3 << "3" << false;
+  QTest::newRow("-3a with the bar at 3 stays") << "1" << 3 << "-3a" << 3 << "-3a" << false;
+  QTest::newRow("blank 7 moves to 7") << "1" << 1 << " 7" << 7 << "7" << false;
+  QTest::newRow("blank 7 with the bar at 7 stays") << "1" << 7 << " 7" << 7 << " 7" << false;
+  QTest::newRow("$A moves to 10") << "1" << 1 << "$A" << 10 << "10" << false;
+  QTest::newRow("$A with the bar at 10 stays") << "1" << 10 << "$A" << 10 << "$A" << false;
+  QTest::newRow("150 is out of range") << "2" << 20 << "150" << 20 << "150" << true;
+  QTest::newRow("100 moves to the maximum") << "2" << 20 << "100" << 100 << "100" << false;
+  QTest::newRow("0x1F moves connections to 31") << "2" << 1 << "0x1F" << 31 << "31" << false;
+  QTest::newRow("-1 is out of range") << "2" << 2 << "-1" << 2 << "-1" << true;
 }
 
 void CountSelectorsTest::textMovesBar() {
@@ -81,6 +82,7 @@ void CountSelectorsTest::textMovesBar() {
   QFETCH(QString, text);
   QFETCH(int, barAfter);
   QFETCH(QString, textAfter);
+  QFETCH(bool, unused);
 
   TShownWindow window;
   const TPair counts = Pair(window, pair);
@@ -92,6 +94,19 @@ void CountSelectorsTest::textMovesBar() {
   QCOMPARE(counts.Bar->value(), barAfter);
   QCOMPARE(counts.Edit->text(), textAfter);
   QCOMPARE(moves.count(), barAfter == barBefore ? 0 : 1);
+  // A count out of range is not used: the field says so, and with which range.
+  const QString tip =
+      pair == QLatin1String("1")
+          ? QStringLiteral("Nur 1 bis 10 Punkte: Diese Zahl wird nicht verwendet.")
+          : QStringLiteral("Nur 1 bis 100 Verbindungen: Diese Zahl wird nicht verwendet.");
+  QCOMPARE(counts.Edit->font().strikeOut(), unused);
+  QCOMPARE(counts.Edit->toolTip(), unused ? tip : QString());
+  QCOMPARE(counts.Edit->accessibleDescription(), unused ? tip : QString());
+  // A count in range is used again, and the mark goes.
+  PasteText(counts.Edit, QStringLiteral("3"));
+  QCOMPARE(counts.Bar->value(), 3);
+  QVERIFY(!counts.Edit->font().strikeOut());
+  QCOMPARE(counts.Edit->toolTip(), QString());
 }
 
 void CountSelectorsTest::typingDigitByDigit_data() {

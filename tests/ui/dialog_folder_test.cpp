@@ -20,7 +20,7 @@ struct TDialogSeen {
 /// Runs `ask`, which opens a file dialog, and while the dialog is up notes the folder it
 /// shows, then cancels it or, with `choose`, chooses that file. Returns what `ask` returned.
 QString AnswerDialog(const std::function<QString()>& ask, TDialogSeen& seen,
-                     const QString& choose = {}) {
+                     const QString& choose = {}, const QString& filter = {}) {
   QTimer look;
   look.setInterval(5);
   QObject::connect(&look, &QTimer::timeout, [&] {
@@ -32,6 +32,7 @@ QString AnswerDialog(const std::function<QString()>& ask, TDialogSeen& seen,
       if (choose.isEmpty()) {
         dialog->reject();
       } else {
+        if (!filter.isEmpty()) dialog->selectNameFilter(filter);
         dialog->selectFile(choose);
         QMetaObject::invokeMethod(dialog, "accept");  // as its "Open" button does
       }
@@ -68,6 +69,8 @@ class DialogFolderTest : public QObject {
   void dialogsStartThere_data();
   void dialogsStartThere();
   void chosenFileIsTheNextStart();
+  void exportsTakeTheChosenTypesExtension_data();
+  void exportsTakeTheChosenTypesExtension();
 
  private:
   QTemporaryDir dir_;
@@ -170,6 +173,40 @@ void DialogFolderTest::chosenFileIsTheNextStart() {
   AnswerDialog([&next] { return FileDialogs()(TPathPurpose::ExportPicture, next.Form.get()); },
                exported);
   QCOMPARE(exported.Folder, folder);
+}
+
+void DialogFolderTest::exportsTakeTheChosenTypesExtension_data() {
+  QTest::addColumn<TPathPurpose>("purpose");
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("chosen");
+  const auto walks = TPathPurpose::ExportWalks;
+  const auto picture = TPathPurpose::ExportPicture;
+  // clang-format off
+  QTest::newRow("walks, no extension")      << walks   << "CSV (*.csv)" << "wege"      << "wege.csv";
+  QTest::newRow("walks, their own")         << walks   << "CSV (*.csv)" << "wege.txt"  << "wege.txt";
+  QTest::newRow("picture, PNG chosen")      << picture << "PNG (*.png)" << "bild"      << "bild.png";
+  QTest::newRow("picture, SVG chosen")      << picture << "SVG (*.svg)" << "bild"      << "bild.svg";
+  QTest::newRow("picture, one of its own")  << picture << "SVG (*.svg)" << "bild.PNG"  << "bild.PNG";
+  QTest::newRow("picture, a dot in a name") << picture << "SVG (*.svg)" << "v1.2/bild" << "v1.2/bild.svg";
+  // clang-format on
+}
+
+// A name typed without an extension takes that of the type chosen in the dialog; one with
+// an extension of its own keeps it.
+void DialogFolderTest::exportsTakeTheChosenTypesExtension() {
+  QFETCH(TPathPurpose, purpose);
+  QFETCH(QString, filter);
+  QFETCH(QString, typed);
+  QFETCH(QString, chosen);
+  TShownWindow window;
+  QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("v1.2")));
+  TDialogSeen seen;
+  const QString path =
+      AnswerDialog([&window, purpose] { return FileDialogs()(purpose, window.Form.get()); }, seen,
+                   dir_.filePath(typed), filter);
+  QVERIFY(seen.Shown);
+  QCOMPARE(path, dir_.filePath(chosen));
 }
 
 }  // namespace kantenfuchs::testing

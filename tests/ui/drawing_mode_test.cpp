@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -16,99 +17,13 @@
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_layout.h"
 #include "drawing/picture_window.h"
+#include "drawing_script.h"
 #include "graph_editing.h"
 #include "search/solve_run.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {
 namespace {
-
-/// The picture window of `window`, opened by its menu entry, with the drawing mode on.
-TPictureWindow* OpenDrawing(const TShownWindow& window, bool drawingMode = true) {
-  ChooseEntry(window, "Picture1");
-  TPictureWindow* picture = window.Form->PictureWindow();
-  if (picture == nullptr) qFatal("the menu entry opened no picture window");
-  picture->resize(800, 640);
-  QApplication::setActiveWindow(picture);
-  if (!QTest::qWaitForWindowActive(picture)) qWarning("the picture window did not become active");
-  if (drawingMode) QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
-  picture->Drawing()->setFocus();
-  return picture;
-}
-
-QPoint AtFraction(const TGraphDrawing* drawing, qreal x, qreal y) {
-  const QRectF frame = drawing->PlacingFrame();
-  return (frame.topLeft() + QPointF(x, y) * frame.width()).toPoint();
-}
-
-void Drag(TGraphDrawing* drawing, QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
-  QTest::mousePress(drawing, Qt::LeftButton, keys, from);
-  QTest::mouseMove(drawing, (from + to) / 2);
-  QTest::mouseMove(drawing, to);
-  QTest::mouseRelease(drawing, Qt::LeftButton, keys, to);
-}
-
-/// Plays a script of gestures on the picture, steps parted by ";":
-///   H          the form's "Haus vom Nikolaus"
-///   p X Y      a click at the fraction X, Y of the placing frame
-///   j A B      a drag from point A to point B
-///   J A X Y    a drag from point A to the fraction X, Y
-///   s A        a click on point A;  c K  a click on the middle of connection K
-///   d A        a double-click on point A
-///   k KEY      the key Delete, F2, Return, Escape, Tab, Backtab or Insert
-///   t TEXT     typing TEXT into what has the keyboard
-///   m NAME     the entry NAME of the selection's context menu, opened by Shift+F10
-void Play(const TShownWindow& window, TPictureWindow* picture, const QString& script) {
-  TGraphDrawing* drawing = picture->Drawing();
-  for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
-    const QStringList words = step.trimmed().split(u' ');
-    const QString& what = words[0];
-    const auto number = [&](int i) { return words[i].toDouble(); };
-    const auto point = [&](int i) {
-      return drawing->PointPlace(static_cast<std::size_t>(words[i].toInt())).toPoint();
-    };
-    if (what == u"H") {
-      Click(window.Find<QPushButton>("Button5"));
-    } else if (what == u"p") {
-      QTest::mouseClick(drawing, Qt::LeftButton, {}, AtFraction(drawing, number(1), number(2)));
-    } else if (what == u"j") {
-      Drag(drawing, point(1), point(2));
-    } else if (what == u"J") {
-      Drag(drawing, point(1), AtFraction(drawing, number(2), number(3)));
-    } else if (what == u"s") {
-      QTest::mouseClick(drawing, Qt::LeftButton, {}, point(1));
-    } else if (what == u"c") {
-      const auto middle = drawing->ConnectionMiddle(static_cast<std::size_t>(words[1].toInt()));
-      QVERIFY(middle.has_value());
-      QTest::mouseClick(drawing, Qt::LeftButton, {}, middle->toPoint());
-    } else if (what == u"d") {
-      QTest::mouseDClick(drawing, Qt::LeftButton, {}, point(1));
-    } else if (what == u"k") {
-      static const QMap<QString, Qt::Key> keys{
-          {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("F2"), Qt::Key_F2},
-          {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
-          {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backtab"), Qt::Key_Backtab},
-          {QStringLiteral("Insert"), Qt::Key_Insert}};
-      QVERIFY2(keys.contains(words[1]), qPrintable(step));
-      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : drawing;
-      QTest::keyClick(target, keys[words[1]]);
-    } else if (what == u"m") {
-      QTest::keyClick(drawing, Qt::Key_F10, Qt::ShiftModifier);
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      QVERIFY2(menu != nullptr, qPrintable(step));
-      QAction* entry = menu->findChild<QAction*>(words[1]);
-      QVERIFY2(entry != nullptr, qPrintable(step));
-      entry->trigger();
-      menu->close();
-    } else if (what == u"t") {
-      QWidget* target = QApplication::focusWidget();
-      QVERIFY(target != nullptr);
-      QTest::keyClicks(target, words.mid(1).join(u' '));
-    } else {
-      QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
-  }
-}
 
 /// The store written out: point names, and connections as "FROM-TO:LENGTH".
 QStringList Points(const TGraphStore& store) {
@@ -164,6 +79,87 @@ QString Description(QWidget* widget) {
   return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
 }
 
+/// The selection as "point 2", "connection 0" or "none".
+QString SelectionName(const TDrawingMode& mode) {
+  const std::optional<TDrawnItem> selected = mode.Selected();
+  if (!selected) return QStringLiteral("none");
+  return (selected->Kind == TDrawnItem::TKind::Point ? QStringLiteral("point %1")
+                                                     : QStringLiteral("connection %1"))
+      .arg(selected->Index);
+}
+
+/// Makes `edit` happen while a gesture is under way in the picture, as it may come then:
+///   key NAME   Delete, F2, Insert, Tab, Backtab, Escape or Return on the picture; "key menu"
+///              is Shift+F10, whose menu is closed again
+///   undo, redo by the main window's history
+///   preset     the form's "Haus vom Nikolaus"
+///   ends       the form joins connection 0 to points 0 and 2
+///   rename     the form renames point 0 to "Insel"
+///   open       "Open…" of a file that holds the points A, B and C, A and C joined, answered
+///              by `answers`
+///   leave      Ctrl+E, out of the drawing mode
+///   close      the picture window closed, then opened again
+void Interrupt(const TShownWindow& window, TPictureWindow* picture, TPathAnswers& answers,
+               const QString& edit) {
+  TGraphDrawing* drawing = picture->Drawing();
+  const QString what = edit.section(u' ', 0, 0);
+  const QString name = edit.section(u' ', 1);
+  static const QMap<QString, Qt::Key> keys{
+      {QStringLiteral("Delete"), Qt::Key_Delete},   {QStringLiteral("F2"), Qt::Key_F2},
+      {QStringLiteral("Insert"), Qt::Key_Insert},   {QStringLiteral("Tab"), Qt::Key_Tab},
+      {QStringLiteral("Backtab"), Qt::Key_Backtab}, {QStringLiteral("Escape"), Qt::Key_Escape},
+      {QStringLiteral("Return"), Qt::Key_Return}};
+  if (what == u"key" && name == u"menu") {
+    QTest::keyClick(drawing, Qt::Key_F10, Qt::ShiftModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu != nullptr);
+    menu->close();
+  } else if (what == u"key") {
+    QVERIFY2(keys.contains(name), qPrintable(edit));
+    QTest::keyClick(drawing, keys[name]);
+  } else if (what == u"undo") {
+    UndoStack(window)->undo();
+  } else if (what == u"redo") {
+    UndoStack(window)->redo();
+  } else if (what == u"preset") {
+    window.Find<QPushButton>("Button5")->click();
+  } else if (what == u"rename") {
+    auto* list = window.Find<QListView>("ListBox1");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    window.Find<QLineEdit>("Edit5")->setText(QStringLiteral("Insel"));
+    window.Find<QPushButton>("Button4")->click();
+  } else if (what == u"ends") {
+    // The form joins connection 0 to points 0 and 2 instead.
+    auto* list = window.Find<QListView>("ListBox2");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    window.Find<QLineEdit>("Edit3")->setText(QStringLiteral("0"));
+    window.Find<QLineEdit>("Edit4")->setText(QStringLiteral("2"));
+    window.Find<QLineEdit>("Edit7")->setText(QStringLiteral("1"));
+    window.Find<QPushButton>("Button2")->click();
+  } else if (what == u"open") {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ab.kfg"));
+    WriteFile(path, "point A\npoint B\npoint C\nconnection 0 2\n");
+    answers.Answer(path);
+    ChooseEntry(window, "Open1");
+    QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – ab.kfg"));
+  } else if (what == u"close") {
+    picture->close();
+    ChooseEntry(window, "Picture1");
+    QVERIFY(picture->isVisible());
+  } else if (what == u"leave") {
+    QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!picture->Mode()->IsActive());
+  } else {
+    QFAIL(qPrintable(QStringLiteral("unknown edit ") + edit));
+  }
+}
+
+/// Paints the picture with what the drawing mode marks over it, as the next frame would.
+void Paint(TPictureWindow* picture) {
+  QVERIFY(!picture->Drawing()->grab().isNull());
+}
+
 }  // namespace
 
 class DrawingModeTest : public QObject {
@@ -175,8 +171,8 @@ class DrawingModeTest : public QObject {
   void eachEditIsOneStepOfUndo_data();
   void eachEditIsOneStepOfUndo();
   void limitsAreTold();
-  void aDragThatMakesNothingSaysNothing_data();
-  void aDragThatMakesNothingSaysNothing();
+  void aDragBackToItsPointSaysWhy();
+  void aDragIntoEmptySpaceIsOneStep();
   void aClickOnAConnectionSelectsThatOne_data();
   void aClickOnAConnectionSelectsThatOne();
   void aClickBesideACrossingSelectsTheNearerLine_data();
@@ -191,11 +187,26 @@ class DrawingModeTest : public QObject {
   void shiftDragMovesAPoint();
   void resultsStayUntilTheNextSolve();
   void routeEndsFollowTheirPoints();
+  void removingAConnectionKeepsTheRouteEnds_data();
+  void removingAConnectionKeepsTheRouteEnds();
+  void removingAPointKeepsEveryOtherPlace_data();
+  void removingAPointKeepsEveryOtherPlace();
+  void escapeWithNothingSelectedIsTheWindows();
+  void sharedNamesAreTold();
   void aGraphWithoutConnectionsIsSavedAndOpened();
   void outsideTheModeThePictureIsAsBefore();
   void arrangingUntanglesAndIsOneStep();
   void circlePlacesStartAtTheTop_data();
   void circlePlacesStartAtTheTop();
+  void anEditDuringADragLeavesItSound_data();
+  void anEditDuringADragLeavesItSound();
+  void whatIsUnderWayFollowsTheGraph_data();
+  void whatIsUnderWayFollowsTheGraph();
+  void aPointMovedDuringAnEditIsLetGo_data();
+  void aPointMovedDuringAnEditIsLetGo();
+  void aLineWhoseReleaseWentElsewhereEnds();
+  void theEditorGivesANameBackWhole_data();
+  void theEditorGivesANameBackWhole();
 };
 
 void DrawingModeTest::gesturesMakeTheGraph_data() {
@@ -209,9 +220,18 @@ void DrawingModeTest::gesturesMakeTheGraph_data() {
   QTest::newRow("joined twice is parallel")
       << "p .2 .5; p .8 .5; j 0 1; j 1 0"
       << QStringList{"0", "1"} << QStringList{"0-1:1", "1-0:1"};
-  QTest::newRow("a drag to empty space or back to its point makes nothing")
-      << "p .2 .5; p .8 .5; J 0 .5 .9; J 1 .81 .51"
+  QTest::newRow("a drag back to its point makes nothing")
+      << "p .2 .5; p .8 .5; J 1 .81 .51"
       << QStringList{"0", "1"} << QStringList{};
+  QTest::newRow("a drag into empty space puts a joined point there")
+      << "p .2 .5; J 0 .5 .9"
+      << QStringList{"0", "1"} << QStringList{"0-1:1"};
+  QTest::newRow("a path is one drag per line")
+      << "p .1 .1; J 0 .5 .1; J 1 .9 .1; J 2 .9 .9"
+      << QStringList{"0", "1", "2", "3"} << QStringList{"0-1:1", "1-2:1", "2-3:1"};
+  QTest::newRow("typing names the point just put")
+      << "p .2 .5; t Nord; k Return; J 0 .8 .5; t Ost; k Return"
+      << QStringList{"Nord", "Ost"} << QStringList{"0-1:1"};
   QTest::newRow("removing point 0 renumbers the rest")
       << "H; s 0; k Delete"
       << QStringList{"1", "2", "3", "4"} << QStringList{"0-1:1", "0-2:1", "1-2:1", "1-3:1", "2-3:1"};
@@ -256,6 +276,13 @@ void DrawingModeTest::gesturesMakeTheGraph_data() {
   QTest::newRow("Verbinden, Tab to the other point, Enter joins")
       << "p .2 .5; p .8 .5; p .5 .1; s 0; m DrawJoin; k Tab; k Return"
       << QStringList{"0", "1", "2"} << QStringList{"0-2:1"};
+  // While joining, Tab and Shift+Tab step through the other points only.
+  QTest::newRow("while joining, Tab passes over the connections")
+      << "p .2 .5; p .8 .5; p .5 .1; j 0 1; j 1 2; s 0; m DrawJoin; k Tab; k Tab; k Return"
+      << QStringList{"0", "1", "2"} << QStringList{"0-1:1", "1-2:1", "0-1:1"};
+  QTest::newRow("while joining, Shift+Tab passes over the connections")
+      << "p .2 .5; p .8 .5; p .5 .1; j 0 1; j 1 2; s 2; m DrawJoin; k Backtab; k Return"
+      << QStringList{"0", "1", "2"} << QStringList{"0-1:1", "1-2:1", "2-1:1"};
   QTest::newRow("Escape while joining selects the first point again")
       << "p .2 .5; p .8 .5; s 0; m DrawJoin; k Escape; k Delete"
       << QStringList{"1"} << QStringList{};
@@ -374,27 +401,46 @@ void DrawingModeTest::limitsAreTold() {
            QStringLiteral("Höchstens 100 Verbindungen: Es gibt schon 100."));
 }
 
-void DrawingModeTest::aDragThatMakesNothingSaysNothing_data() {
-  QTest::addColumn<QString>("drag");
-  QTest::newRow("back onto its own point") << "J 1 .81 .51";
-  QTest::newRow("to empty space") << "J 0 .5 .9";
-}
-
-void DrawingModeTest::aDragThatMakesNothingSaysNothing() {
-  QFETCH(QString, drag);
+void DrawingModeTest::aDragBackToItsPointSaysWhy() {
   TShownWindow window;
   TPictureWindow* picture = OpenDrawing(window);
   Play(window, picture, QStringLiteral("p .2 .5; p .8 .5"));
   auto* stack = UndoStack(window);
   const int steps = stack->index();
-  const QString told = picture->DrawingStatus()->text();
   const std::optional<TDrawnItem> selected = picture->Mode()->Selected();
-  Play(window, picture, drag);
+  Play(window, picture, QStringLiteral("J 1 .81 .51"));
   QCOMPARE(window.Store.Connections.size(), std::size_t{0});
   QCOMPARE(stack->index(), steps);
-  // Nothing was tried, so nothing is refused.
-  QCOMPARE(picture->DrawingStatus()->text(), told);
+  // Where a loop would be, the line under the controls says why none is made.
+  QCOMPARE(picture->DrawingStatus()->text(),
+           QStringLiteral("Eine Verbindung braucht zwei verschiedene Punkte."));
   QVERIFY(picture->Mode()->Selected() == selected);
+}
+
+void DrawingModeTest::aDragIntoEmptySpaceIsOneStep() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5"));
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  Play(window, picture, QStringLiteral("J 0 .7 .3"));
+  QCOMPARE(stack->index(), steps + 1);
+  // The new point lies where the drag ended, and is selected, ready to be named.
+  const QPointF place = picture->Drawing()->CurrentPlaces().at(1);
+  QVERIFY2(std::abs(place.x() - 0.7) < 0.01 && std::abs(place.y() - 0.3) < 0.01,
+           qPrintable(QStringLiteral("%1, %2").arg(place.x()).arg(place.y())));
+  QVERIFY((picture->Mode()->Selected() == TDrawnItem{TDrawnItem::TKind::Point, 1}));
+  Play(window, picture, QStringLiteral("u"));
+  QCOMPARE(window.Store.Points.size(), std::size_t{1});
+  QCOMPARE(window.Store.Connections.size(), std::size_t{0});
+  // At ten points the new point is refused, and so is its connection.
+  Play(window, picture,
+       QStringLiteral("p .1 .1; p .2 .1; p .3 .1; p .4 .1; p .5 .1; p .6 .1; "
+                      "p .7 .1; p .8 .1; p .9 .1; J 0 .5 .9"));
+  QCOMPARE(window.Store.Points.size(), std::size_t{10});
+  QCOMPARE(window.Store.Connections.size(), std::size_t{0});
+  QVERIFY2(picture->DrawingStatus()->text().startsWith(QStringLiteral("Höchstens 10 Punkte")),
+           qPrintable(picture->DrawingStatus()->text()));
 }
 
 void DrawingModeTest::aClickOnAConnectionSelectsThatOne_data() {
@@ -685,6 +731,90 @@ void DrawingModeTest::routeEndsFollowTheirPoints() {
   QCOMPARE(picture->Drawing()->MarkedRouteEnds(), std::make_pair(1, -1));
 }
 
+void DrawingModeTest::removingAConnectionKeepsTheRouteEnds_data() {
+  QTest::addColumn<int>("connection");
+  QTest::newRow("one before both ends") << 1;
+  QTest::newRow("one at a") << 4;
+  QTest::newRow("the last") << 7;
+}
+
+// Connections are numbered apart from points: removing one leaves a and b on their points.
+void DrawingModeTest::removingAConnectionKeepsTheRouteEnds() {
+  QFETCH(int, connection);
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  ChooseRow(window, "ComboBox1", 4);  // a: point 3
+  ChooseRow(window, "ComboBox2", 5);  // b: point 4
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("c %1; k Delete").arg(connection));
+  QCOMPARE(window.Store.Connections.size(), std::size_t{7});
+  QCOMPARE(window.Find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("3: 3"));
+  QCOMPARE(window.Find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("4: 4"));
+  QCOMPARE(picture->Drawing()->MarkedRouteEnds(), std::make_pair(3, 4));
+}
+
+void DrawingModeTest::removingAPointKeepsEveryOtherPlace_data() {
+  QTest::addColumn<int>("point");
+  QTest::newRow("the first") << 0;
+  QTest::newRow("one in the middle") << 2;
+  QTest::newRow("the last") << 4;
+}
+
+// A point removed takes its place with it; every other point stays where it was drawn, in
+// both drawings.
+void DrawingModeTest::removingAPointKeepsEveryOtherPlace() {
+  QFETCH(int, point);
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture,
+       QStringLiteral("p .1 .2; p .8 .1; p .5 .5; p .2 .9; p .9 .7; j 0 2; j 2 4"));
+  std::vector<QPointF> places = picture->Drawing()->CurrentPlaces();
+  QCOMPARE(places.size(), std::size_t{5});
+  places.erase(places.begin() + point);
+  Play(window, picture, QStringLiteral("s %1; k Delete").arg(point));
+  QCOMPARE(window.Store.Points.size(), std::size_t{4});
+  QCOMPARE(picture->Drawing()->CurrentPlaces(), places);
+  QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->CurrentPlaces(), places);
+}
+
+// With nothing selected and nothing under way, Escape is the picture window's again: it
+// leaves full screen, then closes the window.
+void DrawingModeTest::escapeWithNothingSelectedIsTheWindows() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .3 .5; p .7 .5; k Escape"));
+  QTest::keyClick(picture, Qt::Key_F11);
+  QVERIFY(picture->isFullScreen());
+  QTest::keyClick(picture->Drawing(), Qt::Key_Escape);
+  QVERIFY(!picture->isFullScreen());
+  QVERIFY(picture->isVisible());
+  QTest::keyClick(picture->Drawing(), Qt::Key_Escape);
+  QVERIFY(!picture->isVisible());
+  QCOMPARE(window.Store.Points.size(), std::size_t{2});
+}
+
+// Points may share a name, or have none, as in the form; the line under the drawing says
+// which two share one, until they no longer do.
+void DrawingModeTest::sharedNamesAreTold() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  QLabel* status = picture->DrawingStatus();
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; p .5 .1"));
+  QVERIFY2(!status->text().contains(QStringLiteral("heißen gleich")), qPrintable(status->text()));
+  Play(window, picture, QStringLiteral("s 2; k F2; t 0; k Return"));
+  QCOMPARE(Points(window.Store), (QStringList{"0", "1", "0"}));
+  QVERIFY2(status->text().startsWith(QStringLiteral("Punkte 0 und 2 heißen gleich: „0“. ")),
+           qPrintable(status->text()));
+  Play(window, picture, QStringLiteral("s 2; k F2; t Ost; k Return"));
+  QVERIFY2(!status->text().contains(QStringLiteral("heißen gleich")), qPrintable(status->text()));
+  // Two points without a name share the empty one.
+  Play(window, picture,
+       QStringLiteral("s 1; k F2; k Delete; k Return; s 2; k F2; k Delete; k Return; k Escape"));
+  QCOMPARE(Points(window.Store), (QStringList{"0", "", ""}));
+  QVERIFY2(status->text().startsWith(QStringLiteral("Punkte 1 und 2 heißen gleich: „“. ")),
+           qPrintable(status->text()));
+}
+
 void DrawingModeTest::aGraphWithoutConnectionsIsSavedAndOpened() {
   TShownWindow window;
   TPathAnswers answers(*window.Form);
@@ -804,6 +934,324 @@ void DrawingModeTest::circlePlacesStartAtTheTop() {
     ResetGraph(store, count, 0);
     QCOMPARE(SpringPlaces(store), std::optional(laid));
   }
+}
+
+void DrawingModeTest::anEditDuringADragLeavesItSound_data() {
+  QTest::addColumn<QString>("before");  ///< the script that draws the graph
+  QTest::addColumn<int>("from");        ///< the point the line is drawn from
+  QTest::addColumn<int>("onto");        ///< the point whose place, before the edit, it ends on
+  QTest::addColumn<QString>("edit");    ///< what comes while the line is drawn
+  QTest::addColumn<bool>("drawing");    ///< the line is still drawn after the edit
+  QTest::addColumn<QStringList>("points");
+  QTest::addColumn<QStringList>("connections");
+  QTest::addColumn<QString>("selected");                   ///< after the release
+  const QString two = QStringLiteral("p .2 .5; p .8 .5");  // point 1 selected
+  const QString corners = QStringLiteral("p .2 .2; p .8 .2; p .8 .8; p .2 .8; s 0");
+  const QStringList house{"0", "1", "2", "3", "4"};
+  const QStringList houseLines{"0-1:1", "0-2:1", "0-3:1", "1-2:1",
+                               "1-3:1", "2-3:1", "2-4:1", "3-4:1"};
+  // clang-format off
+  QTest::newRow("Delete takes the point the line starts at")
+      << two << 1 << 0 << "key Delete" << false << QStringList{"0"} << QStringList{} << "none";
+  // Point 3 is point 2 once point 0 is gone: joining 1 to it would join the wrong points.
+  QTest::newRow("Delete takes a point before both ends")
+      << corners << 1 << 3 << "key Delete" << false << QStringList{"1", "2", "3"} << QStringList{} << "none";
+  QTest::newRow("Insert puts a point")
+      << two << 0 << 1 << "key Insert" << false << QStringList{"0", "1", "2"} << QStringList{} << "point 2";
+  QTest::newRow("F2 opens the editor")
+      << two << 0 << 1 << "key F2" << false << QStringList{"0", "1"} << QStringList{} << "point 1";
+  QTest::newRow("Tab selects the next item")
+      << two << 0 << 1 << "key Tab" << false << QStringList{"0", "1"} << QStringList{} << "point 0";
+  QTest::newRow("Shift+Tab selects the item before")
+      << two << 0 << 1 << "key Backtab" << false << QStringList{"0", "1"} << QStringList{} << "point 0";
+  QTest::newRow("Escape ends the line, the selection stays")
+      << two << 0 << 1 << "key Escape" << false << QStringList{"0", "1"} << QStringList{} << "point 1";
+  QTest::newRow("Shift+F10 opens the menu")
+      << two << 0 << 1 << "key menu" << false << QStringList{"0", "1"} << QStringList{} << "point 1";
+  QTest::newRow("Enter, with no join to take it, leaves the line")
+      << two << 0 << 1 << "key Return" << true << QStringList{"0", "1"} << QStringList{"0-1:1"} << "connection 0";
+  QTest::newRow("undo takes the point the line starts at")
+      << two << 1 << 0 << "undo" << false << QStringList{"0"} << QStringList{} << "none";
+  QTest::newRow("undo takes the point the line ends at")
+      << two << 0 << 1 << "undo" << false << QStringList{"0"} << QStringList{} << "none";
+  QTest::newRow("undo of a name keeps the shape")
+      << two + "; s 0; k F2; t Insel; k Return" << 0 << 1 << "undo" << false
+      << QStringList{"0", "1"} << QStringList{} << "point 0";
+  QTest::newRow("redo brings a point back")
+      << two + "; p .5 .1; u" << 0 << 1 << "redo" << false
+      << QStringList{"0", "1", "2"} << QStringList{} << "none";
+  QTest::newRow("the form's preset replaces the graph")
+      << two << 0 << 1 << "preset" << false << house << houseLines << "none";
+  QTest::newRow("the form renames a point")
+      << two << 0 << 1 << "rename" << false << QStringList{"Insel", "1"} << QStringList{} << "point 1";
+  QTest::newRow("a file opened replaces the graph")
+      << two << 0 << 1 << "open" << false << QStringList{"A", "B", "C"} << QStringList{"0-2:1"} << "none";
+  QTest::newRow("Ctrl+E leaves the mode")
+      << two << 0 << 1 << "leave" << false << QStringList{"0", "1"} << QStringList{} << "none";
+  QTest::newRow("the window closed and opened again")
+      << two << 0 << 1 << "close" << false << QStringList{"0", "1"} << QStringList{} << "point 1";
+  // clang-format on
+}
+
+void DrawingModeTest::anEditDuringADragLeavesItSound() {
+  QFETCH(QString, before);
+  QFETCH(int, from);
+  QFETCH(int, onto);
+  QFETCH(QString, edit);
+  QFETCH(bool, drawing);
+  QFETCH(QStringList, points);
+  QFETCH(QStringList, connections);
+  QFETCH(QString, selected);
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, before);
+  TGraphDrawing* picturing = picture->Drawing();
+  TDrawingMode* mode = picture->Mode();
+  const QPoint start = picturing->PointPlace(static_cast<std::size_t>(from)).toPoint();
+  const QPoint end = picturing->PointPlace(static_cast<std::size_t>(onto)).toPoint();
+  // The button held and the mouse moved a little: the line follows it.
+  QTest::mousePress(picturing, Qt::LeftButton, {}, start);
+  QTest::mouseMove(picturing, start + QPoint(12, 9));
+  QCOMPARE(mode->LineFrom(), std::optional(static_cast<std::size_t>(from)));
+
+  Interrupt(window, picture, answers, edit);
+  QCOMPARE(mode->LineFrom().has_value(), drawing);
+  Paint(picture);
+  QTest::mouseMove(picturing, (start + end) / 2);
+  Paint(picture);
+  QTest::mouseMove(picturing, end);
+  Paint(picture);
+  QTest::mouseRelease(picturing, Qt::LeftButton, {}, end);
+  Paint(picture);
+  if (QLineEdit* editor = mode->Editor()) QTest::keyClick(editor, Qt::Key_Escape);
+
+  QVERIFY(!mode->LineFrom().has_value());
+  QCOMPARE(Points(window.Store), points);
+  QCOMPARE(Connections(window.Store), connections);
+  QCOMPARE(SelectionName(*mode), selected);
+  // (The preset leaves the count selectors as they were, as it always did.)
+  if (edit != u"preset") CheckFormFollows(window, window.Store);
+  QCOMPARE(picturing->CurrentPlaces().size(), window.Store.Points.size());
+  QVERIFY(picture->isVisible());
+}
+
+void DrawingModeTest::whatIsUnderWayFollowsTheGraph_data() {
+  QTest::addColumn<QString>("before");  ///< the script that draws the graph and starts it
+  QTest::addColumn<QString>("edit");    ///< what changes the graph then (see Interrupt)
+  QTest::addColumn<QString>("selected");
+  QTest::addColumn<int>("joiningFrom");  ///< -1: no join under way
+  QTest::addColumn<bool>("editing");     ///< the in-place editor is open
+  QTest::addColumn<QStringList>("points");
+  const QString three = QStringLiteral("p .2 .5; p .8 .5; p .5 .1");
+  const QString named = QStringLiteral("p .2 .5; p .8 .5; s 0; k F2; t Insel; k Return");
+  // clang-format off
+  // The shape kept (the points, the ends of the connections): each index names the same item.
+  QTest::newRow("a selection through undo of a name")
+      << named + "; s 1" << "undo" << "point 1" << -1 << false << QStringList{"0", "1"};
+  QTest::newRow("a join through undo of a name")
+      << named + "; s 1; m DrawJoin" << "undo" << "point 0" << 1 << false << QStringList{"0", "1"};
+  QTest::newRow("the editor through undo of a name")
+      << named + "; s 1; k F2; t Neu" << "undo" << "point 1" << -1 << true << QStringList{"0", "1"};
+  // Points come back or go: an index may name another point now.
+  QTest::newRow("a selection when undo puts a point back before it")
+      << three + "; s 0; k Delete; s 1" << "undo" << "none" << -1 << false << QStringList{"0", "1", "2"};
+  QTest::newRow("a join when undo takes its first point")
+      << three + "; s 2; m DrawJoin" << "undo" << "none" << -1 << false << QStringList{"0", "1"};
+  QTest::newRow("a join when Delete takes the point chosen")
+      << three + "; s 2; m DrawJoin; k Tab" << "key Delete" << "none" << -1 << false << QStringList{"0", "2"};
+  QTest::newRow("the editor when undo takes its point")
+      << three + "; k F2; t Neu" << "undo" << "none" << -1 << false << QStringList{"0", "1"};
+  // The points stay, but a connection now joins other points.
+  QTest::newRow("a connection selected when the form changes its ends")
+      << three + "; j 0 1; j 1 2; c 0" << "ends" << "none" << -1 << false << QStringList{"0", "1", "2"};
+  QTest::newRow("a join when the form changes a connection's ends")
+      << three + "; j 0 1; s 2; m DrawJoin" << "ends" << "none" << -1 << false << QStringList{"0", "1", "2"};
+  QTest::newRow("a connection selected when the preset comes")
+      << three + "; j 0 1" << "preset" << "none" << -1 << false << QStringList{"0", "1", "2", "3", "4"};
+  // clang-format on
+}
+
+void DrawingModeTest::whatIsUnderWayFollowsTheGraph() {
+  QFETCH(QString, before);
+  QFETCH(QString, edit);
+  QFETCH(QString, selected);
+  QFETCH(int, joiningFrom);
+  QFETCH(bool, editing);
+  QFETCH(QStringList, points);
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, before);
+  TDrawingMode* mode = picture->Mode();
+  Interrupt(window, picture, answers, edit);
+  Paint(picture);
+  QCOMPARE(Points(window.Store), points);
+  QCOMPARE(SelectionName(*mode), selected);
+  QCOMPARE(mode->JoiningFrom(),
+           joiningFrom < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(joiningFrom)));
+  QCOMPARE(mode->Editor() != nullptr, editing);
+  // What was kept still works: the join joins, the editor renames what it was opened on.
+  const QStringList was = Connections(window.Store);
+  if (joiningFrom >= 0) {
+    QTest::keyClick(picture->Drawing(), Qt::Key_Return);
+    QCOMPARE(Connections(window.Store),
+             was + QStringList{QStringLiteral("%1-0:1").arg(joiningFrom)});
+  }
+  if (editing) {
+    QTest::keyClick(mode->Editor(), Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(window.Store.Points[1].Name), QStringLiteral("Neu"));
+  }
+}
+
+void DrawingModeTest::aPointMovedDuringAnEditIsLetGo_data() {
+  QTest::addColumn<bool>("drawingMode");  ///< with Shift in the mode, else a plain drag
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<bool>("back");  ///< the point is back where it was taken
+  QTest::addColumn<int>("points");
+  QTest::newRow("undo takes the point") << true << "undo" << false << 1;
+  // The point of the same number in the new graph is not moved on.
+  QTest::newRow("the preset replaces the graph") << true << "preset" << false << 5;
+  QTest::newRow("the preset replaces the graph, outside the mode")
+      << false << "preset" << false << 5;
+  QTest::newRow("undo takes the point, outside the mode") << false << "undo" << false << 1;
+  QTest::newRow("Escape puts it back") << true << "key Escape" << true << 2;
+  QTest::newRow("Escape puts it back, outside the mode") << false << "key Escape" << true << 2;
+  QTest::newRow("Ctrl+E puts it back") << true << "leave" << true << 2;
+  QTest::newRow("the window closed puts it back") << true << "close" << true << 2;
+  QTest::newRow("the window closed puts it back, outside the mode")
+      << false << "close" << true << 2;
+}
+
+void DrawingModeTest::aPointMovedDuringAnEditIsLetGo() {
+  QFETCH(bool, drawingMode);
+  QFETCH(QString, edit);
+  QFETCH(bool, back);
+  QFETCH(int, points);
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; k Escape"));
+  if (!drawingMode) QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier);
+  TGraphDrawing* drawing = picture->Drawing();
+  const std::vector<QPointF> places = drawing->CurrentPlaces();
+  auto* stack = UndoStack(window);
+  const int steps = stack->index();
+  const Qt::KeyboardModifiers keys = drawingMode ? Qt::ShiftModifier : Qt::NoModifier;
+  const QPoint start = drawing->PointPlace(1).toPoint();
+  QTest::mousePress(drawing, Qt::LeftButton, keys, start);
+  QTest::mouseMove(drawing, AtFraction(drawing, .6, .2));
+  QVERIFY(drawing->CurrentPlaces() != places);  // it moves
+
+  Interrupt(window, picture, answers, edit);
+  const std::vector<QPointF> afterEdit = drawing->CurrentPlaces();
+  QTest::mouseMove(drawing, AtFraction(drawing, .5, .9));
+  QTest::mouseRelease(drawing, Qt::LeftButton, keys, AtFraction(drawing, .5, .9));
+  QCOMPARE(window.Store.Points.size(), std::size_t(points));
+  // No move is recorded, which would also drop what undo can redo.
+  const int byEdit = edit == u"undo" ? -1 : edit == u"preset" ? 1 : 0;
+  QCOMPARE(stack->index(), steps + byEdit);
+  QCOMPARE(stack->canRedo(), edit == u"undo");
+  if (back) {
+    QCOMPARE(window.Find<TGraphDrawing>("GraphDrawing")->CurrentPlaces(), places);
+    QCOMPARE(drawing->CurrentPlaces(), places);
+  } else {
+    QCOMPARE(drawing->CurrentPlaces(), afterEdit);
+  }
+  QVERIFY(picture->isVisible());
+}
+
+// A menu or a dialog may take the release of a line drawn with the mouse: the next move
+// without the button ends the line, so that no release after it joins from the old press.
+void DrawingModeTest::aLineWhoseReleaseWentElsewhereEnds() {
+  TShownWindow window;
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("p .2 .5; p .8 .5; k Escape"));
+  TGraphDrawing* drawing = picture->Drawing();
+  const QPoint from = drawing->PointPlace(0).toPoint();
+  const QPoint to = drawing->PointPlace(1).toPoint();
+  QTest::mousePress(drawing, Qt::LeftButton, {}, from);
+  QTest::mouseMove(drawing, (from + to) / 2);
+  // The release went elsewhere; the mouse comes back with no button held.
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), drawing->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drawing, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), drawing->mapToGlobal(QPointF(to)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(drawing, &release);
+  QCOMPARE(Connections(window.Store), QStringList());
+  QCOMPARE(window.Store.Points.size(), std::size_t(2));
+}
+
+void DrawingModeTest::theEditorGivesANameBackWhole_data() {
+  QTest::addColumn<QString>("name");    ///< as the file holds it
+  QTest::addColumn<QString>("typing");  ///< "+TEXT" typed at the end, "=TEXT" over the whole
+                                        ///< name, "@TEXT" at its start, "^TEXT" pasted over it
+  QTest::addColumn<QString>("kept");
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two UTF-16 units
+  const QString mixed = QString::fromUtf8("𝔘ä𝔫ö𝔦ü😀ß𝔠x");       // ten characters, fifteen units
+  const QString ten = face.repeated(10);
+  const QString aNine = QStringLiteral("a") + face.repeated(9);
+  // clang-format off
+  QTest::newRow("ten emoji, taken as they are")        << ten << "" << ten;
+  QTest::newRow("a and nine emoji, taken as they are") << aNine << "" << aNine;
+  QTest::newRow("letters of four bytes and umlauts")   << mixed << "" << mixed;
+  QTest::newRow("an emoji more at the end is refused") << aNine << "+" + face << aNine;
+  QTest::newRow("an emoji more at the start is refused") << aNine << "@" + face << aNine;
+  QTest::newRow("eleven emoji typed keep ten")         << QStringLiteral("a") << "=" + face.repeated(11) << ten;
+  QTest::newRow("twelve emoji pasted keep ten")        << QStringLiteral("a") << "^" + face.repeated(12) << ten;
+  QTest::newRow("an emoji for a letter")               << QStringLiteral("Lomse") << "+" + face << "Lomse" + face;
+  // clang-format on
+}
+
+void DrawingModeTest::theEditorGivesANameBackWhole() {
+  QFETCH(QString, name);
+  QFETCH(QString, typing);
+  QFETCH(QString, kept);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("name.kfg"));
+  WriteFile(path, "point " + name.toUtf8() + "\npoint b\n");
+  TShownWindow window;
+  TPathAnswers answers(*window.Form);
+  answers.Answer(path);
+  ChooseEntry(window, "Open1");
+  QCOMPARE(QString::fromStdString(window.Store.Points[0].Name), name);
+  TPictureWindow* picture = OpenDrawing(window);
+  Play(window, picture, QStringLiteral("s 0; k F2"));
+  QLineEdit* editor = picture->Mode()->Editor();
+  QVERIFY(editor != nullptr);
+  QCOMPARE(editor->text(), name);
+  // Each character is one key, as an input method gives an emoji.
+  const auto type = [editor](const QString& text) {
+    for (const uint character : text.toUcs4()) {
+      const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1);
+      QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, one, Qt::NoModifier);
+    }
+  };
+  const QString text = typing.mid(1);
+  if (typing.startsWith(u'+')) {
+    QTest::keyClick(editor, Qt::Key_End);
+    type(text);
+  } else if (typing.startsWith(u'@')) {
+    QTest::keyClick(editor, Qt::Key_Home);
+    type(text);
+  } else if (typing.startsWith(u'=')) {
+    type(text);  // over the name, selected as the editor opens
+  } else if (typing.startsWith(u'^')) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  }
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCOMPARE(QString::fromStdString(window.Store.Points[0].Name), kept);
+  // Saved and read again, the name is the same.
+  const QString saved = dir.filePath(QStringLiteral("saved.graphml"));
+  answers.Answer(saved);
+  ChooseEntry(window, "SaveAs1");
+  TShownWindow other;
+  TPathAnswers otherAnswers(*other.Form);
+  otherAnswers.Answer(saved);
+  ChooseEntry(other, "Open1");
+  QCOMPARE(QString::fromStdString(other.Store.Points[0].Name), kept);
 }
 
 }  // namespace kantenfuchs::testing

@@ -1,6 +1,7 @@
 // The drawing traces the very connections of the selected walk, and of the shortest walk
 // while none is selected, also where parallel connections join the same two points: for
 // every line, enumerated or from a walk table, and after a point is renamed.
+#include <QAction>
 #include <QComboBox>
 #include <QTest>
 #include <span>
@@ -34,7 +35,8 @@ void Choose(QComboBox* choice, int row) {
 }
 
 /// The walks of the plain search on the window's graph, and the one the reporting rule
-/// keeps as the shortest (the lengths here are all 1, so the first).
+/// keeps as the shortest: the last edge walk, else the first of least length (the lengths
+/// here are all 1, so the first).
 struct TExpected {
   std::vector<TWalkSteps> Walks;
   TWalkSteps Shortest;
@@ -42,13 +44,13 @@ struct TExpected {
 
 TExpected Expected(const TGraphStore& graph, TSolveMethod method, TRouteEnds ends) {
   TExpected expected;
-  std::int64_t best = 0;
+  std::int64_t best = 0;  // of the first walk, once there is one
   testing::ReferenceSearch(
       graph, method,
       [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> connections,
           std::int64_t length) {
         expected.Walks.push_back({walk[0], {connections.begin(), connections.end()}});
-        if (length < best || best == 0) {
+        if (method == TSolveMethod::AllEdges || expected.Walks.size() == 1 || length < best) {
           best = length;
           expected.Shortest = expected.Walks.back();
         }
@@ -130,10 +132,13 @@ void ExactTraceTest::tracesTheConnectionsOfEveryLine() {
 
   const auto* drawing = window.Find<TGraphDrawing>("GraphDrawing");
   QCOMPARE(Traced(drawing), expected.Shortest);
-  // A renamed point changes neither the lines' walks nor what is traced.
+  // A renamed point makes another graph: no walk of the graph solved is traced over it.
+  // Undone, the graph is the one solved again, and so is the walk traced.
   ClickLine(window.Find<QListView>("ListBox1"), 1);
   TypeText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Dach"));
   Click(window.Find<QPushButton>("Button4"));
+  QCOMPARE(drawing->TracedStart(), -1);
+  window.Find<QAction>("Undo1")->trigger();
   QCOMPARE(Traced(drawing), expected.Shortest);
   lines->setFocus();
   for (std::size_t line = 0; line < expected.Walks.size(); ++line) {

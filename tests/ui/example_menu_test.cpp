@@ -24,6 +24,7 @@ class ExampleMenuTest : public QObject {
 
  private slots:
   void menuListsTheExamplesByTitle();
+  void englishWindowListsThemInEnglish();
   void exampleOpensWithItsCounts_data();
   void exampleOpensWithItsCounts();
   void exampleIsNoFileToSaveOver();
@@ -38,6 +39,21 @@ void ExampleMenuTest::menuListsTheExamplesByTitle() {
            (QStringList{"Haus vom Nikolaus", "Königsberger Brücken", "Petersen-Graph",
                         "Raute (zwei ungerade Punkte)", "Vollständiger Graph K5",
                         "Windmühle (drei Dreiecke an einem Punkt)", "Würfel"}));
+}
+
+// In the English window the menu and the titles are English, ordered as they read there,
+// and an example opened is called by its English title.
+void ExampleMenuTest::englishWindowListsThemInEnglish() {
+  TShownWindow window(Qt::Key_Return, TLanguage::English);
+  QCOMPARE(window.Find<QMenu>("Examples1")->title(), QStringLiteral("E&xamples"));
+  QStringList titles;
+  for (const QAction* entry : window.Find<QMenu>("Examples1")->actions()) titles << entry->text();
+  QCOMPARE(titles, (QStringList{"Bridges of Königsberg", "Complete graph K5", "Cube",
+                                "House of Nikolaus", "Petersen graph", "Rhombus (two odd points)",
+                                "Windmill (three triangles at one point)"}));
+  ExampleEntry(window, QStringLiteral("Bridges of Königsberg"))->trigger();
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – Bridges of Königsberg"));
+  QCOMPARE(Lines(window.Find<QListView>("ListBox1")).value(0), QStringLiteral("0: Kneiphof"));
 }
 
 void ExampleMenuTest::exampleOpensWithItsCounts_data() {

@@ -13,9 +13,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "drawing/graph_drawing.h"
+#include "drawing/picture_window.h"
 #include "graph_file_io.h"
 #include "store_file.h"
 #include "window_driver.h"
+
+Q_DECLARE_METATYPE(kantenfuchs::TLanguage)
 
 namespace kantenfuchs::testing {
 namespace {
@@ -81,6 +85,8 @@ class FileCommandsTest : public QObject {
   void openShowsTheGraph();
   void failedOpenChangesNothing_data();
   void failedOpenChangesNothing();
+  void fileErrorsSpeakTheWindowsLanguage_data();
+  void fileErrorsSpeakTheWindowsLanguage();
   void saveWritesTheFormatOfTheExtension_data();
   void saveWritesTheFormatOfTheExtension();
   void saveAsMovesTheTie();
@@ -89,6 +95,9 @@ class FileCommandsTest : public QObject {
   void writesThroughLinks();
   void leavingAsksAboutChanges_data();
   void leavingAsksAboutChanges();
+  void closingAsksWhateverChangedTheGraph_data();
+  void closingAsksWhateverChangedTheGraph();
+  void theHouseStartsAGraphOfItsOwn();
   void openingAnotherFileAsksFirst();
   void undoingAnOpenGivesBackTheFile();
   void changedBackIsUnchanged();
@@ -149,16 +158,17 @@ void FileCommandsTest::failedOpenChangesNothing_data() {
   for (int i = 0; i < 11; ++i) elevenPoints += "point P\n";
   elevenPoints += "connection 0 1\n";
   QTest::newRow("not a graph") << "brief.kfg" << QByteArray("Liebe Grüße\n")
-                               << "brief.kfg:1: not a graph file";
-  QTest::newRow("more than 10 points") << "gross.kfg" << elevenPoints << "at most 10";
+                               << "brief.kfg:1: Keine Graphdatei";
+  QTest::newRow("more than 10 points") << "gross.kfg" << elevenPoints << "höchstens 10";
   QTest::newRow("end names no point") << "offen.kfg" << QByteArray("point A\nconnection 0 5\n")
-                                      << "offen.kfg:2: the end 5 names no point";
+                                      << "offen.kfg:2: Das Ende 5 ist kein Punkt";
   QTest::newRow("broken XML") << "kaputt.graphml" << QByteArray("<graphml><graph>") << "kaputt";
   QTest::newRow("missing file") << "" << QByteArray() << "fehlt.kfg";
   // A pipe that no program writes to would keep the window waiting for good.
-  QTest::newRow("pipe without a writer") << "rohr.kfg" << QByteArray("<fifo>") << "no regular file";
+  QTest::newRow("pipe without a writer")
+      << "rohr.kfg" << QByteArray("<fifo>") << "keine gewöhnliche Datei";
   QTest::newRow("larger than any graph file")
-      << "gross.graphml" << QByteArray((1 << 20) + 1, ' ') << "larger than any graph file (1 MiB)";
+      << "gross.graphml" << QByteArray((1 << 20) + 1, ' ') << "größer als jede Graphdatei (1 MiB)";
 }
 
 void FileCommandsTest::failedOpenChangesNothing() {
@@ -194,6 +204,64 @@ void FileCommandsTest::failedOpenChangesNothing() {
   QCOMPARE(window.Find<QAction>("Undo1")->isEnabled(), couldUndo);
   // Nothing is marked as changed: leaving asks nothing.
   QVERIFY(!window.Form->FileCommands().HasUnsavedChanges());
+}
+
+void FileCommandsTest::fileErrorsSpeakTheWindowsLanguage_data() {
+  QTest::addColumn<TLanguage>("language");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("content");  ///< of the file opened; empty to save instead
+  QTest::addColumn<QString>("said");        ///< after the file's path
+  const QByteArray endNamesNoPoint("point a\npoint b\nconnection 0 5\n");
+  const QByteArray edgeEndNamesNoPoint(
+      "<graphml><graph><node id=\"a\"/><edge source=\"a\" target=\"x\"/></graph></graphml>");
+  const QByteArray halfALength(
+      "<graphml><key id=\"l\" for=\"edge\" attr.name=\"length\"/><graph><node id=\"a\"/>"
+      "<node id=\"b\"/><edge source=\"a\" target=\"b\"><data key=\"l\">1.5</data></edge>"
+      "</graph></graphml>");
+  const auto german = TLanguage::German;
+  const auto english = TLanguage::English;
+  // clang-format off
+  QTest::newRow("German, graph text")  << german  << "kaputt.kfg"     << endNamesNoPoint     << ":3: Das Ende 5 ist kein Punkt.";
+  QTest::newRow("English, graph text") << english << "kaputt.kfg"     << endNamesNoPoint     << ":3: the end 5 names no point.";
+  QTest::newRow("German, GraphML")     << german  << "kante.graphml"  << edgeEndNamesNoPoint << ":1: Das Ende 'x' der Kante ist kein Punkt.";
+  QTest::newRow("English, GraphML")    << english << "kante.graphml"  << edgeEndNamesNoPoint << ":1: the edge's end 'x' names no point.";
+  QTest::newRow("German, a length")    << german  << "laenge.graphml" << halfALength         << ":1: Die Länge '1.5' ist keine ganze Zahl.";
+  QTest::newRow("English, a length")   << english << "laenge.graphml" << halfALength         << ":1: the length '1.5' is not a whole number.";
+  QTest::newRow("German, saved as GraphML")  << german  << "offen.graphml" << QByteArray()
+      << ": Verbindung 0 hat ein offenes Ende, das GraphML nicht ausdrücken kann; speichern Sie den Graphen als Graphtext (.kfg), der es behält.";
+  QTest::newRow("English, saved as GraphML") << english << "offen.graphml" << QByteArray()
+      << ": connection 0 has an unset end, which GraphML cannot express; save the graph as graph text (.kfg), which keeps it.";
+  // clang-format on
+}
+
+// An error of a graph file is told in the window's language: German in the German window,
+// and in the English one as the command line tells it.
+void FileCommandsTest::fileErrorsSpeakTheWindowsLanguage() {
+  QFETCH(TLanguage, language);
+  QFETCH(QString, name);
+  QFETCH(QByteArray, content);
+  QFETCH(QString, said);
+  const QString path = Path(name.toUtf8().constData());
+  TShownWindow window(Qt::Key_Return, language);
+  TPathAnswers paths(*window.Form);
+  paths.Answer(path);
+  TFileError error;
+  if (content.isEmpty()) {
+    // "Create": two points and a connection whose ends are not set yet.
+    SetCount(window.Find<QScrollBar>("ScrollBar1"), 2);
+    Click(window.Find<QPushButton>("Button1"));
+    ChooseEntry(window, "SaveAs1");
+    QVERIFY(!SaveGraphFile(QFile::encodeName(path).toStdString(),
+                           GraphFileFromStore(window.Store, {}), TGraphFormat::GraphMl, error));
+  } else {
+    WriteFile(path, content);
+    ChooseEntry(window, "Open1");
+    QVERIFY(!ReadGraphFile(QFile::encodeName(path).toStdString(), WindowLimits, error));
+  }
+  QCOMPARE(window.Boxes.Texts(), QStringList{path + said});
+  if (language == TLanguage::English) {
+    QCOMPARE(window.Boxes.Texts(), QStringList{QString::fromStdString(error.Text()) + "."});
+  }
 }
 
 void FileCommandsTest::saveWritesTheFormatOfTheExtension_data() {
@@ -348,10 +416,16 @@ void FileCommandsTest::leavingAsksAboutChanges_data() {
   QTest::addColumn<bool>("closed");
   QTest::addColumn<bool>("savedChange");
   QTest::addColumn<bool>("saveFails");  // a folder stands where the file was
-  // A user who never touches a file sees the program end at once, whatever changed.
-  QTest::newRow("no file, Close") << false << true << true << "" << false << true << false << false;
-  QTest::newRow("no file, close button")
-      << false << true << false << "" << false << true << false << false;
+  // Without a file the graph the house button made is the one to keep: a change of it is
+  // asked about too, and "Speichern" asks where.
+  QTest::newRow("no file, nothing changed")
+      << false << false << true << "" << false << true << false << false;
+  QTest::newRow("no file, Close, Discard")
+      << false << true << true << "Verwerfen" << true << true << false << false;
+  QTest::newRow("no file, close button, Cancel")
+      << false << true << false << "Abbrechen" << true << false << false << false;
+  QTest::newRow("no file, close button, Save")
+      << false << true << false << "Speichern" << true << true << true << false;
   QTest::newRow("saved, nothing changed")
       << true << false << true << "" << false << true << false << false;
   QTest::newRow("changed, Save") << true << true << true << "Speichern" << true << true << true
@@ -394,6 +468,7 @@ void FileCommandsTest::leavingAsksAboutChanges() {
     ChooseEntry(window, "Save1");
   }
   if (changed) RenamePoint(window, 2, QStringLiteral("Neu"));
+  if (!tied) paths.Answer(path);  // where "Speichern" saves the graph that has no file
   if (saveFails) {
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("frage.kfg")));
@@ -422,11 +497,125 @@ void FileCommandsTest::leavingAsksAboutChanges() {
   QCOMPARE(window.Form->isVisible(), !closed);
   QCOMPARE(ReadFile(path).contains("point Neu"), savedChange);
   if (!closed) {
-    // Nothing is lost: the window shows the changes and still counts them unsaved.
+    // Nothing is lost: the window shows the changes and still counts those of a file unsaved.
     QCOMPARE(ReadState(window), before);
-    QCOMPARE(window.Form->FileCommands().HasUnsavedChanges(), changed);
+    QCOMPARE(window.Form->FileCommands().HasUnsavedChanges(), changed && tied);
   }
   if (saveFails) QVERIFY(QDir(dir_.path()).rmdir(QStringLiteral("frage.kfg")));
+}
+
+void FileCommandsTest::closingAsksWhateverChangedTheGraph_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<bool>("byMenu");
+  QTest::addColumn<bool>("asked");
+  for (const bool byMenu : {true, false}) {
+    const char* way = byMenu ? "Close" : "close button";
+    const auto row = [way, byMenu](const char* change, bool asked) {
+      QTest::addRow("%s, %s", change, way) << QString::fromLatin1(change) << byMenu << asked;
+    };
+    // The graph of a fresh start, of the house button and of an example can be had again at
+    // any time; any other is lost on closing unless it was saved.
+    row("nothing", false);
+    row("Create", true);
+    row("typed in the form", true);
+    row("drawn", true);
+    row("the house", false);
+    row("the house, arranged", true);
+    row("the house, point dragged", true);
+    row("an example", false);
+    row("an example, renamed", true);
+    row("drawn, then undone", false);
+    row("drawn, then saved", false);
+  }
+}
+
+void FileCommandsTest::closingAsksWhateverChangedTheGraph() {
+  QFETCH(QString, change);
+  QFETCH(bool, byMenu);
+  QFETCH(bool, asked);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  const auto draw = [&window] {
+    ChooseEntry(window, "Picture1");
+    TPictureWindow* picture = window.Form->PictureWindow();
+    QVERIFY(picture != nullptr);
+    // The picture of the empty graph opens in the drawing mode.
+    QVERIFY(picture->findChild<QAction*>(QStringLiteral("PictureDraw"))->isChecked());
+    QTest::mouseClick(picture->Drawing(), Qt::LeftButton, {}, picture->Drawing()->rect().center());
+    QCOMPARE(window.Store.Points.size(), 1u);
+  };
+  if (change == QLatin1String("Create")) {
+    SetCount(window.Find<QScrollBar>("ScrollBar1"), 3);
+    Click(window.Find<QPushButton>("Button1"));
+  } else if (change == QLatin1String("typed in the form")) {
+    BuildGraph(window, 2, {{0, 1}});
+  } else if (change.startsWith(QLatin1String("drawn"))) {
+    draw();
+    if (change.endsWith(QLatin1String("undone"))) ChooseEntry(window, "Undo1");
+    if (change.endsWith(QLatin1String("saved"))) {
+      paths.Answer(Path("gezeichnet.graphml"));
+      ChooseEntry(window, "SaveAs1");
+    }
+  } else if (change.startsWith(QLatin1String("the house"))) {
+    Click(window.Find<QPushButton>("Button5"));
+    if (change.endsWith(QLatin1String("arranged"))) {
+      ChooseEntry(window, "Picture1");
+      window.Form->PictureWindow()->findChild<QAction*>("PictureArrangeSpring")->trigger();
+    }
+    if (change.endsWith(QLatin1String("dragged"))) {
+      auto* drawing = window.Find<TGraphDrawing>("GraphDrawing");
+      const QPoint from = drawing->PointPlace(4).toPoint();
+      QTest::mousePress(drawing, Qt::LeftButton, {}, from);
+      QTest::mouseMove(drawing, from + QPoint(10, 20));
+      QTest::mouseRelease(drawing, Qt::LeftButton, {}, from + QPoint(10, 20));
+    }
+  } else if (change.startsWith(QLatin1String("an example"))) {
+    OpenExample(window, QStringLiteral("Königsberger Brücken"));
+    if (change.endsWith(QLatin1String("renamed"))) RenamePoint(window, 1, QStringLiteral("Nord"));
+  }
+  PressOnBoxes(window.Boxes, QStringLiteral("Verwerfen"));
+
+  if (byMenu) {
+    ChooseEntry(window, "Close1");
+  } else {
+    window.Form->close();
+  }
+
+  QCOMPARE(window.Boxes.Texts(), asked ? QStringList{"Änderungen speichern?"} : QStringList{});
+  QVERIFY(!window.Form->isVisible());
+}
+
+// "Haus vom Nikolaus" starts a graph of its own, with no file: the title names none, "Save"
+// asks where, and undo gives back the file and its graph.
+void FileCommandsTest::theHouseStartsAGraphOfItsOwn() {
+  const QString path = Path("dreieck.kfg");
+  WriteFile(path, TriangleText);
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  QVERIFY(window.Form->FileCommands().OpenFile(path));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – dreieck.kfg"));
+  Click(window.Find<QPushButton>("Button5"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
+  QCOMPARE(window.Form->FileCommands().Path(), QString());
+  ChooseEntry(window, "Save1");
+  QCOMPARE(paths.Asked(), QList<TPathPurpose>{TPathPurpose::Save});
+  QCOMPARE(ReadFile(path), QByteArray(TriangleText));
+
+  ChooseEntry(window, "Undo1");
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – dreieck.kfg"));
+  QCOMPARE(Lines(window.Find<QListView>("ListBox1")),
+           (QStringList{"0: Anna", "1: Bert", "2: Cäsar"}));
+  ChooseEntry(window, "Redo1");
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
+  // The house pressed on the house itself leaves no file named either.
+  QVERIFY(window.Form->FileCommands().OpenFile(path));
+  Click(window.Find<QPushButton>("Button5"));
+  paths.Answer(Path("haus.kfg"));
+  ChooseEntry(window, "SaveAs1");
+  QVERIFY(window.Form->FileCommands().OpenFile(Path("haus.kfg")));
+  Click(window.Find<QPushButton>("Button5"));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
+  QVERIFY(window.Boxes.Shown().isEmpty());
 }
 
 void FileCommandsTest::openingAnotherFileAsksFirst() {

@@ -85,6 +85,9 @@ class GraphDrawingTest : public QObject {
   void tracesTheSelectedLine_data();
   void tracesTheSelectedLine();
   void withoutSelectionTracesTheShortest();
+  void aSolveForgetsTheWalkOfTheGraphBefore_data();
+  void aSolveForgetsTheWalkOfTheGraphBefore();
+  void theMessageOfARefusedSolveStandsOverClearedAnswers();
   void walkThatNoLongerFitsTracesNothing_data();
   void walkThatNoLongerFitsTracesNothing();
   void playDrawsStrokeByStroke();
@@ -293,6 +296,96 @@ void GraphDrawingTest::tracesTheSelectedLine() {
            qPrintable(Description(window)));
 }
 
+void GraphDrawingTest::aSolveForgetsTheWalkOfTheGraphBefore_data() {
+  QTest::addColumn<QString>("next");
+  QTest::addColumn<QString>("method");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("Königsberg, no walk") << "Königsberger Brücken"
+                                       << "RadioButton1"
+                                       << "";
+  QTest::newRow("Königsberg, walks through every point") << "Königsberger Brücken"
+                                                         << "RadioButton2"
+                                                         << "";
+  QTest::newRow("refused after Create") << "Create"
+                                        << "RadioButton1"
+                                        << "Überprüfen sie ihre Verbindungen";
+  QTest::newRow("routes with no a chosen") << ""
+                                           << "RadioButton3"
+                                           << "";
+}
+
+// A solve empties "Kürzester Weg" and "Strecke" when it starts, as it empties the list, the
+// start points and the count: the house's shortest walk, through a point the graph solved
+// next may not have, is neither shown nor traced beside the new count, nor beside a message.
+void GraphDrawingTest::aSolveForgetsTheWalkOfTheGraphBefore() {
+  QFETCH(QString, next);
+  QFETCH(QString, method);
+  QFETCH(QString, message);
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Solve(window, "RadioButton1");
+  QCOMPARE(window.Find<QLineEdit>("Edit9")->text(),
+           QStringLiteral("Start=>1=>3=>4=>2=>3=>0=>2=>1=>0"));
+  QCOMPARE(window.Find<QLineEdit>("Edit8")->text(), QStringLiteral("8"));
+  QVERIFY(!Traced(window).isEmpty());
+
+  if (next == QLatin1String("Create")) {
+    Click(window.Find<QPushButton>("Button1"));
+  } else if (!next.isEmpty()) {
+    OpenExample(window, next);
+  }
+  // What the window shows while the message is up.
+  QStringList shownUnderTheBox;
+  window.Boxes.WhileShown([&](QMessageBox&) {
+    shownUnderTheBox << window.Find<QLineEdit>("Edit9")->text()
+                     << window.Find<QLineEdit>("Edit8")->text()
+                     << QString::number(Traced(window).size());
+  });
+  Solve(window, method.toLatin1().constData());
+  QCOMPARE(window.Boxes.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+  if (!message.isEmpty()) QCOMPARE(shownUnderTheBox, (QStringList{"", "", "0"}));
+  if (window.Find<QLineEdit>("Edit6")->text() == QLatin1String("0") || !message.isEmpty() ||
+      method == QLatin1String("RadioButton3")) {
+    QCOMPARE(window.Find<QLineEdit>("Edit9")->text(), QString());
+    QCOMPARE(window.Find<QLineEdit>("Edit8")->text(), QString());
+    QVERIFY(Traced(window).isEmpty());
+    QCOMPARE(Drawing(window)->TracedStart(), -1);
+    QVERIFY(!Drawing(window)->PlayButton()->isEnabled());
+  } else {
+    // Walks found: the shortest is the new graph's own, and so is the walk traced.
+    QVERIFY(window.Find<QLineEdit>("Edit9")->text().contains(QStringLiteral("Kneiphof")));
+    QVERIFY(!Traced(window).isEmpty());
+  }
+}
+
+// The house's shortest walk through every point keeps its connections when connection 1,
+// which it does not take, is made to join point 0 to itself ("SAVE" takes the end 0 but not
+// the end 7, which is no point). The solve refuses the graph, and under its message the
+// shortest walk is gone from the fields and from the drawing.
+void GraphDrawingTest::theMessageOfARefusedSolveStandsOverClearedAnswers() {
+  TShownWindow window;
+  Click(window.Find<QPushButton>("Button5"));
+  Solve(window, "RadioButton2");
+  QCOMPARE(Traced(window), (QList<int>{0, 3, 5, 7}));
+  ClickLine(window.Find<QListView>("ListBox2"), 1);
+  TypeText(window.Find<QLineEdit>("Edit3"), QStringLiteral("7"));
+  TypeText(window.Find<QLineEdit>("Edit4"), QStringLiteral("0"));
+  Click(window.Find<QPushButton>("Button2"));
+  QCOMPARE(Lines(window.Find<QListView>("ListBox2")).value(1), QStringLiteral("1: 0 <=> 0"));
+  // The walk belongs to the graph before the change: no drawing traces it over this one.
+  QVERIFY(Traced(window).isEmpty());
+  QStringList shownUnderTheBox;
+  window.Boxes.WhileShown([&](QMessageBox&) {
+    shownUnderTheBox << window.Find<QLineEdit>("Edit9")->text()
+                     << window.Find<QLineEdit>("Edit8")->text()
+                     << QString::number(Traced(window).size());
+  });
+  Solve(window, "RadioButton2");
+  QCOMPARE(window.Boxes.Texts(), QStringList{QStringLiteral("Überprüfen sie ihre Verbindungen")});
+  QCOMPARE(shownUnderTheBox, (QStringList{"", "", "0"}));
+  QVERIFY(Traced(window).isEmpty());
+}
+
 void GraphDrawingTest::withoutSelectionTracesTheShortest() {
   TShownWindow window;
   Click(window.Find<QPushButton>("Button5"));
@@ -329,7 +422,8 @@ void GraphDrawingTest::walkThatNoLongerFitsTracesNothing_data() {
     QTest::addRow("%s, Create with one point", traced) << "create 1" << selected << false;
     QTest::addRow("%s, Create with ten points", traced) << "create 10" << selected << false;
     QTest::addRow("%s, a connection moved", traced) << "move" << selected << false;
-    QTest::addRow("%s, a point renamed", traced) << "rename" << selected << true;
+    // A renamed point makes another graph: its walks are told by other names.
+    QTest::addRow("%s, a point renamed", traced) << "rename" << selected << false;
     QTest::addRow("%s, preset again", traced) << "preset" << selected << true;
   }
 }

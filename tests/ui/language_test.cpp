@@ -7,10 +7,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
 #include "facts/graph_facts.h"
+#include "file_texts.h"
 #include "graph_store.h"
 #include "search/solve_run.h"
 
@@ -53,6 +56,7 @@ class LanguageTest : public QObject {
   void everyTextFollowsTheLanguage_data();
   void everyTextFollowsTheLanguage();
   void germanReasonsAreTheCommandLines();
+  void fileTextsInEitherLanguage();
 };
 
 void LanguageTest::preferredLanguage_data() {
@@ -143,6 +147,31 @@ void LanguageTest::everyTextFollowsTheLanguage() {
 void LanguageTest::germanReasonsAreTheCommandLines() {
   QVERIFY(InstallLanguage(*QCoreApplication::instance(), TLanguage::German));
   QCOMPARE(HouseReason(CoreTextLookup()), HouseReason({}));
+}
+
+// What the file readers and writers say: German in the German window, and in the English
+// one exactly as the command line prints it, naming what it names in the same places.
+void LanguageTest::fileTextsInEitherLanguage() {
+  const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+  for (const TFileText* text : file_texts::All) {
+    const QString german = QString::fromUtf8(text->German);
+    const QString english = QString::fromUtf8(text->English);
+    QVERIFY(InstallLanguage(*QCoreApplication::instance(), TLanguage::German));
+    QCOMPARE(QCoreApplication::translate(FileTextContext, text->German), german);
+    QVERIFY(InstallLanguage(*QCoreApplication::instance(), TLanguage::English));
+    QCOMPARE(QCoreApplication::translate(FileTextContext, text->German), english);
+    QStringList germanNames;
+    QStringList englishNames;
+    for (const auto& match : placeholder.globalMatch(german)) germanNames << match.captured();
+    for (const auto& match : placeholder.globalMatch(english)) englishNames << match.captured();
+    germanNames.sort();
+    englishNames.sort();
+    QCOMPARE(germanNames, englishNames);
+  }
+  // Each sentence is listed once.
+  QSet<QString> seen;
+  for (const TFileText* text : file_texts::All) seen.insert(QString::fromUtf8(text->German));
+  QCOMPARE(seen.size(), qsizetype(std::size(file_texts::All)));
 }
 
 }  // namespace kantenfuchs

@@ -374,11 +374,11 @@ void LongListTest::scrollBarReachesEveryLine() {
 }
 
 void LongListTest::cancelKeepsTheExactCount() {
-  // Walks of length 0 among longer ones leave the table no shortcut to the shortest walk:
+  // Sums that straddle the 32-bit wrap leave the table no shortcut to the shortest walk:
   // it looks at the walks one by one, long enough for the progress display and a cancel.
   // The list already shows every walk then.
   TShownWindow window;
-  LoadCompleteGraph(window, 10, 3, 0);
+  LoadCompleteGraph(window, 10, 3, 400'000'000);
   Click(window.Find<QRadioButton>("RadioButton2"));
   QTimer canceller;
   canceller.setInterval(20);

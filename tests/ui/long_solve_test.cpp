@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -51,6 +52,22 @@ void LoadEndlessGraph(TShownWindow& window) {
   window.Form->RefreshLists();
   // A walk table would answer at once; without one the search lists walk after walk.
   dynamic_cast<TSolutionListModel*>(window.Find<QListView>("ListBox3")->model())->SetTableBytes(0);
+}
+
+/// The complete graph on ten points with every connection twice, the first copy of length
+/// 400,000,000 and the second of length 1, with the list's walk table: 1,857,945,600 point
+/// walks, whose sums straddle the 32-bit wrap in every part of them, so that the table walks
+/// branch by branch to find the shortest.
+void LoadLengthsAcrossTheWrap(TShownWindow& window) {
+  ResetGraph(window.Store, 10, 90);
+  std::int32_t index = 0;
+  for (int copy = 0; copy < 2; ++copy) {
+    for (std::int32_t a = 0; a < 10; ++a) {
+      for (std::int32_t b = a + 1; b < 10; ++b)
+        UpdateConnection(window.Store, index++, a, b, copy == 0 ? 400'000'000 : 1);
+    }
+  }
+  window.Form->RefreshLists();
 }
 
 /// The complete graph on nine points, about 3.3·10^19 edge walks, with the list's walk table
@@ -127,6 +144,9 @@ class LongSolveTest : public QObject {
   void displayTellsTheEstimatedCount_data();
   void displayTellsTheEstimatedCount();
   void displayTellsWhileATableCounts();
+  void windowTellsTheDisplayWhileATableCounts();
+  void displayTellsTheExactCount_data();
+  void displayTellsTheExactCount();
 };
 
 void LongSolveTest::cancelStopsTheSolve_data() {
@@ -524,6 +544,101 @@ void LongSolveTest::displayTellsWhileATableCounts() {
   QVERIFY2(labelAfter(false).startsWith(QStringLiteral("Bei diesem Tempo noch etwa")),
            qPrintable(labelAfter(false)));
   QCOMPARE(labelAfter(true), QStringLiteral("Die Wege werden gezählt …"));
+}
+
+/// Holds the window up once, for `pause`, when the solution list is first painted after
+/// being armed: the first walks of a solve are painted before its walk table is built, so
+/// that building it takes past the time the progress display waits.
+class TPauseAtFirstPainting : public QObject {
+ public:
+  TPauseAtFirstPainting(QListView* list, int pauseMs) : list_(list), pauseMs_(pauseMs) {
+    list_->viewport()->installEventFilter(this);
+  }
+  bool Armed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (Armed && event->type() == QEvent::Paint && list_->model()->rowCount() > 0) {
+      Armed = false;
+      QThread::msleep(static_cast<unsigned long>(pauseMs_));
+    }
+    return false;
+  }
+
+ private:
+  QListView* list_;
+  int pauseMs_;
+};
+
+// While the window's walk table is built after the first walks, the window's own progress
+// display says that the walks are being counted, not how long listing them would take.
+void LongSolveTest::windowTellsTheDisplayWhileATableCounts() {
+  TShownWindow window;
+  // The complete graph on seven points less the triangle 0-1-2: an edge table of 14 MiB,
+  // past what the window builds before the first walk.
+  ResetGraph(window.Store, 7, 18);
+  std::int32_t index = 0;
+  for (std::int32_t a = 0; a < 7; ++a) {
+    for (std::int32_t b = std::max(a + 1, 3); b < 7; ++b) {
+      UpdateConnection(window.Store, index++, a, b, 1);
+    }
+  }
+  QCOMPARE(index, 18);
+  window.Form->RefreshLists();
+  auto* list = window.Find<QListView>("ListBox3");
+  TPauseAtFirstPainting pause(list, static_cast<int>(TSolveProgress::ShowAfterMs) + 100);
+  QStringList lastLines;
+  QTimer reader;
+  reader.setInterval(0);
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (display != nullptr) lastLines << display->labelText().section(QLatin1Char('\n'), -1);
+  });
+  Click(window.Find<QRadioButton>("RadioButton1"));
+  pause.Armed = true;
+  reader.start();
+  Click(window.Find<QPushButton>("Button3"));
+  reader.stop();
+
+  QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QStringLiteral("20376576"));
+  QVERIFY(!pause.Armed);
+  QVERIFY(!lastLines.isEmpty());
+  QCOMPARE(lastLines.front(), QStringLiteral("Die Wege werden gezählt …"));
+  QCOMPARE(lastLines.back(), QStringLiteral("Die Wege werden gezählt …"));
+}
+
+void LongSolveTest::displayTellsTheExactCount_data() {
+  QTest::addColumn<TLanguage>("language");
+  QTest::addColumn<QString>("count");
+  QTest::newRow("German") << TLanguage::German << "Anzahl: 1857945600 Wege (genau)";
+  QTest::newRow("English") << TLanguage::English << "Count: 1857945600 walks (exact)";
+}
+
+// Once a walk table has counted the walks, the display tells their exact count instead of
+// the estimate, while the table still looks for the shortest walk.
+void LongSolveTest::displayTellsTheExactCount() {
+  QFETCH(TLanguage, language);
+  QFETCH(QString, count);
+  TShownWindow window(Qt::Key_Return, language);
+  LoadLengthsAcrossTheWrap(window);
+  Click(window.Find<QRadioButton>("RadioButton2"));
+  QString shownLabel;
+  QTimer reader;
+  reader.setInterval(10);
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (display == nullptr || !shownLabel.isEmpty()) return;
+    shownLabel = display->labelText();
+    QTest::keyClick(display, Qt::Key_Escape);
+  });
+  reader.start();
+  Click(window.Find<QPushButton>("Button3"));
+  reader.stop();
+  qInfo("the display showed:\n%s", qPrintable(shownLabel));
+  QCOMPARE(shownLabel.section(QLatin1Char('\n'), -1), count);
+  QVERIFY2(
+      !shownLabel.contains(QStringLiteral("etwa")) && !shownLabel.contains(QStringLiteral("about")),
+      qPrintable(shownLabel));
 }
 
 }  // namespace kantenfuchs::testing

@@ -28,6 +28,7 @@ namespace kantenfuchs {
 using testing::Click;
 using testing::Control;
 using testing::Lines;
+using testing::TShownBox;
 using testing::TShownWindow;
 using testing::TypeText;
 
@@ -124,8 +125,8 @@ class MainWindowTest : public QObject {
   void resultFieldsShowTheirWholeText();
   void errorBoxText_data();
   void errorBoxText();
-  void breakableText_data();
-  void breakableText();
+  void boxesBreakLongWords_data();
+  void boxesBreakLongWords();
   void refusedLineShowsErrorBox();
   void boxesTakeTheWindowsFont_data();
   void boxesTakeTheWindowsFont();
@@ -240,6 +241,9 @@ void MainWindowTest::controlsSitAtTheirPlaces() {
 void MainWindowTest::captionsFitTheirControls() {
   TShownWindow window;
   for (const QLabel* label : window.Form->findChildren<QLabel*>()) {
+    // The reason writes only where its shape leaves room (held by its own test): its box
+    // reaches under the count and the length.
+    if (label->objectName() == u"ReasonLabel") continue;
     QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
     QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(label->objectName()));
     // The caption, with the label's margins, ends before any control to its right on its
@@ -279,9 +283,10 @@ void MainWindowTest::captionsFitTheirControls() {
 
 void MainWindowTest::accessibleNames_data() {
   QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
 
-  const auto row = [](const char* control, const char* name) {
-    QTest::newRow(control) << QString::fromUtf8(name);
+  const auto row = [](const char* control, const char* name, const char* description = "") {
+    QTest::newRow(control) << QString::fromUtf8(name) << QString::fromUtf8(description);
   };
   row("Edit1", "Points");
   row("ScrollBar1", "Points");
@@ -292,11 +297,11 @@ void MainWindowTest::accessibleNames_data() {
   row("ListBox1", "Points");
   row("ListBox2", "Connections");
   row("Edit5", "Name");
-  row("Button4", "SAVE");
+  row("Button4", "SAVE", "Speichert den Namen des Punkts");
   row("Edit3", "Von");
   row("Edit4", "Zu");
   row("Edit7", "Length");
-  row("Button2", "SAVE");
+  row("Button2", "SAVE", "Speichert die Verbindung");
   row("RadioButton1", "Alle Kanten ablaufen");
   row("RadioButton2", "Alle Punkte ablaufen");
   row("RadioButton3", "Kürzester Weg von a nach b");
@@ -306,19 +311,23 @@ void MainWindowTest::accessibleNames_data() {
   row("Edit9", "Kürzester Weg");
   row("Edit8", "Strecke");
   row("Edit6", "Möglichkeiten");
-  // The route's ends are named by their captions, not by the point they show.
-  row("ComboBox1", "von a");
-  row("ComboBox2", "nach b");
+  // The route's ends are named as Qt names a drop-down list here, by the entry they show
+  // ("–", no point, at first); their captions label them.
+  row("ComboBox1", "–");
+  row("ComboBox2", "–");
 }
 
 void MainWindowTest::accessibleNames() {
   QFETCH(QString, name);
+  QFETCH(QString, description);
 
   TShownWindow window;
   QAccessibleInterface* accessible =
       QAccessible::queryAccessibleInterface(window.Find<QWidget>(QTest::currentDataTag()));
   QVERIFY(accessible != nullptr);
   QCOMPARE(accessible->text(QAccessible::Name), name);
+  // What a control does is told in the window's language.
+  if (!description.isEmpty()) QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 void MainWindowTest::menuHasAccessKeys() {
@@ -336,13 +345,15 @@ void MainWindowTest::menuHasAccessKeys() {
     return texts;
   };
   // The entries of files and export stand above "Close", separated from it.
-  QCOMPARE(items("Program1"), (QStringList{"&Open…", "&Zuletzt geöffnet", "&Save", "Save &as…", "",
-                                           "&Export walks…", "Export &picture…", "", "&Close"}));
+  QCOMPARE(items("Program1"),
+           (QStringList{"&Neu", "&Open…", "&Zuletzt geöffnet", "&Save", "Save &as…", "",
+                        "&Export walks…", "Export &picture…", "", "&Close"}));
   QCOMPARE(items("Bearbeiten1"), (QStringList{"&Rückgängig", "&Wiederherstellen"}));
-  QCOMPARE(items("Ansicht1"), QStringList{"&Bild"});
+  QCOMPARE(items("Ansicht1"), (QStringList{"&Bild", "&Zeichnen"}));
   QCOMPARE(items("About1"), QStringList{"&Help"});
   // Within the bar and within each menu, every entry has an access key of its own.
-  for (const QStringList& texts : {entries, items("Program1"), items("Bearbeiten1")}) {
+  for (const QStringList& texts :
+       {entries, items("Program1"), items("Bearbeiten1"), items("Ansicht1")}) {
     QSet<QChar> keys;
     for (const QString& text : texts) {
       if (text.isEmpty()) continue;  // a separator
@@ -663,11 +674,12 @@ void MainWindowTest::shortestRouteOptionOnlyClears() {
   Click(window.Find<QRadioButton>("RadioButton2"));
   Click(window.Find<QPushButton>("Button3"));
   const TResults solved = ReadResults(window);
+  QCOMPARE(solved.Shortest, QStringLiteral("Start=>0=>1=>2=>3=>4"));
 
   Click(window.Find<QRadioButton>("RadioButton3"));
   QVERIFY(!window.Find<QRadioButton>("RadioButton2")->isChecked());
   Click(window.Find<QPushButton>("Button3"));
-  QCOMPARE(ReadResults(window), (TResults{{}, {}, "", solved.Shortest, solved.Length}));
+  QCOMPARE(ReadResults(window), (TResults{{}, {}, "", "", ""}));
   QVERIFY(window.Boxes.Shown().isEmpty());
 }
 
@@ -848,29 +860,35 @@ void MainWindowTest::errorBoxText() {
   QCOMPARE(ErrorBoxText(text), shown);
 }
 
-void MainWindowTest::breakableText_data() {
-  // "|" marks where a break opportunity goes; runs here are at most 4 characters long.
+void MainWindowTest::boxesBreakLongWords_data() {
   QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("shown");
-  QTest::newRow("short words") << "ab cd"
-                               << "ab cd";
-  QTest::newRow("after each slash") << "/a/b"
-                                    << "/|a/|b";
-  QTest::newRow("long run") << "abcdefghij"
-                            << "abcd|efgh|ij";
-  QTest::newRow("a blank starts a new run") << "abc defg hi"
-                                            << "abc defg hi";
-  QTest::newRow("slash ends a run") << "abc/defgh"
-                                    << "abc/|defg|h";
-  QTest::newRow("never inside a character beyond 65536")
-      << QString("abc") + QString::fromUcs4(U"\U0001F98A") + "d"
-      << QString("abc") + QString::fromUcs4(U"\U0001F98A") + "|d";
+  const QString folder = QStringLiteral("/tmp/ein-ordner/noch-einer/und-ein-weiterer/");
+  QTest::newRow("a path") << folder + QStringLiteral("datei.kfg: the end 5 names no point.");
+  QTest::newRow("a file name longer than a line")
+      << folder + QString(240, QLatin1Char('W')) + QStringLiteral(".graphml: cannot write file.");
+  QTest::newRow("beyond the first 65536 characters")
+      << QString(120, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F98A").repeated(60) +
+             QStringLiteral(" ende.");
 }
 
-void MainWindowTest::breakableText() {
+// A word too long for a line of a box breaks where it must: the box stays on the screen,
+// and its text is what was said, without a character added, for assistive tools and
+// Ctrl+C as for the eye.
+void MainWindowTest::boxesBreakLongWords() {
   QFETCH(QString, text);
-  QFETCH(QString, shown);
-  QCOMPARE(Breakable(text, 4), shown.replace(QLatin1Char('|'), QChar(0x200B)));
+  TShownWindow window;
+  bool everyLineShown = false;
+  window.Boxes.WhileShown([&everyLineShown](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    everyLineShown = label != nullptr && label->isVisible() &&
+                     label->heightForWidth(label->width()) <= label->height();
+  });
+  ShowErrorBox(window.Form.get(), text);
+  QCOMPARE(window.Boxes.Shown().size(), 1);
+  const TShownBox& box = window.Boxes.Shown().front();
+  QCOMPARE(box.Text, text);
+  QVERIFY(box.FitsTheScreen);
+  QVERIFY(everyLineShown);
 }
 
 void MainWindowTest::refusedLineShowsErrorBox() {

@@ -1,8 +1,12 @@
 // What the picture window remembers from one window to the next: its size and place, full
 // screen, "Längen" and "Tempo", however it went away; a place on a screen that is gone
 // lands on the screen, and values it cannot use give the defaults.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDataStream>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSlider>
 #include <memory>
@@ -89,6 +93,33 @@ TPictureState DefaultState() {
 /// How the picture window goes away before the next window opens it.
 enum class TLeaving { Closed, Escape, MainWindowClosed, MainWindowEnded };
 
+/// A geometry in the layout QWidget::saveGeometry writes (its third version), of a window
+/// whose outer, normal and inner places are all `place`.
+QByteArray GeometryOf(QRect place) {
+  QByteArray geometry;
+  QDataStream out(&geometry, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_4_0);
+  const QSize screens = QGuiApplication::primaryScreen()->virtualSize();
+  out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << place << place << qint32(0) << quint8(0)
+      << quint8(0) << qint32(screens.width()) << place;
+  return geometry;
+}
+
+/// How many events inotify queued on `watch` for the file `name`.
+int EventsFor(int watch, const QString& name) {
+  int events = 0;
+  alignas(inotify_event) char buffer[1 << 16];
+  for (;;) {
+    const ssize_t size = ::read(watch, buffer, sizeof buffer);
+    if (size <= 0) return events;
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && QFile::decodeName(event->name) == name) ++events;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+}
+
 }  // namespace
 
 class PictureSettingsTest : public QObject {
@@ -103,6 +134,9 @@ class PictureSettingsTest : public QObject {
   void geometryFollowedByMoreIsRefused();
   void unusableValuesGiveTheDefaults_data();
   void unusableValuesGiveTheDefaults();
+  void geometryThatDoesNotFitTheScreensIsRefused_data();
+  void geometryThatDoesNotFitTheScreensIsRefused();
+  void settingsAreWrittenInOneGo();
 };
 
 void PictureSettingsTest::remembersForTheNextWindow_data() {
@@ -299,6 +333,69 @@ void PictureSettingsTest::unusableValuesGiveTheDefaults() {
 
   const auto window = NextWindow();
   QCOMPARE(ReadState(*OpenPicture(*window)), expected);
+}
+
+void PictureSettingsTest::geometryThatDoesNotFitTheScreensIsRefused_data() {
+  QTest::addColumn<QRect>("place");
+  QTest::addColumn<bool>("taken");
+  const QSize screens = QGuiApplication::primaryScreen()->virtualSize();
+  const int most = 2147483646;
+  // clang-format off
+  QTest::newRow("within the screens")            << QRect(60, 40, 500, 380) << true;
+  QTest::newRow("as large as the screens")       << QRect(QPoint(0, 0), screens) << true;
+  QTest::newRow("a pixel wider than the screens") << QRect(0, 0, screens.width() + 1, 300) << false;
+  QTest::newRow("a pixel higher than the screens") << QRect(0, 0, 400, screens.height() + 1) << false;
+  QTest::newRow("2147483646 pixels each way")    << QRect(0, 0, most, most) << false;
+  QTest::newRow("2147483646 pixels, far off")    << QRect(-most / 2, -most / 2, most, most) << false;
+  QTest::newRow("at a place no window can have") << QRect(2000000000, 0, 500, 380) << false;
+  // clang-format on
+}
+
+void PictureSettingsTest::geometryThatDoesNotFitTheScreensIsRefused() {
+  QFETCH(QRect, place);
+  QFETCH(bool, taken);
+  const TPictureState defaults = DefaultState();
+  QSettings().setValue(QLatin1String(PictureGeometryKey), GeometryOf(place));
+  const auto window = NextWindow();
+  TPictureWindow* picture = OpenPicture(*window);
+  const QSize screens = QGuiApplication::primaryScreen()->virtualSize();
+  QVERIFY(picture->width() <= screens.width() && picture->height() <= screens.height());
+  if (taken) {
+    QVERIFY(picture->geometry() != defaults.Place);
+  } else {
+    QCOMPARE(picture->geometry(), defaults.Place);
+  }
+  // Hidden again, it remembers the size it has, which the next window takes.
+  picture->close();
+  const auto next = NextWindow();
+  QCOMPARE(OpenPicture(*next)->size(), picture->size());
+}
+
+void PictureSettingsTest::settingsAreWrittenInOneGo() {
+  // Settings that other programs filled: each write of the file costs what its size costs.
+  {
+    TTestSettings cleared;
+    QSettings settings;
+    for (int i = 0; i < 2000; ++i) {
+      settings.setValue(QStringLiteral("Fremd/Eintrag%1").arg(i), QString(200, u'x'));
+    }
+  }
+  const auto window = NextWindow();
+  TPictureWindow* picture = OpenPicture(*window);
+  Click(picture->Lengths());
+  // QSettings takes a lock file beside the settings file for each write of it.
+  const QFileInfo file(SettingsFile());
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  QVERIFY(watch >= 0);
+  QVERIFY(::inotify_add_watch(watch, QFile::encodeName(file.absolutePath()).constData(),
+                              IN_CREATE) >= 0);
+  picture->close();
+  const int writes = EventsFor(watch, file.fileName() + QStringLiteral(".lock"));
+  ::close(watch);
+  QCOMPARE(writes, 1);
+  QSettings settings;
+  QCOMPARE(settings.value(QLatin1String(PictureLengthsKey)).toBool(), true);
+  QCOMPARE(settings.value(QStringLiteral("Fremd/Eintrag1999")).toString(), QString(200, u'x'));
 }
 
 }  // namespace kantenfuchs::testing

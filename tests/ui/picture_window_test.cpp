@@ -137,6 +137,8 @@ class PictureWindowTest : public QObject {
   void printsTheWayThePictureIsTurned();
   void keepsTheKeyboardAfterItsDialogs_data();
   void keepsTheKeyboardAfterItsDialogs();
+  void saveKeysOfThePicture_data();
+  void saveKeysOfThePicture();
   void controlsHaveAccessibleNames();
 };
 
@@ -345,8 +347,13 @@ void PictureWindowTest::followsTheSmallDrawing() {
   ClickLine(window.Find<QListView>("ListBox1"), 1);
   PasteText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Dach"));
   Click(window.Find<QPushButton>("Button4"));
-  // Line 87 is 1 3 4 2 3 0 2 1 0, its last step over connection 0.
-  QCOMPARE(big->StepText(), QStringLiteral("Schritt 8 von 8: Dach => 0 über Verbindung 0"));
+  // The graph is another now: the picture shows the new name and no walk of the old graph.
+  QCOMPARE(big->ShownName(1), QStringLiteral("Dach"));
+  QCOMPARE(big->StrokeCount(), 0);
+  // Undone, the graph is the one solved, and line 87 is traced again: 1 3 4 2 3 0 2 1 0,
+  // its last step over connection 0.
+  ChooseEntry(window, "Undo1");
+  QCOMPARE(big->StepText(), QStringLiteral("Schritt 8 von 8: 1 => 0 über Verbindung 0"));
   // "Create" leaves nothing to step through.
   Click(window.Find<QPushButton>("Button1"));
   QCOMPARE(big->StrokeCount(), 0);
@@ -751,9 +758,10 @@ void PictureWindowTest::printsTheWayThePictureIsTurned_data() {
   QTest::newRow("full screen, wider than tall")
       << QSize(1920, 1080) << static_cast<int>(QPageLayout::Landscape);
   QTest::newRow("taller than wide") << QSize(700, 1000) << static_cast<int>(QPageLayout::Portrait);
-  // The control row takes from the window's height: the picture is the wider.
-  QTest::newRow("window a little taller than wide")
-      << QSize(1000, 1010) << static_cast<int>(QPageLayout::Landscape);
+  // The answer beside the picture takes more from the window's width than the control rows
+  // take from its height: the picture is the taller.
+  QTest::newRow("window a little wider than tall")
+      << QSize(1000, 900) << static_cast<int>(QPageLayout::Portrait);
 }
 
 void PictureWindowTest::printsTheWayThePictureIsTurned() {
@@ -827,17 +835,70 @@ void PictureWindowTest::keepsTheKeyboardAfterItsDialogs() {
   });
 
   if (accept) paths.Answer(dir.filePath(QStringLiteral("haus.png")));
-  QTest::keyClick(picture, print ? Qt::Key_P : Qt::Key_S, Qt::ControlModifier);
+  if (print) {
+    QTest::keyClick(picture, Qt::Key_P, Qt::ControlModifier);
+  } else {
+    QTest::keyClick(picture, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  }
   QTRY_VERIFY(picture->isActiveWindow());
   QVERIFY(picture->isFullScreen());
   QCOMPARE(
       QFile::exists(dir.filePath(print ? QStringLiteral("haus.pdf") : QStringLiteral("haus.png"))),
       accept);
-  // The next Ctrl+S is the picture's: the graph's "Save" asks nothing.
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-  QCOMPARE(over, (print ? QList<QWidget*>{picture} : QList<QWidget*>{picture, picture}));
-  QVERIFY(!paths.Asked().contains(TPathPurpose::Save));
+  QCOMPARE(over, print ? QList<QWidget*>{} : QList<QWidget*>{picture});
   QCOMPARE(paths.AskedOver(), over);
+  // The next key is the picture's again. Ctrl+S is the graph's "Save", as in the main
+  // window: the graph has no file yet, so it asks where, over the picture, not the
+  // picture's export again.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(over.size(), print ? 0 : 1);
+  QCOMPARE(paths.Asked().last(), TPathPurpose::Save);
+  QCOMPARE(paths.AskedOver().last(), picture);
+  QTRY_VERIFY(picture->isActiveWindow());
+}
+
+void PictureWindowTest::saveKeysOfThePicture_data() {
+  QTest::addColumn<QKeySequence>("key");
+  QTest::addColumn<bool>("graphSaved");
+  QTest::addColumn<bool>("pictureSaved");
+  QTest::newRow("Ctrl+S saves the graph") << QKeySequence(Qt::CTRL | Qt::Key_S) << true << false;
+  QTest::newRow("Ctrl+Shift+E saves the picture")
+      << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) << false << true;
+}
+
+void PictureWindowTest::saveKeysOfThePicture() {
+  QFETCH(QKeySequence, key);
+  QFETCH(bool, graphSaved);
+  QFETCH(bool, pictureSaved);
+  QTemporaryDir dir;
+  const QString graph = dir.filePath(QStringLiteral("haus.graphml"));
+  const QString image = dir.filePath(QStringLiteral("haus.png"));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  SolvePreset(window, "RadioButton1", 0);
+  paths.Answer(graph);
+  ChooseEntry(window, "SaveAs1");
+  const QByteArray saved = ReadFile(graph);
+  // A point dragged, so that the title is marked and "Save" has something to write.
+  TPictureWindow* picture = OpenPicture(window);
+  const QPoint point = picture->Drawing()->PointPlace(0).toPoint();
+  QTest::mousePress(picture->Drawing(), Qt::LeftButton, {}, point);
+  QTest::mouseMove(picture->Drawing(), point + QPoint(30, 20));
+  QTest::mouseRelease(picture->Drawing(), Qt::LeftButton, {}, point + QPoint(30, 20));
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – haus.graphml *"));
+  picture->SetAskPath([&](QWidget*) { return image; });
+
+  QTest::keySequence(picture, key);
+  QCOMPARE(window.Form->windowTitle().endsWith(u'*'), !graphSaved);
+  QCOMPARE(ReadFile(graph) != saved, graphSaved);
+  QCOMPARE(QFile::exists(image), pictureSaved);
+  QCOMPARE(paths.Asked(), QList<TPathPurpose>{TPathPurpose::Save});  // only "Save as…" asked
+  QTRY_VERIFY(picture->isActiveWindow());
+  // The picture's button names its own key.
+  const QString own =
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText);
+  QVERIFY2(picture->SaveAction()->toolTip().endsWith(u'(' + own + u')'),
+           qPrintable(picture->SaveAction()->toolTip()));
 }
 
 void PictureWindowTest::controlsHaveAccessibleNames() {

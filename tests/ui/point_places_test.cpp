@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drawing/graph_drawing.h"
+#include "drawing_places.h"
 #include "window_driver.h"
 
 namespace kantenfuchs::testing {
@@ -14,16 +15,6 @@ namespace {
 
 TGraphDrawing* Drawing(const TShownWindow& window) {
   return window.Find<TGraphDrawing>("GraphDrawing");
-}
-
-qreal Distance(QPointF a, QPointF b) {
-  return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
-
-std::vector<QPointF> Places(const TGraphDrawing* drawing, std::size_t count) {
-  std::vector<QPointF> places;
-  for (std::size_t i = 0; i < count; ++i) places.push_back(drawing->PointPlace(i));
-  return places;
 }
 
 /// Presses the mouse on point `point` of the drawing, moves it to `to` in two steps and

@@ -4,9 +4,14 @@
 // gives a sane menu.
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 #include "document/example_menu.h"
 #include "document/settings.h"
@@ -77,8 +82,10 @@ class RecentFilesTest : public QObject {
   void chosenEntry_data();
   void chosenEntry();
   void lastsIntoTheNextWindow();
+  void filesOfOneNameAreToldApart();
   void garbageGivesASaneMenu_data();
   void garbageGivesASaneMenu();
+  void aLongListIsCutBackWhenRead();
 
  private:
   QTemporaryDir dir_;
@@ -102,9 +109,12 @@ class RecentFilesTest : public QObject {
 void RecentFilesTest::init() {
   QVERIFY(dir_.isValid());
   QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("unter")));
+  // A link a test left in a file's place goes first: writing through it would fail.
+  QFile::remove(Path("loop.kfg"));
   for (int i = 0; FileLetters[i] != 0; ++i) {
-    WriteFile(Path(QStringLiteral("%1.kfg").arg(QLatin1Char(FileLetters[i]))),
-              GraphOfPoints(i + 2));
+    const QString path = Path(QStringLiteral("%1.kfg").arg(QLatin1Char(FileLetters[i])));
+    QFile::remove(path);
+    WriteFile(path, GraphOfPoints(i + 2));
   }
   WriteFile(Path(QStringLiteral("kaputt.kfg")), "Liebe Grüße\n");
 }
@@ -164,6 +174,32 @@ void RecentFilesTest::sitsRightAfterOpen() {
   // Empty on a first run: nothing to choose.
   QVERIFY(RecentMenu(window)->actions().isEmpty());
   QVERIFY(!RecentMenu(window)->isEnabled());
+}
+
+// Two files of one name in different folders read alike in the menu; the mouse resting on
+// either shows its whole path.
+void RecentFilesTest::filesOfOneNameAreToldApart() {
+  WriteFile(Path("unter/a.kfg"), GraphOfPoints(5));
+  TShownWindow window;
+  TPathAnswers paths(*window.Form);
+  Run(window, paths, QStringLiteral("open a.kfg"));
+  Run(window, paths, QStringLiteral("open unter/a.kfg"));
+  QCOMPARE(EntryTexts(window), EntriesOf({"a.kfg", "a.kfg"}));
+  QCOMPARE(EntryTips(window), Paths({"unter/a.kfg", "a.kfg"}));
+
+  QMenu* menu = RecentMenu(window);
+  menu->popup(window.Form->geometry().center());
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QStringList shown;
+  for (QAction* entry : menu->actions()) {
+    const QPoint at = menu->actionGeometry(entry).center();
+    QHelpEvent rest(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &rest);
+    shown << (QToolTip::isVisible() ? QToolTip::text() : QString());
+    QToolTip::hideText();
+  }
+  menu->hide();
+  QCOMPARE(shown, Paths({"unter/a.kfg", "a.kfg"}));
 }
 
 void RecentFilesTest::listsTheFilesUsedLast_data() {
@@ -232,11 +268,18 @@ void RecentFilesTest::chosenEntry_data() {
                                        << QStringList{"b.kfg"} << QStringList{gone.arg(Path("a.kfg"))};
   QTest::newRow("no graph: stays")     << "spoil" << "Kantenfuchs – b.kfg" << 3
                                        << QStringList{"b.kfg", "a.kfg"}
-                                       << QStringList{Path("a.kfg") + ":1: not a graph file: expected 'point NAME' or "
+                                       << QStringList{Path("a.kfg") + ":1: Keine Graphdatei: Erwartet wird 'point NAME' oder "
                                                       "'connection FROM TO [LENGTH]'"};
-  // The preset's five points replaced those of b.kfg.
-  QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 5
+  // "Create" replaced the graph of b.kfg with a fresh one of its counts.
+  QTest::newRow("changes kept: stays") << "change" << "Kantenfuchs – b.kfg *" << 3
                                        << QStringList{"b.kfg", "a.kfg"} << QStringList{"Änderungen speichern?"};
+  // The link is there, only its end cannot be reached: the box says why, and it stays.
+  QTest::newRow("links in a loop: stays") << "loop" << "Kantenfuchs – b.kfg" << 3
+                                       << QStringList{"b.kfg", "a.kfg"}
+                                       << QStringList{Path("a.kfg") + ": Datei kann nicht geöffnet werden: " +
+                                                      QString::fromLocal8Bit(std::strerror(ELOOP)) + "."};
+  QTest::newRow("a link to a file that is gone: taken out") << "dangle" << "Kantenfuchs – b.kfg" << 3
+                                       << QStringList{"b.kfg"} << QStringList{gone.arg(Path("a.kfg"))};
   // clang-format on
 }
 
@@ -254,8 +297,16 @@ void RecentFilesTest::chosenEntry() {
     QVERIFY(QFile::remove(Path("a.kfg")));
   } else if (before == QLatin1String("spoil")) {
     WriteFile(Path("a.kfg"), "Liebe Grüße\n");
+  } else if (before == QLatin1String("loop")) {
+    // a.kfg names loop.kfg, which names a.kfg.
+    QVERIFY(QFile::remove(Path("a.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("loop.kfg"), Path("a.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("a.kfg"), Path("loop.kfg")));
+  } else if (before == QLatin1String("dangle")) {
+    QVERIFY(QFile::rename(Path("a.kfg"), Path("weg.kfg")));
+    QVERIFY(QFile::link(QStringLiteral("fehlt.kfg"), Path("a.kfg")));
   } else if (before == QLatin1String("change")) {
-    Click(window.Find<QPushButton>("Button5"));
+    Click(window.Find<QPushButton>("Button1"));
     PressOnBoxes(window.Boxes, QStringLiteral("Abbrechen"));
   }
   QCOMPARE(EntryTexts(window), EntriesOf({"b.kfg", "a.kfg"}));
@@ -263,7 +314,7 @@ void RecentFilesTest::chosenEntry() {
   RecentMenu(window)->actions().at(1)->trigger();
 
   QCOMPARE(window.Boxes.Texts(), boxes);
-  if (before == QLatin1String("remove")) {
+  if (before == QLatin1String("remove") || before == QLatin1String("dangle")) {
     QCOMPARE(window.Boxes.Shown().front().Icon, QMessageBox::NoIcon);
   }
   QCOMPARE(window.Form->windowTitle(), title);
@@ -345,6 +396,26 @@ void RecentFilesTest::garbageGivesASaneMenu() {
   after.prepend(QStringLiteral("c.kfg"));
   QCOMPARE(EntryTexts(window), EntriesOf(after));
   QCOMPARE(ReadRecentFiles().size(), after.size());
+}
+
+void RecentFilesTest::aLongListIsCutBackWhenRead() {
+  // A list no window wrote, twenty thousand long: read, it is cut back to what the menu
+  // shows, so that it weighs on no later write of the settings file.
+  QStringList many;
+  for (int i = 0; i < 20000; ++i) many << Path(QStringLiteral("f%1.kfg").arg(i));
+  {
+    TTestSettings cleared;
+    QSettings().setValue(QLatin1String(RecentFilesKey), many);
+  }
+  QVERIFY(QFileInfo(SettingsFile()).size() > 500000);
+  TShownWindow window(Qt::Key_Return, TLanguage::German, TSettingsStart::Kept);
+  QCOMPARE(EntryTips(window).size(), RecentFileCount);
+  QCOMPARE(QSettings().value(QLatin1String(RecentFilesKey)).toStringList(),
+           many.mid(0, RecentFileCount));
+  QVERIFY2(QFileInfo(SettingsFile()).size() < 4096,
+           qPrintable(QString::number(QFileInfo(SettingsFile()).size())));
+  // The same again changes nothing: a list within the bound is left as it is.
+  QCOMPARE(ReadRecentFiles(), many.mid(0, RecentFileCount));
 }
 
 }  // namespace kantenfuchs::testing

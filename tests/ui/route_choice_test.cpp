@@ -26,6 +26,16 @@ void Choose(QComboBox* choice, int row, bool byMouse) {
   for (int i = 0; i < row; ++i) QTest::keyClick(choice, Qt::Key_Down);
 }
 
+/// The texts of what labels `accessible` through the labelled-by relation: its label, then
+/// the group box it stands in.
+QStringList LabelsOf(QAccessibleInterface* accessible) {
+  QStringList labels;
+  for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+    labels << label->text(QAccessible::Name);
+  }
+  return labels;
+}
+
 QStringList Entries(const QComboBox* choice) {
   QStringList entries;
   for (int i = 0; i < choice->count(); ++i) entries << choice->itemText(i);
@@ -41,6 +51,8 @@ class RouteChoiceTest : public QObject {
   void choosingSelectsTheOptionAndSolvesRoutes_data();
   void choosingSelectsTheOptionAndSolvesRoutes();
   void choicesFollowTheGraph();
+  void screenReadersListAndOpenTheChoices_data();
+  void screenReadersListAndOpenTheChoices();
   void removedPointFallsBackToNone_data();
   void removedPointFallsBackToNone();
   void refillingSelectsNoOption();
@@ -71,13 +83,14 @@ void RouteChoiceTest::choosingSelectsTheOptionAndSolvesRoutes() {
   Choose(to, 5, byMouse);
   QCOMPARE(from->currentText(), QStringLiteral("0: 0"));
   QCOMPARE(to->currentText(), QStringLiteral("4: 4"));
-  // A screen reader hears each list by its caption, with the point chosen as its value.
+  // A screen reader hears each list as Qt's drop-down lists speak: the point chosen, and
+  // the caption through the label that names it.
   for (const auto& [choice, name] : {std::pair{from, "von a"}, std::pair{to, "nach b"}}) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(choice);
     QVERIFY(accessible != nullptr);
-    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(name));
     QCOMPARE(accessible->text(QAccessible::Value), choice->currentText());
     QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    QCOMPARE(LabelsOf(accessible), (QStringList{QString::fromUtf8(name), "4.Schritt - Lösung"}));
   }
 
   Click(window.Find<QPushButton>("Button3"));
@@ -97,6 +110,57 @@ void RouteChoiceTest::choosingSelectsTheOptionAndSolvesRoutes() {
   ClickLine(window.Find<QListView>("ListBox3"), 9);
   QCOMPARE(drawing->TracedConnections(), (std::vector<std::int32_t>{2, 7}));
   QVERIFY(drawing->accessibleDescription().contains(QStringLiteral("Von a: 0. Nach b: 4")));
+}
+
+void RouteChoiceTest::screenReadersListAndOpenTheChoices_data() {
+  QTest::addColumn<QString>("choice");
+  QTest::addColumn<QString>("label");
+  QTest::newRow("von a") << "ComboBox1"
+                         << "von a";
+  QTest::newRow("nach b") << "ComboBox2"
+                          << "nach b";
+}
+
+// Assistive technology reaches the drop-down lists through Qt's own interface of a combo
+// box: it lists their entries, sees them open and closed, can open them, hears the point
+// chosen (its name, as a combo box is named on this platform, and its value) and the
+// caption through the label that names it.
+void RouteChoiceTest::screenReadersListAndOpenTheChoices() {
+  QFETCH(QString, choice);
+  QFETCH(QString, label);
+  TShownWindow window;
+  OpenExample(window, QStringLiteral("Königsberger Brücken"));
+  auto* box = window.Find<QComboBox>(choice.toLatin1().constData());
+  Choose(box, 3, false);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::ComboBox);
+  QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("2: Südufer"));
+  QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("2: Südufer"));
+  QCOMPARE(LabelsOf(accessible), (QStringList{label, QStringLiteral("4.Schritt - Lösung")}));
+
+  // The entries, "–" and one per point, as the items of the list inside.
+  QCOMPARE(accessible->childCount(), 1);
+  QAccessibleInterface* entries = accessible->child(0);
+  QVERIFY(entries != nullptr);
+  QCOMPARE(entries->role(), QAccessible::List);
+  QStringList read;
+  for (int i = 0; i < entries->childCount(); ++i)
+    read << entries->child(i)->text(QAccessible::Name);
+  QCOMPARE(read, (QStringList{QStringLiteral("–"), "0: Kneiphof", "1: Nordufer", "2: Südufer",
+                              "3: Lomse"}));
+
+  // Closed, it can be opened, by the action a screen reader offers.
+  QVERIFY(accessible->state().expandable);
+  QVERIFY(!accessible->state().expanded);
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  QVERIFY(actions != nullptr);
+  QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  QTRY_VERIFY(box->view()->isVisible());
+  QVERIFY(accessible->state().expanded);
+  box->hidePopup();
+  QTRY_VERIFY(!box->view()->isVisible());
 }
 
 void RouteChoiceTest::choicesFollowTheGraph() {
@@ -196,8 +260,8 @@ void RouteChoiceTest::withAnEndUnchosenTheOptionOnlyClears() {
   QVERIFY(Lines(window.Find<QListView>("ListBox3")).isEmpty());
   QVERIFY(Lines(window.Find<QListView>("ListBox4")).isEmpty());
   QCOMPARE(window.Find<QLineEdit>("Edit6")->text(), QString());
-  QCOMPARE(window.Find<QLineEdit>("Edit9")->text(), QStringLiteral("Start=>0=>1=>2=>3=>4"));
-  QCOMPARE(window.Find<QLineEdit>("Edit8")->text(), QStringLiteral("4"));
+  QCOMPARE(window.Find<QLineEdit>("Edit9")->text(), QString());
+  QCOMPARE(window.Find<QLineEdit>("Edit8")->text(), QString());
   QVERIFY(window.Boxes.Shown().isEmpty());
 }
 

@@ -43,6 +43,7 @@ class SolveReasonTest : public QObject {
   void reasonRefitsWhenItsBoxChanges();
   void routeReasonNamesAAndB();
   void aRefusedGraphHasNoReason();
+  void aConnectionToItselfIsNamed();
   void aCancelledSolveClaimsNoSearchOfAll();
   void degreesInBothDrawings();
   void pictureShowsAReasonOnlyWhenThereIsOne();
@@ -98,20 +99,19 @@ void SolveReasonTest::reasonFitsItsFreeSpace() {
   OpenExample(window, QStringLiteral("Königsberger Brücken"));
   SolveBy(window, "RadioButton1");
   TReasonLabel* label = Reason(window);
-  // What it shows begins as the reason does, fits its box, and marks what it leaves out.
-  const QString shown = label->text();
-  QVERIFY2(shown.startsWith(QStringLiteral("Keine Wege: 4 Punkte")), qPrintable(shown));
-  QVERIFY(shown.endsWith(QStringLiteral("…")) || shown == label->Reason());
-  const QRect needed = label->fontMetrics().boundingRect(
-      QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, shown);
-  QVERIFY2(needed.height() <= label->contentsRect().height(),
-           qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(label->height())));
-  // It takes free space only: no control of step 4 overlaps it.
+  // At the window's own size the whole reason is shown: beside "Solve", then on below the
+  // count and the length.
+  QCOMPARE(label->text(), label->Reason());
+  // It takes free space only: no control of step 4 overlaps where it writes.
+  const QRegion writes = label->TextRegion().translated(label->pos());
   for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (other == label || !other->isVisible()) continue;
-    QVERIFY2(!other->geometry().intersects(label->geometry()), qPrintable(other->objectName()));
+    QVERIFY2(!writes.intersects(other->geometry()), qPrintable(other->objectName()));
   }
   QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+  // A click beside it, on the count, reaches the count.
+  QCOMPARE(label->parentWidget()->childAt(window.Find<QWidget>("Edit6")->geometry().center()),
+           window.Find<QWidget>("Edit6"));
 }
 
 void SolveReasonTest::reasonRefitsWhenItsBoxChanges() {
@@ -120,13 +120,14 @@ void SolveReasonTest::reasonRefitsWhenItsBoxChanges() {
   SolveBy(window, "RadioButton1");
   TReasonLabel* label = Reason(window);
   const QSize given = label->size();
-  const QString cut = label->text();
-  QVERIFY2(cut.endsWith(QStringLiteral("…")), qPrintable(cut));
-  // A box that holds the whole reason shows it whole; the box it had cuts it as before.
-  label->resize(given.width() * 4, given.height() * 4);
   QCOMPARE(label->text(), label->Reason());
+  // A box too small cuts it after whole words, marked; the box it had shows it whole again.
+  label->resize(given.width() / 2, given.height());
+  const QString cut = label->text();
+  QVERIFY2(cut.endsWith(QStringLiteral(" …")), qPrintable(cut));
+  QVERIFY(label->Reason().startsWith(cut.chopped(2)));
   label->resize(given);
-  QCOMPARE(label->text(), cut);
+  QCOMPARE(label->text(), label->Reason());
 }
 
 void SolveReasonTest::routeReasonNamesAAndB() {
@@ -149,6 +150,35 @@ void SolveReasonTest::aRefusedGraphHasNoReason() {
   QCOMPARE(window.Boxes.Texts().size(), 1);
   QCOMPARE(Reason(window)->Reason(), QString());
   QCOMPARE(Reason(window)->text(), QString());
+}
+
+// "SAVE" takes only the ends that are points, so that 7 and 0 on a connection from 0 to 1
+// leave it from 0 to 0: the solve refuses the graph with its message, which names nothing,
+// and the reason names the connection, with the point it counts at twice.
+void SolveReasonTest::aConnectionToItselfIsNamed() {
+  TShownWindow window;
+  BuildGraph(window, 3, {{0, 1}, {1, 2}, {0, 1}});
+  ClickLine(window.Find<QListView>("ListBox1"), 0);
+  TypeText(window.Find<QLineEdit>("Edit5"), QStringLiteral("Insel"));
+  Click(window.Find<QPushButton>("Button4"));
+  ClickLine(window.Find<QListView>("ListBox2"), 2);
+  TypeText(window.Find<QLineEdit>("Edit3"), QStringLiteral("7"));
+  TypeText(window.Find<QLineEdit>("Edit4"), QStringLiteral("0"));
+  Click(window.Find<QPushButton>("Button2"));
+  QCOMPARE(Lines(window.Find<QListView>("ListBox2")).value(2), QStringLiteral("2: 0 <=> 0"));
+  for (const char* option : {"RadioButton1", "RadioButton2"}) {
+    window.Boxes.Forget();
+    QCOMPARE(SolveBy(window, option),
+             QStringLiteral("Verbindung 2 führt von Insel zu Insel zurück: Eine Verbindung "
+                            "braucht zwei verschiedene Punkte."));
+    QCOMPARE(window.Boxes.Texts(), QStringList{QStringLiteral("Überprüfen sie ihre Verbindungen")});
+  }
+  // The degrees count it at both its ends: 1 from the connection to 1, and 2 from it.
+  ChooseEntry(window, "Picture1");
+  TPictureWindow* picture = window.Form->PictureWindow();
+  picture->Degrees()->click();
+  QCOMPARE(picture->Drawing()->ShownName(0), QStringLiteral("Insel (3)"));
+  QCOMPARE(picture->Reason()->text(), Reason(window)->Reason());
 }
 
 void SolveReasonTest::aCancelledSolveClaimsNoSearchOfAll() {
@@ -200,7 +230,7 @@ void SolveReasonTest::degreesInBothDrawings() {
   big->render(&image);
   const auto oddColourNear = [&](std::size_t point) {
     const QPointF at = big->PointPlace(point);
-    const qreal r = (StartRingRadius - 1) * big->Zoom();
+    const qreal r = OddMarkRadius * big->Zoom();
     // Halfway along the diamond's edge from its top corner to its right one.
     const QPoint probe = (at + QPointF(r / 2, -r / 2)).toPoint();
     for (int dx = -2; dx <= 2; ++dx) {

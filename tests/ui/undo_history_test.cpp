@@ -166,6 +166,7 @@ void UndoHistoryTest::undoToTheSavedGraphClearsTheMark() {
   TShownWindow window;
   TPathAnswers paths(*window.Form);
   Click(window.Find<QPushButton>("Button5"));
+  RenamePoint(window, 1, QStringLiteral("Fenster"));
   paths.Answer(dir.filePath(QStringLiteral("haus.kfg")));
   ChooseEntry(window, "Save1");
   RenamePoint(window, 0, QStringLiteral("Tür"));
@@ -177,6 +178,10 @@ void UndoHistoryTest::undoToTheSavedGraphClearsTheMark() {
   QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – haus.kfg *"));
   window.Find<QAction>("Redo1")->trigger();
   QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs – haus.kfg"));
+  // Undoing the house itself gives back the graph before it, which had no file.
+  window.Find<QAction>("Undo1")->trigger();
+  window.Find<QAction>("Undo1")->trigger();
+  QCOMPARE(window.Form->windowTitle(), QStringLiteral("Kantenfuchs"));
 }
 
 void UndoHistoryTest::newEditDropsTheRedo() {

@@ -17,6 +17,8 @@ class WalkCountEstimateTest : public QObject {
  private slots:
   void text_data();
   void text();
+  void exactText_data();
+  void exactText();
 };
 
 void WalkCountEstimateTest::text_data() {
@@ -104,6 +106,21 @@ void WalkCountEstimateTest::text() {
   estimate.RelativeUncertainty = relative;
   estimate.StandardError = estimate.Value * estimate.RelativeUncertainty;
   QCOMPARE(WalkCountText(estimate, found, elapsedMs, counting), text);
+}
+
+void WalkCountEstimateTest::exactText_data() {
+  QTest::addColumn<TLanguage>("language");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("German") << TLanguage::German << "Anzahl: 32814722052764467200 Wege (genau)";
+  QTest::newRow("English") << TLanguage::English << "Count: 32814722052764467200 walks (exact)";
+}
+
+// A count a walk table made is told as exact, its digits as they are.
+void WalkCountEstimateTest::exactText() {
+  QFETCH(TLanguage, language);
+  QFETCH(QString, text);
+  QVERIFY(InstallLanguage(*QCoreApplication::instance(), language));
+  QCOMPARE(ExactWalkCountText(QStringLiteral("32814722052764467200")), text);
 }
 
 }  // namespace kantenfuchs

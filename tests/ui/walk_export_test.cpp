@@ -246,7 +246,9 @@ void WalkExportTest::failedWriteSaysWhy() {
     ChooseEntry(window, "ExportWalks1");
   }
 
-  QCOMPARE(window.Boxes.Texts(), QStringList{csv + ": cannot write file: File too large."});
+  // The window says it in its language; the system's reason is the system's.
+  QCOMPARE(window.Boxes.Texts(),
+           QStringList{csv + ": Datei kann nicht geschrieben werden: File too large."});
   QCOMPARE(ReadFile(csv), QByteArray("alt"));
   QCOMPARE(QDir(dir_.path()).entryList({"voll.csv*"}, QDir::Files | QDir::Hidden).size(), 1);
 }

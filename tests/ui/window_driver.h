@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "document/file_commands.h"
+#include "document/settings.h"
 #include "graph_store.h"
 #include "language.h"
 #include "main_window.h"
@@ -104,7 +105,7 @@ inline QByteArray ReadFile(const QString& path) {
 /// A message box as the user saw it.
 struct TShownBox {
   QString Title;
-  QString Text;  ///< as it reads: without the invisible break opportunities
+  QString Text;  ///< the box's text, which its label shows and assistive tools read
   QMessageBox::Icon Icon = QMessageBox::NoIcon;
   QStringList Buttons;
   bool Modal = false;
@@ -142,12 +143,13 @@ class TModalBoxCloser {
     if (box == nullptr || !box->isVisible()) return;
     TShownBox seen;
     seen.Title = box->windowTitle();
-    seen.Text = box->text().remove(QChar(0x200B));
+    seen.Text = box->text();
     seen.Icon = box->icon();
     seen.Modal = box->isModal();
     seen.Font = box->font();
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       seen.TextFont = label->font();
+      if (label->text() != seen.Text) seen.Text = QStringLiteral("label shows: ") + label->text();
       // A text without a break wider than its label is cut off.
       seen.FitsTheScreen = label->minimumSizeHint().width() <= label->width();
     }
@@ -173,9 +175,11 @@ class TModalBoxCloser {
 };
 
 /// Settings in Qt's folder for tests, from before the first window or QSettings of the test
-/// program: no test reads or writes the user's own.
+/// program: no test reads or writes the user's own. Under the organization's name, as the
+/// program keeps them; the application's name is the test program's.
 inline const bool SettingsInTestFolder = [] {
   QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication::setOrganizationName(QStringLiteral("Kantenfuchs"));
   return true;
 }();
 
@@ -192,6 +196,11 @@ struct TTestSettings {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/');
     if (!settings.fileName().startsWith(folder)) {
       qFatal("the settings %s lie outside the folder for tests", qPrintable(settings.fileName()));
+    }
+    // What the tests write here is what the window reads.
+    if (settings.fileName() != SettingsFile()) {
+      qFatal("the window keeps its settings in %s, not in %s", qPrintable(SettingsFile()),
+             qPrintable(settings.fileName()));
     }
     if (start == TSettingsStart::Empty) settings.clear();
   }

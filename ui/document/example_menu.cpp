@@ -10,6 +10,21 @@
 #include "graph_file_io.h"
 
 namespace kantenfuchs {
+namespace {
+
+/// The titles of the examples that come with the program, for the window's translation. A
+/// title the translation does not know is shown as its file gives it.
+[[maybe_unused]] constexpr const char* ShippedTitles[] = {
+    QT_TRANSLATE_NOOP("kantenfuchs::Examples", "Haus vom Nikolaus"),
+    QT_TRANSLATE_NOOP("kantenfuchs::Examples", "Königsberger Brücken"),
+    QT_TRANSLATE_NOOP("kantenfuchs::Examples", "Petersen-Graph"),
+    QT_TRANSLATE_NOOP("kantenfuchs::Examples", "Raute (zwei ungerade Punkte)"),
+    QT_TRANSLATE_NOOP("kantenfuchs::Examples", "Vollständiger Graph K5"),
+    QT_TRANSLATE_NOOP("kantenfuchs::Examples", "Windmühle (drei Dreiecke an einem Punkt)"),
+    QT_TRANSLATE_NOOP("kantenfuchs::Examples", "Würfel"),
+};
+
+}  // namespace
 
 QStringList ExampleFolders() {
   QStringList folders{QCoreApplication::applicationDirPath() +
@@ -38,8 +53,9 @@ std::vector<TExample> FindExamples(const QString& folder) {
     const auto graph = ReadGraphFile(QFile::encodeName(file.absoluteFilePath()).toStdString(),
                                      CommandLineLimits, error);
     if (!graph) continue;
-    const QString title =
-        graph->Title.empty() ? file.completeBaseName() : QString::fromStdString(graph->Title);
+    const QString title = graph->Title.empty() ? file.completeBaseName()
+                                               : QCoreApplication::translate(
+                                                     "kantenfuchs::Examples", graph->Title.c_str());
     examples.push_back({title, file.absoluteFilePath()});
   }
   QCollator order;

@@ -18,8 +18,9 @@ struct TExample {
 /// from its build folder.
 QStringList ExampleFolders();
 
-/// The graph files in the first of ExampleFolders() that exists, by title; a file without
-/// a title is listed by its name, one that cannot be read is left out.
+/// The graph files in the first of ExampleFolders() that exists, by title in the window's
+/// language; a file without a title is listed by its name, one that cannot be read is left
+/// out.
 std::vector<TExample> FindExamples();
 
 /// The graph files in `folder`, by title.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUndoStack>
 #include <QWidget>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "document/settings.h"
 #include "document/undo_history.h"
 #include "graph_file_io.h"
+#include "language.h"
 #include "store_file.h"
 
 namespace kantenfuchs {
@@ -21,8 +23,14 @@ std::filesystem::path FileSystemPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+/// `path` with the extension of `filter` ("SVG (*.svg)") where its file name has none, as
+/// a user who chose that type in the dialog and typed a bare name means it.
+QString WithExtensionOf(const QString& path, const QString& filter) {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  const qsizetype star = filter.indexOf(QLatin1String("*."));
+  if (star < 0) return path;
+  const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ );]")), star);
+  return path + filter.mid(star + 1, end < 0 ? -1 : end - star - 1);
 }
 
 /// The answers to "Änderungen speichern?", in the order of the box's buttons.
@@ -66,13 +74,18 @@ TAskPath FileDialogs() {
             window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Speichern unter"),
             folder, GraphFileFilters());
       case TPathPurpose::ExportWalks:
-        return QFileDialog::getSaveFileName(
-            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Wege exportieren"),
-            folder, QStringLiteral("CSV (*.csv)"));
-      case TPathPurpose::ExportPicture:
-        return QFileDialog::getSaveFileName(
-            window, QCoreApplication::translate("kantenfuchs::TFileCommands", "Bild exportieren"),
-            folder, QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+      case TPathPurpose::ExportPicture: {
+        const bool walks = purpose == TPathPurpose::ExportWalks;
+        QString chosenType;
+        const QString path = QFileDialog::getSaveFileName(
+            window,
+            walks ? QCoreApplication::translate("kantenfuchs::TFileCommands", "Wege exportieren")
+                  : QCoreApplication::translate("kantenfuchs::TFileCommands", "Bild exportieren"),
+            folder,
+            walks ? QStringLiteral("CSV (*.csv)") : QStringLiteral("PNG (*.png);;SVG (*.svg)"),
+            &chosenType);
+        return WithExtensionOf(path, chosenType);
+      }
     }
     return QString();
   };
@@ -92,6 +105,7 @@ TFileCommands::TFileCommands(QWidget* window, TGraphStore& store, TUndoHistory& 
       showGraph_(std::move(showGraph)),
       positions_(std::move(positions)),
       askPath_(FileDialogs()) {
+  tie_.Saved = Shown();
   connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] { UpdateTitle(); });
 }
 
@@ -115,12 +129,12 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   TFileError error;
   const auto graph = ReadGraphFile(FileSystemPath(path), WindowLimits, error);
   if (!graph) {
-    ShowErrorBox(window_, FromUtf8(error.Text()));
+    ShowErrorBox(window_, FileErrorShown(error));
     return false;
   }
   BuildStore(*graph, store_);
   showGraph_();
-  positions_.Set(PicturePositions(graph->Positions));
+  positions_.Set(PicturePositions(graph->Positions, graph->PositionsInSquare));
   const TFileTie before = tie_;
   const TFileTie after{savePath, name, Shown()};
   history_.Record(tr("Öffnen"), {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
@@ -129,18 +143,18 @@ bool TFileCommands::Load(const QString& path, const QString& savePath, const QSt
   return true;
 }
 
-bool TFileCommands::Save() {
-  if (tie_.Path.isEmpty()) return SaveAs();
-  return SaveTo(tie_.Path);
+bool TFileCommands::Save(QWidget* over) {
+  if (tie_.Path.isEmpty()) return SaveAs(over);
+  return SaveTo(tie_.Path, over);
 }
 
-bool TFileCommands::SaveAs() {
-  const QString path = askPath_(TPathPurpose::Save, window_);
+bool TFileCommands::SaveAs(QWidget* over) {
+  const QString path = askPath_(TPathPurpose::Save, over != nullptr ? over : window_);
   if (path.isEmpty()) return false;
-  return SaveTo(path);
+  return SaveTo(path, over);
 }
 
-bool TFileCommands::SaveTo(const QString& path) {
+bool TFileCommands::SaveTo(const QString& path, QWidget* over) {
   const std::filesystem::path target = FileSystemPath(path);
   const TGraphFormat format = FormatOfPath(target).value_or(TGraphFormat::Text);
   TFileError error;
@@ -148,7 +162,7 @@ bool TFileCommands::SaveTo(const QString& path) {
   if (!SaveGraphFile(target, graph, format, error)) {
     // The writer names no file when the graph itself cannot be written in the format.
     if (error.FileName.empty()) error.FileName = QFileInfo(path).fileName().toStdString();
-    ShowErrorBox(window_, FromUtf8(error.Text()));
+    ShowErrorBox(over != nullptr ? over : window_, FileErrorShown(error));
     return false;
   }
   Tie({path, QFileInfo(path).fileName(), std::move(graph)});
@@ -157,7 +171,21 @@ bool TFileCommands::SaveTo(const QString& path) {
 }
 
 bool TFileCommands::MayDiscardChanges() {
-  if (!HasUnsavedChanges()) return true;
+  return !HasUnsavedChanges() || AskToSave();
+}
+
+bool TFileCommands::MayClose() {
+  return Shown() == tie_.Saved || AskToSave();
+}
+
+void TFileCommands::StartUntitled(const QString& text) {
+  const TFileTie before = tie_;
+  const TFileTie after{QString(), QString(), Shown()};
+  history_.Record(text, {[this, before] { Tie(before); }, [this, after] { Tie(after); }});
+  Tie(after);
+}
+
+bool TFileCommands::AskToSave() {
   const int answer = ShowQuestionBox(window_, tr("Änderungen speichern?"),
                                      {tr("Speichern"), tr("Verwerfen"), tr("Abbrechen")},
                                      SaveChanges, CancelLeaving);
@@ -176,7 +204,10 @@ bool TFileCommands::HasUnsavedChanges() const {
 }
 
 TGraphFile TFileCommands::Shown() const {
-  return GraphFileFromStore(store_, positions_.Get());
+  TGraphFile shown = GraphFileFromStore(store_, positions_.Get());
+  // The drawing keeps its places as fractions of its square, also beyond it.
+  shown.PositionsInSquare = !shown.Positions.empty();
+  return shown;
 }
 
 void TFileCommands::Tie(TFileTie tie) {
@@ -185,15 +216,19 @@ void TFileCommands::Tie(TFileTie tie) {
 }
 
 QString TFileCommands::Title() const {
-  QString title = QString::fromUtf8(ProgramTitle);
-  if (tie_.Name.isEmpty()) return title;
-  title += QStringLiteral(" – ") + tie_.Name;
-  if (HasUnsavedChanges()) title += QStringLiteral(" *");
-  return title;
+  const QString title = QString::fromUtf8(ProgramTitle);
+  const QString graph = GraphTitle();
+  return graph.isEmpty() ? title : title + QStringLiteral(" – ") + graph;
+}
+
+QString TFileCommands::GraphTitle() const {
+  if (tie_.Name.isEmpty()) return {};
+  return HasUnsavedChanges() ? tie_.Name + QStringLiteral(" *") : tie_.Name;
 }
 
 void TFileCommands::UpdateTitle() {
   window_->setWindowTitle(Title());
+  emit TitleChanged();
 }
 
 }  // namespace kantenfuchs

@@ -40,8 +40,9 @@ QString DialogFolder();
 void RememberDialogPath(const QString& path);
 
 /// The graph's tie to a file. Until a file is used (opened, saved or an example opened)
-/// the title is the program's name and nothing is ever asked. After that the title names
-/// the graph and ends in " *" while the graph differs from what was opened or saved last.
+/// the title is the program's name. After that the title names the graph and ends in " *"
+/// while the graph differs from what was opened or saved last. Closing asks about a graph
+/// that differs from the one opened or saved last, or from the start's when there was none.
 class TFileCommands : public QObject {
   Q_OBJECT
 
@@ -49,6 +50,8 @@ class TFileCommands : public QObject {
   /// The graph was opened from the file `path` or saved to it; an example, which has no
   /// file of its own, does not count.
   void FileUsed(const QString& path);
+  /// The title changed: another name, or the mark of unsaved changes came or went.
+  void TitleChanged();
 
  public:
   /// `showGraph` shows the store's graph after it was replaced, as after "Create";
@@ -69,13 +72,21 @@ class TFileCommands : public QObject {
   /// Opens `path` like OpenFile, but as a graph named `name` that has no file to save to:
   /// "Save" asks where.
   bool OpenUntied(const QString& path, const QString& name);
-  /// "Save": to the file the graph is tied to, else as "Save as…". True when saved.
-  bool Save();
+  /// "Save": to the file the graph is tied to, else as "Save as…". True when saved. Its
+  /// dialogs sit over `over`, the window by default.
+  bool Save(QWidget* over = nullptr);
   /// "Save as…": asks for a path and saves there, in the format its extension names.
-  bool SaveAs();
-  /// Whether the program may close or the graph be replaced: true at once without unsaved
+  bool SaveAs(QWidget* over = nullptr);
+  /// Whether the graph may be replaced by another file's: true at once without unsaved
   /// changes; else asks "Änderungen speichern?" and saves, discards or (false) cancels.
   bool MayDiscardChanges();
+  /// Whether the program may close: true at once while the graph is the one opened or saved
+  /// last (the start's, the house's or an example's where none was); else asks as
+  /// MayDiscardChanges does, whatever changed the graph.
+  bool MayClose();
+  /// "Haus vom Nikolaus": the graph now in the store, the house, is a new one without a
+  /// file, as one step of undo named `text` with the graph's change.
+  void StartUntitled(const QString& text);
 
   /// Tied to a file or named, with the graph other than that file holds.
   bool HasUnsavedChanges() const;
@@ -83,22 +94,27 @@ class TFileCommands : public QObject {
   const QString& Path() const { return tie_.Path; }
   /// "Kantenfuchs", or "Kantenfuchs – NAME" with " *" while there are unsaved changes.
   QString Title() const;
+  /// What the title calls the graph, with " *" while there are unsaved changes; empty
+  /// until a file is used.
+  QString GraphTitle() const;
 
  private:
   /// The file a graph is tied to: where "Save" writes, what the title calls the graph and
   /// the graph as that file holds it.
   struct TFileTie {
-    QString Path;  ///< where "Save" writes; empty while there is none
-    QString Name;  ///< what the title calls the graph; empty until a file is used
-    TGraphFile Saved;
+    QString Path;      ///< where "Save" writes; empty while there is none
+    QString Name;      ///< what the title calls the graph; empty until a file is used
+    TGraphFile Saved;  ///< as opened or saved last; without a file, as it started
   };
 
   /// Reads `path` and, when it holds a graph, shows it as `name` tied to `savePath`. The
   /// tie is part of the step "Öffnen": undoing it gives back the tie before.
   bool Load(const QString& path, const QString& savePath, const QString& name);
-  bool SaveTo(const QString& path);
+  bool SaveTo(const QString& path, QWidget* over);
   /// The graph as it is now, as a file would hold it.
   TGraphFile Shown() const;
+  /// Asks "Änderungen speichern?" and saves, discards or (false) cancels.
+  bool AskToSave();
   void Tie(TFileTie tie);
   void UpdateTitle();
 

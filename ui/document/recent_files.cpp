@@ -2,15 +2,31 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
+#include <filesystem>
+#include <system_error>
 
 #include "controls/message_boxes.h"
 #include "document/file_commands.h"
 #include "document/settings.h"
 
 namespace kantenfuchs {
+namespace {
+
+/// Whether no file is at `path`, or at the end of the link there: a file that is there but
+/// cannot be reached (links in a loop, a folder that may not be read) is not gone, and its
+/// reading tells why.
+bool IsGone(const QString& path) {
+  std::error_code error;
+  const auto status =
+      std::filesystem::status(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+  return status.type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
 
 TRecentFiles::TRecentFiles(TFileCommands& files, QWidget* window)
     : QObject(window),
@@ -33,12 +49,12 @@ void TRecentFiles::Use(const QString& path) {
 }
 
 bool TRecentFiles::Open(const QString& path) {
-  if (!QFileInfo::exists(path)) {
+  if (IsGone(path)) {
     files_.removeAll(RecentFileKey(path));
     Changed();
     ShowMessageBox(
         window_, tr("Die Datei „%1“ gibt es nicht mehr. Sie wurde aus „Zuletzt geöffnet“ entfernt.")
-                     .arg(Breakable(QDir::toNativeSeparators(path))));
+                     .arg(QDir::toNativeSeparators(path)));
     return false;
   }
   // A file that is there but cannot be read stays listed: the error box names the reason.

@@ -15,7 +15,8 @@ class TFileCommands;
 
 /// Follows the files `files` uses and lists them in its menu, most recent first, each once.
 /// A chosen entry is announced by Chosen; Open opens it through `files`, or takes it out of
-/// the list with a message when its file is gone.
+/// the list with a message when its file is gone. A file that is there but cannot be read
+/// (links in a loop, no permission) stays listed, and the error box says why.
 class TRecentFiles : public QObject {
   Q_OBJECT
 
@@ -27,8 +28,8 @@ class TRecentFiles : public QObject {
 
   /// Puts `path` at the top of the list, taking it out further down.
   void Use(const QString& path);
-  /// Opens `path` as "Open…" would, or, when its file is gone, takes it out of the list and
-  /// says so. True when opened.
+  /// Opens `path` as "Open…" would, or, when no file is there (nor at the end of its link),
+  /// takes it out of the list and says so. True when opened.
   bool Open(const QString& path);
 
  signals:

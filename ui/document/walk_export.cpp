@@ -12,6 +12,7 @@
 
 #include "atomic_file.h"
 #include "controls/message_boxes.h"
+#include "language.h"
 #include "list/solution_list_model.h"
 #include "list/solve_progress.h"
 #include "search/solve_run.h"
@@ -66,41 +67,14 @@ class TExportProgress {
   bool cancelled_ = false;
 };
 
-QString ErrorText(const TFileError& error) {
-  return QString::fromStdString(error.Text());
-}
-
 }  // namespace
-
-TWalkLengths::TWalkLengths(const TGraphStore& store)
-    : pointCount_(static_cast<std::int32_t>(store.Points.size())),
-      connections_(store.Connections) {}
-
-std::optional<TMeasuredWalk> TWalkLengths::Measure(const TWalkSteps& steps) const {
-  if (steps.Start < 0 || steps.Start >= pointCount_) return std::nullopt;
-  TMeasuredWalk walk;
-  walk.Points.reserve(steps.Connections.size() + 1);
-  walk.Points.push_back(steps.Start);
-  for (const std::int32_t index : steps.Connections) {
-    if (index < 0 || static_cast<std::size_t>(index) >= connections_.size()) return std::nullopt;
-    const TConnection& connection = connections_[static_cast<std::size_t>(index)];
-    const std::int32_t at = walk.Points.back();
-    const std::int32_t next = connection.FromPoint == at ? connection.ToPoint
-                              : connection.ToPoint == at ? connection.FromPoint
-                                                         : -1;
-    if (next < 0 || next >= pointCount_) return std::nullopt;
-    walk.Points.push_back(next);
-    walk.Length += connection.Length;
-  }
-  return walk;
-}
 
 TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
                           const TGraphStore& store, const QString& path, QString& error) {
   TAtomicFile file;
   TFileError fileError;
   if (!file.Open(std::filesystem::path(QFile::encodeName(path).toStdString()), fileError)) {
-    error = ErrorText(fileError);
+    error = FileErrorShown(fileError);
     return TExportResult::Failed;
   }
   TWalksCsvWriter writer(file.Stream());
@@ -120,7 +94,8 @@ TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
     if (!walk || static_cast<std::size_t>(steps.Start) >= points.size()) {
       file.Discard();
       error = QCoreApplication::translate(
-          "kantenfuchs::WalkExport", "The walks do not fit the graph any more; solve again first");
+          "kantenfuchs::WalkExport",
+          "Die Wege passen nicht mehr zum Graphen; lösen Sie zuerst noch einmal");
       return TExportResult::Failed;
     }
     if (!writer.WriteRow(lines.LineNumber(line), TWalk{walk->Points, points}.RouteText(),
@@ -131,15 +106,14 @@ TExportResult ExportWalks(QWidget* window, const TSolutionListModel& lines,
   if (!writer.Ok()) {
     file.Discard();
     fileError.FileName = QFile::encodeName(path).toStdString();
-    fileError.Message =
-        QCoreApplication::translate("kantenfuchs::WalkExport", "cannot write file: %1")
-            .arg(QString::fromLocal8Bit(std::strerror(writer.Error() != 0 ? writer.Error() : EIO)))
-            .toStdString();
-    error = ErrorText(fileError);
+    fileError.Line = 0;
+    fileError.Say(file_texts::CannotWrite,
+                  {std::strerror(writer.Error() != 0 ? writer.Error() : EIO)});
+    error = FileErrorShown(fileError);
     return TExportResult::Failed;
   }
   if (!file.Commit(fileError)) {
-    error = ErrorText(fileError);
+    error = FileErrorShown(fileError);
     return TExportResult::Failed;
   }
   return TExportResult::Written;

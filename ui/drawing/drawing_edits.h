@@ -19,6 +19,10 @@ class TDrawingEdits {
   /// Makes `edit`, then puts the points at `places`, as one undo step. Gives why the edit
   /// was refused, for the user; an empty text when it was made.
   virtual QString Edit(const TGraphEdit& edit, std::vector<QPointF> places) = 0;
+  /// Makes `edits` in order, then puts the points at `places`, as one undo step named
+  /// `name`. Where one is refused none is made, and why is given.
+  virtual QString EditAll(const std::vector<TGraphEdit>& edits, std::vector<QPointF> places,
+                          const QString& name) = 0;
   /// Puts the points at `places` as one undo step named `name`.
   virtual void Place(std::vector<QPointF> places, const QString& name) = 0;
   /// The graph as it is now.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/name_validator.h"
 #include "drawing/drawing_edits.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_drawing_sizes.h"
@@ -29,6 +30,22 @@ QString Name(const TGraphStore& graph, std::int32_t point) {
 qreal Distance(QPointF a, QPointF b) {
   const QPointF apart = a - b;
   return std::hypot(apart.x(), apart.y());
+}
+
+/// Names need not differ, but a walk through two points of one name reads as if it passed
+/// one twice: "Punkte 1 und 3 heißen gleich: „Ufer“." for the first two points that share a
+/// name, or nothing where each name is a point's own.
+QString SharedNameText(const TGraphStore& graph) {
+  for (std::size_t second = 1; second < graph.Points.size(); ++second) {
+    for (std::size_t first = 0; first < second; ++first) {
+      if (graph.Points[first].Name != graph.Points[second].Name) continue;
+      return QCoreApplication::translate("kantenfuchs::TDrawingMode",
+                                         "Punkte %1 und %2 heißen gleich: „%3“.")
+          .arg(QString::number(first), QString::number(second),
+               QString::fromStdString(graph.Points[first].Name));
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -52,15 +69,22 @@ class TDrawingMode::TOverlay : public QWidget {
     const QColor mark = palette().color(QPalette::Highlight);
     // The selection: a wide band under a line, a thick ring round a point, edged in the
     // background colour so that it stands out on lines of any colour.
+    // The ring lies round every other mark, and the labels keep clear of it
+    // (TGraphDrawing::SelectionRing).
     const auto ring = [&](QPointF at, Qt::PenStyle style) {
-      const qreal radius = (StartRingRadius + 4) * zoom;
+      const qreal radius = SelectionRingRadius * zoom;
       painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(palette().color(QPalette::Base), 5 * zoom));
+      painter.setPen(QPen(palette().color(QPalette::Base), SelectionRingWidth * zoom));
       painter.drawEllipse(at, radius, radius);
       painter.setPen(QPen(mark, 3 * zoom, style));
       painter.drawEllipse(at, radius, radius);
     };
-    if (const auto selected = mode_.selected_) {
+    // Only items the drawing shows: the mode follows each change of the graph, and what it
+    // keeps is checked again here, so that painting never reads an item that is gone.
+    const auto shown = [this](std::size_t point) {
+      return mode_.Shows({TDrawnItem::TKind::Point, point});
+    };
+    if (const auto selected = mode_.selected_; selected && mode_.Shows(*selected)) {
       if (selected->Kind == TDrawnItem::TKind::Point) {
         ring(drawing.PointPlace(selected->Index), Qt::SolidLine);
       } else {
@@ -75,15 +99,16 @@ class TDrawingMode::TOverlay : public QWidget {
     // join; a keyboard join from its first point to the one chosen.
     std::optional<QPointF> from;
     std::optional<QPointF> to;
-    if (mode_.dragging_) {
+    if (mode_.dragging_ && shown(mode_.pressed_)) {
       from = drawing.PointPlace(mode_.pressed_);
       const auto target = drawing.PointAt(mode_.dragAt_);
       to = target && *target != mode_.pressed_ ? drawing.PointPlace(*target) : mode_.dragAt_;
       if (target && *target != mode_.pressed_) ring(*to, Qt::DashLine);
-    } else if (mode_.joinFrom_) {
+    } else if (mode_.joinFrom_ && shown(*mode_.joinFrom_)) {
       from = drawing.PointPlace(*mode_.joinFrom_);
       ring(*from, Qt::DashLine);
-      if (mode_.selected_ && mode_.selected_->Kind == TDrawnItem::TKind::Point) {
+      if (mode_.selected_ && mode_.selected_->Kind == TDrawnItem::TKind::Point &&
+          shown(mode_.selected_->Index)) {
         to = drawing.PointPlace(mode_.selected_->Index);
       }
     }
@@ -101,6 +126,7 @@ TDrawingMode::TDrawingMode(TGraphDrawing* drawing) : QObject(drawing), drawing_(
   overlay_ = new TOverlay(*this, drawing);
   overlay_->setGeometry(drawing->rect());
   overlay_->hide();
+  connect(drawing, &TGraphDrawing::GraphChanged, this, &TDrawingMode::FollowGraphChange);
   connect(drawing, &TGraphDrawing::ContentChanged, this, &TDrawingMode::FollowGraph);
 }
 
@@ -108,6 +134,11 @@ TDrawingMode* TDrawingMode::Install(TGraphDrawing* drawing) {
   auto* mode = new TDrawingMode(drawing);
   drawing->installEventFilter(mode);
   return mode;
+}
+
+void TDrawingMode::SetEdits(TDrawingEdits* edits) {
+  edits_ = edits;
+  shape_ = ShapeNow();
 }
 
 void TDrawingMode::SetActive(bool active) {
@@ -118,8 +149,10 @@ void TDrawingMode::SetActive(bool active) {
   press_ = TPress::None;
   dragging_ = false;
   selected_.reset();
+  shape_ = ShapeNow();
   overlay_->setVisible(active);
   overlay_->raise();
+  drawing_->KeepRoomForSelection(active);
   if (active) {
     drawing_->setCursor(Qt::CrossCursor);
   } else {
@@ -176,20 +209,53 @@ void TDrawingMode::Changed() {
   drawing_->SetDescriptionLead(active_ ? SelectionText() : QString());
   overlay_->update();
   if (active_) {
+    QString message;
     if (joinFrom_) {
-      emit Message(
-          tr("Verbinden: den anderen Punkt mit Tab wählen, Enter verbindet, Esc bricht ab."));
+      message = tr("Verbinden: den anderen Punkt mit Tab wählen, Enter verbindet, Esc bricht ab.");
     } else if (selected_) {
-      emit Message(tr("%1. Entf löscht, F2 ändert.").arg(SelectionText()));
+      message = tr("%1. Entf löscht, F2 ändert.").arg(SelectionText());
     } else {
-      emit Message(
+      message =
           tr("Klick: neuer Punkt. Ziehen von Punkt zu Punkt: Verbindung (mit Umschalt: "
-             "verschieben). Klick auf Punkt oder Verbindung wählt; Tab wählt den nächsten."));
+             "verschieben). Klick auf Punkt oder Verbindung wählt; Tab wählt den nächsten.");
     }
+    const QString shared = edits_ != nullptr ? SharedNameText(edits_->Graph()) : QString();
+    emit Message(shared.isEmpty() ? message : shared + QLatin1Char(' ') + message);
   } else {
     emit Message(QString());
   }
   emit SelectionChanged();
+}
+
+TDrawingMode::TShape TDrawingMode::ShapeNow() const {
+  TShape shape;
+  if (edits_ == nullptr) return shape;
+  const TGraphStore& graph = edits_->Graph();
+  shape.Points = graph.Points.size();
+  for (const TConnection& c : graph.Connections) shape.Ends.emplace_back(c.FromPoint, c.ToPoint);
+  return shape;
+}
+
+void TDrawingMode::CancelPress() {
+  if (!Pressing()) return;
+  press_ = TPress::None;
+  dragging_ = false;
+  overlay_->update();
+}
+
+void TDrawingMode::FollowGraphChange() {
+  // What a press would make on release (a point, a join, a selection) was aimed at the
+  // graph as it was.
+  CancelPress();
+  const TShape shape = ShapeNow();
+  if (shape != shape_) {
+    CloseEditor(false);
+    joinFrom_.reset();
+    selected_.reset();
+  }
+  shape_ = shape;
+  // What the mouse rests on may be gone, or be something else now.
+  if (active_ && drawing_->underMouse()) ShowCursorAt(drawing_->mapFromGlobal(QCursor::pos()));
 }
 
 void TDrawingMode::FollowGraph() {
@@ -210,11 +276,28 @@ bool TDrawingMode::Make(const TGraphEdit& edit, std::vector<QPointF> places) {
 
 void TDrawingMode::AddPointAt(QPointF at) {
   std::vector<QPointF> places = drawing_->CurrentPlaces();
-  const QPointF fraction = drawing_->FractionAt(at);
-  places.emplace_back(std::clamp(fraction.x(), 0.0, 1.0), std::clamp(fraction.y(), 0.0, 1.0));
+  places.push_back(drawing_->FractionAt(drawing_->ClampedToPointArea(at)));
   if (Make({TEditKind::AddPoint, -1, -1, {}, 0}, std::move(places))) {
     Select(TDrawnItem{TDrawnItem::TKind::Point, edits_->Graph().Points.size() - 1});
   }
+}
+
+void TDrawingMode::AddJoinedPointAt(std::size_t from, QPointF at) {
+  if (edits_ == nullptr) return;
+  std::vector<QPointF> places = drawing_->CurrentPlaces();
+  places.push_back(drawing_->FractionAt(drawing_->ClampedToPointArea(at)));
+  const auto added = static_cast<std::int32_t>(edits_->Graph().Points.size());
+  const std::vector<TGraphEdit> edits{
+      {TEditKind::AddPoint, -1, -1, {}, 0},
+      {TEditKind::AddConnection, static_cast<std::int32_t>(from), added, {}, 0}};
+  const QString refusal = edits_->EditAll(edits, std::move(places), tr("Punkt anhängen"));
+  if (!refusal.isEmpty()) {
+    QApplication::beep();
+    emit Message(refusal);
+    return;
+  }
+  // The new point is selected: typing names it.
+  Select(TDrawnItem{TDrawnItem::TKind::Point, static_cast<std::size_t>(added)});
 }
 
 void TDrawingMode::AddPointInFreePlace() {
@@ -270,6 +353,20 @@ void TDrawingMode::StartJoining() {
   Step(true);
 }
 
+bool TDrawingMode::DropUnderway() {
+  if (!active_) return false;
+  if (Pressing()) {
+    CancelPress();
+  } else if (joinFrom_) {
+    CancelJoining();
+  } else if (selected_) {
+    Select(std::nullopt);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void TDrawingMode::CancelJoining() {
   if (!joinFrom_) return;
   selected_ = TDrawnItem{TDrawnItem::TKind::Point, *joinFrom_};
@@ -305,7 +402,7 @@ void TDrawingMode::EditSelected() {
   QRectF box;
   if (item.Kind == TDrawnItem::TKind::Point) {
     editor->setAccessibleName(tr("Name"));
-    editor->setMaxLength(static_cast<int>(MaxNameLength));
+    editor->setValidator(new TNameValidator(editor));
     editor->setText(QString::fromStdString(graph.Points[item.Index].Name));
     const qreal width = metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) * 0.8;
     box = QRectF(0, 0, width, metrics.height() * 1.6);
@@ -408,6 +505,7 @@ bool TDrawingMode::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched != drawing_) return false;
   if (event->type() == QEvent::Resize) overlay_->setGeometry(drawing_->rect());
+  if (event->type() == QEvent::Hide) CancelPress();  // its release goes elsewhere
   if (!active_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -418,6 +516,7 @@ bool TDrawingMode::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return KeyEvent(event);
     case QEvent::ContextMenu: {
+      CancelPress();
       const auto* request = static_cast<QContextMenuEvent*>(event);
       QPointF at = request->pos();
       std::optional<TDrawnItem> item;
@@ -469,6 +568,8 @@ bool TDrawingMode::MouseEvent(QEvent* event) {
     }
     case QEvent::MouseMove:
       if (press_ == TPress::PassedOn) return false;
+      // A move without the button held: the release went elsewhere (a menu or dialog took it).
+      if (Pressing() && !(mouse->buttons() & Qt::LeftButton)) CancelPress();
       if (press_ == TPress::Point &&
           (dragging_ || (at - pressAt_).manhattanLength() >= QApplication::startDragDistance())) {
         dragging_ = true;
@@ -488,10 +589,15 @@ bool TDrawingMode::MouseEvent(QEvent* event) {
           return false;
         case TPress::Point:
           if (dragged) {
-            // A drag ends on another point: joined; anywhere else: nothing is made.
+            // A drag ends on another point: joined; on empty space: a new point there,
+            // joined; back on its own point: the refusal says why no loop is made.
             const auto target = drawing_->PointAt(at);
             overlay_->update();
-            if (target && *target != pressed_) Join(pressed_, *target);
+            if (target) {
+              Join(pressed_, *target);
+            } else {
+              AddJoinedPointAt(pressed_, at);
+            }
           } else {
             Select(TDrawnItem{TDrawnItem::TKind::Point, pressed_});
           }
@@ -526,7 +632,33 @@ bool TDrawingMode::MouseEvent(QEvent* event) {
 
 bool TDrawingMode::KeyEvent(QEvent* event) {
   const auto* keys = static_cast<QKeyEvent*>(event);
-  switch (keys->key()) {
+  const int key = keys->key();
+  if (press_ == TPress::PassedOn && key == Qt::Key_Escape) return false;  // the move's own
+  // Escape first ends a press or a line drawn with the mouse, the button still held.
+  if (key == Qt::Key_Escape && Pressing()) {
+    CancelPress();
+    return true;
+  }
+  // One thing at a time: a key that acts ends a press under way before it acts (the context
+  // menu ends it as it opens).
+  const bool joinChosen = joinFrom_ && selected_ && selected_->Kind == TDrawnItem::TKind::Point;
+  const bool acts = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete ||
+                    key == Qt::Key_F2 || key == Qt::Key_Insert ||
+                    ((key == Qt::Key_Return || key == Qt::Key_Enter) && joinChosen);
+  if (acts) CancelPress();
+  // Typing while a point is selected renames it, from the first letter on (the keys above
+  // type no letter).
+  const QString text = keys->text();
+  const bool typed =
+      !text.isEmpty() && text.front().isPrint() && !text.front().isSpace() &&
+      !(keys->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (typed && selected_ && selected_->Kind == TDrawnItem::TKind::Point && !joinFrom_) {
+    CancelPress();
+    EditSelected();
+    if (editor_) editor_->insert(text);
+    return true;
+  }
+  switch (key) {
     case Qt::Key_Tab:
       Step(true);
       return true;
@@ -545,7 +677,7 @@ bool TDrawingMode::KeyEvent(QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // Only a join takes Enter: an editor that took its text passes its Enter on here.
-      if (joinFrom_ && selected_ && selected_->Kind == TDrawnItem::TKind::Point) {
+      if (joinChosen) {
         Join(*joinFrom_, selected_->Index);
         return true;
       }

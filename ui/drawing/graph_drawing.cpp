@@ -93,7 +93,7 @@ TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role
     picture_->setAccessibleName(tr("Bild"));
     picture_->setAccessibleDescription(
         tr("Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg"));
-    picture_->setToolTip(tr("Bild öffnen (groß, Schritt für Schritt)"));
+    picture_->setToolTip(tr("Bild öffnen (groß, Schritt für Schritt, zum Zeichnen)"));
     picture_->setFocusPolicy(Qt::TabFocus);
     picture_->setEnabled(false);  // until there is a graph to show
     connect(picture_, &QToolButton::clicked, this, &TGraphDrawing::PictureRequested);
@@ -106,20 +106,22 @@ TGraphDrawing::TGraphDrawing(QWidget* parent, TRole role) : QFrame(parent), role
 
 void TGraphDrawing::ShowGraph(const TGraphStore& store) {
   StopPlaying();
-  points_ = store.Points;
-  if (placed_.size() != points_.size()) placed_.clear();
-  const auto pointCount = static_cast<std::int32_t>(points_.size());
+  const auto pointCount = static_cast<std::int32_t>(store.Points.size());
   const auto isPoint = [&](std::int32_t index) { return index >= 0 && index < pointCount; };
-  lines_.assign(store.Connections.size(), {});
+  std::vector<TLine> lines(store.Connections.size());
   openConnections_ = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const TConnection& connection = store.Connections[i];
-    lines_[i].From = connection.FromPoint;
-    lines_[i].To = connection.ToPoint;
-    lines_[i].Length = connection.Length;
-    lines_[i].Drawn = isPoint(connection.FromPoint) && isPoint(connection.ToPoint);
-    if (!lines_[i].Drawn) ++openConnections_;
+    lines[i].From = connection.FromPoint;
+    lines[i].To = connection.ToPoint;
+    lines[i].Length = connection.Length;
+    lines[i].Drawn = isPoint(connection.FromPoint) && isPoint(connection.ToPoint);
+    if (!lines[i].Drawn) ++openConnections_;
   }
+  const bool graphChanged = !ShowsGraph(store.Points, lines);
+  points_ = store.Points;
+  lines_ = std::move(lines);
+  if (placed_.size() != points_.size()) placed_.clear();
   house_ = IsHouse(store);
   tracedPoints_.clear();
   traced_.clear();
@@ -131,8 +133,19 @@ void TGraphDrawing::ShowGraph(const TGraphStore& store) {
   Arrange();
   UpdateDescription();
   update();
+  if (graphChanged) emit GraphChanged();
   emit ContentChanged();
   emit StrokesChanged();
+}
+
+bool TGraphDrawing::ShowsGraph(const std::vector<TGraphPoint>& points,
+                               const std::vector<TLine>& lines) const {
+  const auto sameName = [](const TGraphPoint& a, const TGraphPoint& b) { return a.Name == b.Name; };
+  const auto sameLine = [](const TLine& a, const TLine& b) {
+    return a.From == b.From && a.To == b.To && a.Length == b.Length;
+  };
+  return std::equal(points.begin(), points.end(), points_.begin(), points_.end(), sameName) &&
+         std::equal(lines.begin(), lines.end(), lines_.begin(), lines_.end(), sameLine);
 }
 
 void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
@@ -140,7 +153,6 @@ void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
   if (places.size() != points_.size() || !std::all_of(places.begin(), places.end(), finite)) {
     places.clear();
   }
-  for (QPointF& p : places) p = {std::clamp(p.x(), 0.0, 1.0), std::clamp(p.y(), 0.0, 1.0)};
   placed_ = std::move(places);
   Arrange();
   update();
@@ -150,7 +162,7 @@ void TGraphDrawing::PlacePoints(std::vector<QPointF> places) {
 void TGraphDrawing::MovePoint(std::size_t point, QPointF at) {
   if (point >= points_.size()) return;
   std::vector<QPointF> places = CurrentPlaces();
-  places[point] = FractionAt(at);
+  places[point] = FractionAt(ClampedToPointArea(at));
   PlacePoints(std::move(places));
 }
 
@@ -257,6 +269,7 @@ void TGraphDrawing::TraceWalk(std::int32_t start, std::span<const std::int32_t> 
 
 void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
   const bool sameWalk = traced_ == other.traced_ && tracedPoints_ == other.tracedPoints_;
+  const bool graphChanged = !ShowsGraph(other.points_, other.lines_);
   points_ = other.points_;
   lines_ = other.lines_;
   openConnections_ = other.openConnections_;
@@ -276,6 +289,7 @@ void TGraphDrawing::ShowSame(const TGraphDrawing& other) {
   Arrange();
   UpdateDescription();
   update();
+  if (graphChanged) emit GraphChanged();
   emit ContentChanged();
   if (!sameWalk) emit StrokesChanged();
 }
@@ -366,7 +380,8 @@ void TGraphDrawing::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 std::optional<QPointF> TGraphDrawing::ConnectionMiddle(std::size_t connection) const {
-  const TLine& line = lines_.at(connection);
+  if (connection >= lines_.size()) return std::nullopt;
+  const TLine& line = lines_[connection];
   if (!line.Drawn || line.Path.isEmpty()) return std::nullopt;
   return line.Path.pointAtPercent(0.5);
 }
@@ -436,9 +451,35 @@ QRectF TGraphDrawing::PlacingArea() const {
   return PictureArea().adjusted(r, r, -r, -r);
 }
 
+QRectF TGraphDrawing::PointArea() const {
+  return role_ == TRole::Picture ? PictureArea() : PlacingFrame();
+}
+
+QPointF TGraphDrawing::ClampedToPointArea(QPointF at) const {
+  const QRectF area = PointArea();
+  return {std::clamp(at.x(), area.left(), std::max(area.left(), area.right())),
+          std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom()))};
+}
+
 QRectF TGraphDrawing::PlacingFrame() const {
+  return PlacingFrameFor(placed_);
+}
+
+QRectF TGraphDrawing::PlacingFrameFor(const std::vector<QPointF>& places) const {
   const QRectF area = PlacingArea();
-  const qreal side = std::max<qreal>(0, std::min(area.width(), area.height()));
+  qreal side = std::max<qreal>(0, std::min(area.width(), area.height()));
+  // Places beyond the square (put in a wider or higher picture) shrink the square, about
+  // its middle, just so far that they stay in the picture: the picture window keeps them
+  // where they lie in the white area, the small drawing keeps their marks whole. A place
+  // that already fits changes nothing, so that a point put there moves no other one.
+  const QRectF fit = role_ == TRole::Picture ? PictureArea() : area;
+  for (const QPointF& place : places) {
+    const qreal beyondX = std::abs(place.x() - 0.5);
+    const qreal beyondY = std::abs(place.y() - 0.5);
+    if (beyondX > 0.5) side = std::min(side, fit.width() / 2 / beyondX);
+    if (beyondY > 0.5) side = std::min(side, fit.height() / 2 / beyondY);
+  }
+  side = std::max<qreal>(0, side);
   return QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
 }
 

@@ -55,14 +55,15 @@ class TGraphDrawing : public QFrame {
   /// Placed points stay placed while the number of points stays the same.
   void ShowGraph(const TGraphStore& store);
   /// Puts the points at `places`, fractions of the placing frame (0 left or top, 1 right or
-  /// bottom), clamped to 0..1; no places, or a count other than the points', gives the
-  /// automatic layout.
+  /// bottom; beyond 0..1 along the longer side of a wide or tall picture); no places, places
+  /// that are no finite numbers, or a count other than the points', give the automatic
+  /// layout.
   void PlacePoints(std::vector<QPointF> places);
   /// Where the user placed the points, as PlacePoints takes them; empty while the layout
   /// is automatic.
   const std::vector<QPointF>& PlacedPoints() const { return placed_; }
-  /// Moves point `point` to `at` in the widget, clamped inside the placing frame; the other
-  /// points keep where they are drawn now.
+  /// Moves point `point` to `at` in the widget, clamped inside PointArea; the other points
+  /// keep where they are drawn now.
   void MovePoint(std::size_t point, QPointF at);
   /// The point whose mark is at `at` in the widget, the topmost one, or nothing.
   std::optional<std::size_t> PointAt(QPointF at) const;
@@ -140,8 +141,18 @@ class TGraphDrawing : public QFrame {
   QRectF TagBox(std::size_t point) const { return Labels().Tags.at(point); }
   /// Where the number of the `k`-th stroke shown (from 0) is written.
   QRectF NumberBox(std::size_t k) const { return Labels().Numbers.at(k); }
-  /// The mark of point `point`: the ring of a start point, as large as any point's mark.
+  /// The mark of point `point`: the ring of a start point, as large as any point's mark,
+  /// or the diamond of an odd degree while degrees are shown, which reaches beyond it.
   QPainterPath PointMark(std::size_t point) const;
+  /// The corners of the diamond round point `point` while its degree is shown odd; empty
+  /// otherwise.
+  QPolygonF OddMark(std::size_t point) const;
+  /// What the drawing mode's selection ring round point `point` covers, its edge included.
+  QPainterPath SelectionRing(std::size_t point) const;
+  /// Keeps every label clear of the selection ring round any point, as the drawing mode
+  /// needs: a point put is selected at once, and its ring covers no name.
+  void KeepRoomForSelection(bool kept);
+  bool KeepsRoomForSelection() const { return selectionRoom_; }
   /// What the stroke stepped to last covers, its arrow included, with room for a label's
   /// gap; empty in the small drawing and while no stroke is shown.
   QPainterPath CurrentStrokeArea() const;
@@ -149,7 +160,8 @@ class TGraphDrawing : public QFrame {
   QPolygonF ArrowHead(std::size_t k) const;
   /// The line of connection `connection`, from its lower-numbered end; empty when not drawn.
   QPainterPath LinePath(std::size_t connection) const { return lines_.at(connection).Path; }
-  /// The middle of connection `connection`'s line, or nothing when it is not drawn.
+  /// The middle of connection `connection`'s line, or nothing when it is not drawn or there
+  /// is no such connection.
   std::optional<QPointF> ConnectionMiddle(std::size_t connection) const;
   QToolButton* PlayButton() const { return play_; }
   QToolButton* PictureButton() const { return picture_; }
@@ -161,14 +173,24 @@ class TGraphDrawing : public QFrame {
   /// Where the picture may paint, inside the frame.
   QRectF PictureArea() const;
   /// The square in the middle of the picture that the fractions of placed points refer
-  /// to: one scale for both directions, so that every drawing shows the same shape.
+  /// to: one scale for both directions, so that every drawing shows the same shape. It
+  /// fills the short side of the picture, less a start ring, unless a place beyond it would
+  /// leave the picture: then it shrinks about its middle just enough to keep it in.
   QRectF PlacingFrame() const;
+  /// Where a point may be put or dropped: the whole white area of the picture window, so
+  /// that a point goes where it is clicked; the placing frame in the small drawing.
+  QRectF PointArea() const;
+  /// `at` moved the least distance into PointArea.
+  QPointF ClampedToPointArea(QPointF at) const;
   /// What the picture paints now: lines, marks, names, numbers and lengths.
   QRectF DrawnBounds() const;
 
  signals:
   /// The graph, places, traced walk or route ends changed.
   void ContentChanged();
+  /// The graph shown changed: its points or their names, its connections, their ends or
+  /// lengths; not merely where the points are drawn. Sent before ContentChanged.
+  void GraphChanged();
   /// The strokes shown changed, or playing started or stopped.
   void StrokesChanged();
   /// The user asked for the picture window: double-click or the button beside play.
@@ -210,9 +232,13 @@ class TGraphDrawing : public QFrame {
     int ShownStrokes = 0;
     std::int32_t RouteFrom = -1;
     std::int32_t RouteTo = -1;
+    bool SelectionRoom = false;
     friend bool operator==(const TLabelKey&, const TLabelKey&) = default;
   };
 
+  /// Whether `points` and `lines` show the same graph as points_ and lines_: the same
+  /// names, ends and lengths.
+  bool ShowsGraph(const std::vector<TGraphPoint>& points, const std::vector<TLine>& lines) const;
   /// The points of the walk from `start` over `connections`, or nothing when it does not
   /// fit the graph shown.
   std::optional<std::vector<std::int32_t>> PointsOf(
@@ -227,6 +253,8 @@ class TGraphDrawing : public QFrame {
   void UpdateDescription();
   /// Where the middles of placed points may be: the picture area less a point's mark.
   QRectF PlacingArea() const;
+  /// The placing frame with the points placed at `places`.
+  QRectF PlacingFrameFor(const std::vector<QPointF>& places) const;
   /// `size` pixels of the small drawing at the current zoom.
   qreal Scaled(qreal size) const { return size * zoom_; }
 
@@ -270,6 +298,7 @@ class TGraphDrawing : public QFrame {
   std::int32_t routeTo_ = -1;    ///< b of the route search
   bool lengthsShown_ = false;
   bool degreesShown_ = false;
+  bool selectionRoom_ = false;
   QString descriptionLead_;
   qreal zoom_ = 1;
   TRole role_;

@@ -44,10 +44,33 @@ QSizeF TGraphDrawing::NumberSize(std::size_t k) const {
 }
 
 QPainterPath TGraphDrawing::PointMark(std::size_t point) const {
-  const qreal ring = Scaled(StartRingRadius);
+  // The diamond's corners and the half of its pen beyond them.
+  const qreal ring =
+      Scaled(OddMark(point).isEmpty() ? StartRingRadius : OddMarkRadius + OddMarkPen / 2);
   QPainterPath mark;
   mark.addEllipse(places_.at(point), ring, ring);
   return mark;
+}
+
+QPolygonF TGraphDrawing::OddMark(std::size_t point) const {
+  if (!degreesShown_ || Degree(point) % 2 == 0) return {};
+  const qreal r = Scaled(OddMarkRadius);
+  const QPointF at = places_.at(point);
+  return QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r),
+                   at + QPointF(-r, 0)};
+}
+
+QPainterPath TGraphDrawing::SelectionRing(std::size_t point) const {
+  const qreal outer = Scaled(SelectionRingRadius + SelectionRingWidth / 2);
+  QPainterPath ring;
+  ring.addEllipse(places_.at(point), outer, outer);
+  return ring;
+}
+
+void TGraphDrawing::KeepRoomForSelection(bool kept) {
+  if (selectionRoom_ == kept) return;
+  selectionRoom_ = kept;
+  update();  // the labels are placed anew when painted
 }
 
 QPolygonF TGraphDrawing::ArrowHead(std::size_t k) const {
@@ -78,7 +101,7 @@ QPainterPath TGraphDrawing::CurrentStrokeArea() const {
 }
 
 const TGraphDrawing::TLabelBoxes& TGraphDrawing::Labels() const {
-  const TLabelKey key{arrangement_, trace_, shownStrokes_, routeFrom_, routeTo_};
+  const TLabelKey key{arrangement_, trace_, shownStrokes_, routeFrom_, routeTo_, selectionRoom_};
   if (!(key == labelKey_)) {
     labels_ = PlaceLabels();
     labelKey_ = key;
@@ -97,7 +120,9 @@ TGraphDrawing::TLabelBoxes TGraphDrawing::PlaceLabels() const {
   if (count == 0) return boxes;
 
   TLabelPlacement placement(PictureArea());
-  for (std::size_t i = 0; i < count; ++i) placement.Keep(PointMark(i));
+  for (std::size_t i = 0; i < count; ++i) {
+    placement.Keep(selectionRoom_ ? SelectionRing(i) : PointMark(i));
+  }
   // The arrows show the way: no label covers one.
   for (std::size_t k = 0; k < strokes.size(); ++k) {
     QPainterPath arrow;

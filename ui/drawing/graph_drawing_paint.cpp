@@ -131,14 +131,12 @@ void TGraphDrawing::PaintPoints(QPainter& painter) const {
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(places_[i], Scaled(StartRingRadius - 1), Scaled(StartRingRadius - 1));
     }
-    if (degreesShown_ && Degree(i) % 2 == 1) {
-      // Odd degree: a diamond, told from the start's ring by its shape as well as its colour.
-      const qreal r = Scaled(StartRingRadius - 1);
-      const QPointF at = places_[i];
-      painter.setPen(QPen(OddColour, Scaled(2)));
+    if (const QPolygonF odd = OddMark(i); !odd.isEmpty()) {
+      // Odd degree: a diamond, told from the start's ring by its shape as well as its colour,
+      // its corners beyond the ring.
+      painter.setPen(QPen(OddColour, Scaled(OddMarkPen)));
       painter.setBrush(Qt::NoBrush);
-      painter.drawPolygon(QPolygonF{at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r),
-                                    at + QPointF(-r, 0)});
+      painter.drawPolygon(odd);
     }
     painter.setPen(QPen(text, Scaled(1.2)));
     painter.setBrush(point == current ? CurrentColour
@@ -170,7 +168,10 @@ void TGraphDrawing::paintEvent(QPaintEvent* event) {
   if (points_.empty()) {
     painter.setFont(NameFont());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(PictureArea(), Qt::AlignCenter, tr("Noch kein Graph"));
+    // The small drawing says how to begin: its double-click opens the picture to draw in.
+    painter.drawText(PictureArea(), Qt::AlignCenter | Qt::TextWordWrap,
+                     role_ == TRole::Small ? tr("Noch kein Graph.\nDoppelklick zum Zeichnen")
+                                           : tr("Noch kein Graph"));
     return;
   }
 

@@ -10,10 +10,17 @@ namespace kantenfuchs {
 
 inline constexpr qreal PointRadius = 5;
 inline constexpr qreal StartRingRadius = 9;  ///< the ring that marks the start point
-inline constexpr qreal NameGap = 3;          ///< between a point and its name
-inline constexpr qreal LengthGap = 3;        ///< between a line and its length
-inline constexpr qreal LengthAlong = 0.25;   ///< where along its line a length is written
-inline constexpr qreal Padding = 3;          ///< kept free inside the frame
+/// From a point's middle to the corners of the diamond of an odd degree: they reach beyond
+/// the start ring, so that a start point of odd degree shows both marks.
+inline constexpr qreal OddMarkRadius = StartRingRadius + 3;
+inline constexpr qreal OddMarkPen = 2;
+/// The ring of the drawing mode's selection, round every other mark, and its width.
+inline constexpr qreal SelectionRingRadius = OddMarkRadius + 4;
+inline constexpr qreal SelectionRingWidth = 5;
+inline constexpr qreal NameGap = 3;         ///< between a point and its name
+inline constexpr qreal LengthGap = 3;       ///< between a line and its length
+inline constexpr qreal LengthAlong = 0.25;  ///< where along its line a length is written
+inline constexpr qreal Padding = 3;         ///< kept free inside the frame
 inline constexpr int PlaySize = 22;
 inline constexpr qreal ArrowLength = 8;
 inline constexpr qreal CurrentArrowLength = 14;  ///< on the stroke stepped to last
@@ -27,7 +34,7 @@ inline const QColor LengthColour(90, 90, 90);
 inline const QColor TraceColour(214, 96, 0);
 inline const QColor CurrentColour(190, 20, 60);  ///< the stroke stepped to last and its end
 inline const QColor StartColour(30, 140, 70);
-inline const QColor OddColour(120, 60, 170);  ///< the diamond round a point of odd degree
+inline const QColor OddColour(120, 60, 170);      ///< the diamond round a point of odd degree
 inline const QColor RouteEndColour(40, 90, 200);  ///< the tags "a" and "b" of the route search
 
 /// `v` at length 1; a null vector gives "up".

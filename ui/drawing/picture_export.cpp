@@ -12,6 +12,7 @@
 
 #include "atomic_file.h"
 #include "drawing/graph_drawing.h"
+#include "language.h"
 
 namespace kantenfuchs {
 namespace {
@@ -37,7 +38,7 @@ bool WriteWhole(const QString& path, const QByteArray& content, QString& error) 
           QFile::encodeName(path).toStdString(),
           std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
           fileError)) {
-    error = QString::fromStdString(fileError.Text());
+    error = FileErrorShown(fileError);
     return false;
   }
   return true;
@@ -55,8 +56,9 @@ bool WritePng(TGraphDrawing& drawing, const QString& path, QString& error) {
   QBuffer buffer(&content);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) {
-    error = QCoreApplication::translate("kantenfuchs::PictureExport",
-                                        "%1: cannot write file: the picture could not be made")
+    error = QCoreApplication::translate(
+                "kantenfuchs::PictureExport",
+                "%1: Datei kann nicht geschrieben werden: Das Bild ließ sich nicht erzeugen")
                 .arg(path);
     return false;
   }
@@ -88,7 +90,7 @@ bool ExportPicture(TGraphDrawing& drawing, const QString& path, QString& error) 
   if (suffix == QStringLiteral("png")) return WritePng(drawing, path, error);
   if (suffix.isEmpty()) return WritePng(drawing, path + QStringLiteral(".png"), error);
   error = QCoreApplication::translate("kantenfuchs::PictureExport",
-                                      "%1: a picture is written as .png or .svg")
+                                      "%1: Ein Bild wird als .png oder .svg geschrieben")
               .arg(path);
   return false;
 }
@@ -100,8 +102,8 @@ QPageLayout::Orientation BestOrientation(QSizeF size) {
 bool PrintPicture(TGraphDrawing& drawing, QPrinter& printer, QString& error) {
   QPainter painter;
   if (!painter.begin(&printer)) {
-    error = QCoreApplication::translate("kantenfuchs::PictureExport",
-                                        "Cannot print: the printer could not be started");
+    error = QCoreApplication::translate(
+        "kantenfuchs::PictureExport", "Drucken nicht möglich: Der Drucker ließ sich nicht starten");
     return false;
   }
   // Drawn as a whole, scaled to the page: lines and names stay sharp at any resolution.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -18,6 +19,7 @@
 
 #include "controls/message_boxes.h"
 #include "document/settings.h"
+#include "drawing/answer_panel.h"
 #include "drawing/drawing_edits.h"
 #include "drawing/drawing_mode.h"
 #include "drawing/graph_drawing.h"
@@ -53,6 +55,23 @@ class TOwnKeys : public QObject {
     if (own) event->accept();
     return false;
   }
+};
+
+/// Check boxes whose boxes grow with their text: the style's box, times the scale the
+/// window's controls are drawn at now.
+class TScaledIndicators : public QProxyStyle {
+ public:
+  explicit TScaledIndicators(const qreal& scale) : scale_(scale) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric != PM_IndicatorWidth && metric != PM_IndicatorHeight) return size;
+    return static_cast<int>(std::lround(size * scale_));
+  }
+
+ private:
+  const qreal& scale_;  ///< the window's, read each time
 };
 
 }  // namespace
@@ -101,15 +120,17 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   connect(drawing_, &TGraphDrawing::StrokesChanged, this, &TPictureWindow::ShowState);
 
   // The picture follows the small drawing; a point moved here is moved there.
-  connect(&source_, &TGraphDrawing::ContentChanged, drawing_,
-          [this] { drawing_->ShowSame(source_); });
-  connect(TPointDrag::Install(drawing_), &TPointDrag::Dropped, this, [this] {
+  connect(&source_, &TGraphDrawing::ContentChanged, drawing_, [this] { FollowSource(); });
+  TPointDrag* pointDrag = TPointDrag::Install(drawing_);
+  connect(pointDrag, &TPointDrag::Dropped, this, [this] {
     source_.PlacePoints(drawing_->PlacedPoints());
     emit PointMoved();
   });
   // After the dragging of points, so that in the drawing mode it sees the mouse first.
   mode_ = TDrawingMode::Install(drawing_);
-  connect(draw_, &QAction::toggled, this, [this](bool on) {
+  connect(draw_, &QAction::toggled, this, [this, pointDrag](bool on) {
+    // A point being moved when the mode changes goes back: the mode takes the mouse now.
+    pointDrag->Cancel();
     mode_->SetActive(on);
     status_->setVisible(on);
   });
@@ -141,7 +162,7 @@ void TPictureWindow::BuildActions() {
   next_       = AddAction(tr("Weiter"), QStringLiteral("PictureNext"), QKeySequence(Qt::Key_Right));
   last_       = AddAction(tr("Ende"), QStringLiteral("PictureLast"), QKeySequence(Qt::Key_End));
   fullScreen_ = AddAction(tr("Vollbild"), QStringLiteral("PictureFullScreen"), QKeySequence(Qt::Key_F11));
-  save_       = AddAction(tr("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  save_       = AddAction(tr("Bild speichern…"), QStringLiteral("PictureSave"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   print_      = AddAction(tr("Drucken…"), QStringLiteral("PicturePrint"), QKeySequence(Qt::CTRL | Qt::Key_P));
   // clang-format on
   first_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
@@ -197,6 +218,10 @@ void TPictureWindow::BuildControls() {
       tr("Schreibt an jeden Punkt, wie viele Verbindungen an ihm enden, und markiert die Punkte "
          "mit ungeradem Grad"));
 
+  auto* indicators = new TScaledIndicators(controlScale_);
+  indicators->setParent(this);
+  for (QCheckBox* box : {lengths_, degrees_}) box->setStyle(indicators);
+
   auto* controls = new QHBoxLayout;
   for (QAction* action : {first_, previous_, play_, next_, last_}) {
     QToolButton* button = ButtonFor(action);
@@ -245,8 +270,13 @@ void TPictureWindow::BuildControls() {
   reason_->hide();
   drawingRow->addWidget(reason_, 1);
 
+  // The answer stands beside the picture, so that the picture keeps its height.
+  answer_ = new TAnswerPanel(this);
+  auto* picture = new QHBoxLayout;
+  picture->addWidget(drawing_, 1);
+  picture->addWidget(answer_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(drawing_, 1);
+  layout->addLayout(picture, 1);
   layout->addLayout(controls);
   layout->addLayout(drawingRow);
 
@@ -258,6 +288,9 @@ void TPictureWindow::BuildControls() {
       }
     }
   }
+  // The hint and the reason keep two lines, so that a text of one or two never moves the
+  // picture.
+  KeepLinesOfText();
   rowWidth_ = controls->sizeHint().width();
   // The grown controls may not hold the window wide: it may shrink to what it needs at
   // their first size, and they shrink with it.
@@ -290,7 +323,20 @@ void TPictureWindow::ScaleControls() {
     }
   }
   counter_->setMinimumWidth(counter_->fontMetrics().horizontalAdvance(CounterText(100, 100)));
+  KeepLinesOfText();
   layout()->activate();  // the row takes its new sizes at once, not after the next event
+}
+
+void TPictureWindow::KeepLinesOfText() {
+  for (QLabel* label : {status_, reason_}) {
+    // As high as the label wants itself for two lines of text.
+    const int twoLines =
+        label->fontMetrics()
+            .boundingRect(QRect(0, 0, 10000, 10000), Qt::TextWordWrap, QStringLiteral("M\nM"))
+            .height();
+    label->setMinimumHeight(twoLines + 2 * label->margin() + label->contentsMargins().top() +
+                            label->contentsMargins().bottom());
+  }
 }
 
 void TPictureWindow::resizeEvent(QResizeEvent* event) {
@@ -336,10 +382,17 @@ void TPictureWindow::hideEvent(QHideEvent* event) {
 }
 
 bool TPictureWindow::RestoreSettings() {
-  const TPictureSettings remembered =
-      ReadPictureSettings(SlowestSpeed, FastestSpeed, speed_->value());
+  // All screens together: a window larger than that is refused, one too large for the screen
+  // it lands on is made to fit by Qt.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const TPictureSettings remembered = ReadPictureSettings(
+      SlowestSpeed, FastestSpeed, speed_->value(), screen ? screen->virtualSize() : QSize());
   // Qt moves a place on a screen that is gone onto one that is there.
-  if (!remembered.Geometry.isEmpty()) restoreGeometry(remembered.Geometry);
+  if (!remembered.Geometry.isEmpty()) {
+    restoreGeometry(remembered.Geometry);
+  } else {
+    PlaceBesideMainWindow();
+  }
   // The window goes full screen after it was shown, when the settings say so.
   if (isFullScreen()) {
     const QRect place = normalGeometry();
@@ -353,6 +406,26 @@ bool TPictureWindow::RestoreSettings() {
 
 void TPictureWindow::RememberSettings() const {
   WritePictureSettings({saveGeometry(), isFullScreen(), lengths_->isChecked(), speed_->value()});
+}
+
+void TPictureWindow::PlaceBesideMainWindow() {
+  const QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+  if (main == nullptr || screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const QRect beside = main->frameGeometry();
+  const QSize least = minimumSizeHint().expandedTo(minimumSize());
+  // The wider side of the main window, as high as the main window or the screen allows.
+  const int right = free.right() - beside.right();
+  const int left = beside.left() - free.left();
+  const int room = std::max(right, left);
+  if (room < least.width()) return;  // no room: where Qt puts it
+  const int height = std::max(least.height(), std::min(free.height(), size().height()));
+  const int width = std::min(room - 8, std::max(size().width(), least.width()));
+  const int x = right >= left ? beside.right() + 8 : beside.left() - 8 - width;
+  const int y = std::clamp(beside.top(), free.top(), std::max(free.top(), free.bottom() - height));
+  resize(width, height);
+  move(x, y);
 }
 
 void TPictureWindow::ShowInFront() {
@@ -397,8 +470,14 @@ void TPictureWindow::TogglePlaying() {
 
 void TPictureWindow::ToggleFullScreen() {
   if (isFullScreen()) {
-    showNormal();
+    // Back to the state full screen began in.
+    if (maximisedBefore_) {
+      showMaximized();
+    } else {
+      showNormal();
+    }
   } else {
+    maximisedBefore_ = isMaximized();
     showFullScreen();
   }
   fullScreen_->setChecked(isFullScreen());
@@ -406,6 +485,8 @@ void TPictureWindow::ToggleFullScreen() {
 
 void TPictureWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
+    // Escape drops a selection or a line being drawn first, wherever the keyboard is.
+    if (mode_->DropUnderway()) return;
     if (isFullScreen()) {
       ToggleFullScreen();
     } else {
@@ -420,6 +501,19 @@ void TPictureWindow::SetReason(const QString& reason) {
   reason_->setText(reason);
   reason_->setAccessibleDescription(reason);
   reason_->setVisible(degrees_->isChecked() && !reason.isEmpty());
+}
+
+void TPictureWindow::FollowSource() {
+  const TWalkSteps sourceWalk{source_.TracedStart(), source_.TracedConnections()};
+  if (ownWalk_ && sourceWalk != sourceWalk_) ownWalk_.reset();
+  drawing_->ShowSame(source_);
+  if (ownWalk_) drawing_->TraceSteps(*ownWalk_);
+}
+
+void TPictureWindow::TraceOwnWalk(std::optional<TWalkSteps> walk) {
+  ownWalk_ = std::move(walk);
+  sourceWalk_ = {source_.TracedStart(), source_.TracedConnections()};
+  FollowSource();
 }
 
 void TPictureWindow::SetEdits(TDrawingEdits* edits) {
@@ -444,8 +538,8 @@ void TPictureWindow::Arrange(bool spring) {
 }
 
 void TPictureWindow::Save() {
-  // The dialogs sit over this window, and it keeps the keyboard after them: the next
-  // Ctrl+S saves the picture again, not the graph of the window behind.
+  // The dialogs sit over this window, and it keeps the keyboard after them: the next key
+  // is the picture's again, not that of the window behind.
   const QString path = askPath_ ? askPath_(this) : QString();
   QString error;
   if (!path.isEmpty() && !ExportPicture(*drawing_, path, error)) ShowErrorBox(this, error);

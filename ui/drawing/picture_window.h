@@ -6,7 +6,10 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "walk_steps.h"
 
 class QAction;
 class QCheckBox;
@@ -17,6 +20,7 @@ class QToolButton;
 
 namespace kantenfuchs {
 
+class TAnswerPanel;
 class TDrawingEdits;
 class TDrawingMode;
 class TGraphDrawing;
@@ -24,7 +28,8 @@ class TGraphDrawing;
 /// Shows what a small drawing shows, scaled to the window, and follows it: the graph, the
 /// places of the points, the traced walk and the route ends. Its own controls step through
 /// the walk (Left, Right, Home, End, Space to play or pause), set the speed, write the
-/// lengths, save the picture, print it and switch to full screen (F11; Escape leaves it).
+/// lengths, save the picture (Ctrl+Shift+E), print it and switch to full screen (F11;
+/// Escape leaves it). Ctrl+S stays the graph's, as in the main window.
 /// Points dragged here move in the small drawing too. In the drawing mode ("Zeichnen",
 /// Ctrl+E) the graph is drawn with the mouse or the keyboard; "Anordnen" lays the points out
 /// again on a circle or untangled by a spring model.
@@ -82,6 +87,11 @@ class TPictureWindow : public QWidget {
   /// The reason behind the last solve's outcome, shown under the controls with the degrees.
   void SetReason(const QString& reason);
   QLabel* Reason() const { return reason_; }
+  /// The answer beside the picture: the method, "Lösen", the count, the reason, the walk.
+  TAnswerPanel* Answer() const { return answer_; }
+  /// Traces `walk` here instead of the small drawing's walk, until the small drawing traces
+  /// another one; nothing follows the small drawing again.
+  void TraceOwnWalk(std::optional<TWalkSteps> walk);
 
   /// Takes back what the settings remember before the window is first shown.
   void setVisible(bool visible) override;
@@ -106,6 +116,10 @@ class TPictureWindow : public QWidget {
   void ShowState();
   /// The counter at stroke `shown` of `strokes`: "Schritt 3 von 8".
   static QString CounterText(int shown, int strokes);
+  /// Shows what the small drawing shows, with the own walk where there is one.
+  void FollowSource();
+  /// The drawing's status line and the reason keep room for two lines of their font.
+  void KeepLinesOfText();
   /// Sizes the controls for the window's size.
   void ScaleControls();
   void TogglePlaying();
@@ -118,6 +132,9 @@ class TPictureWindow : public QWidget {
   /// was left full screen.
   bool RestoreSettings();
   void RememberSettings() const;
+  /// Puts the window beside the main window where the screen has room, else over the
+  /// main window's right part, so that its results stay in view where they can.
+  void PlaceBesideMainWindow();
 
   TGraphDrawing& source_;
   TGraphDrawing* drawing_ = nullptr;
@@ -141,6 +158,10 @@ class TPictureWindow : public QWidget {
   QCheckBox* lengths_ = nullptr;
   QCheckBox* degrees_ = nullptr;
   QLabel* reason_ = nullptr;
+  TAnswerPanel* answer_ = nullptr;
+  std::optional<TWalkSteps> ownWalk_;
+  /// The small drawing's walk when the own walk was set: a new one there ends the own.
+  TWalkSteps sourceWalk_;
   QToolButton* playButton_ = nullptr;
   /// Each control of the row with the font and icon size it was made with.
   struct TScaled {
@@ -153,7 +174,8 @@ class TPictureWindow : public QWidget {
   qreal controlScale_ = 1;
   TAskPath askPath_;
   TAskPrinter askPrinter_;
-  bool restored_ = false;  ///< the settings were taken back
+  bool restored_ = false;         ///< the settings were taken back
+  bool maximisedBefore_ = false;  ///< maximised when full screen began
 };
 
 }  // namespace kantenfuchs

@@ -5,7 +5,7 @@
 
 namespace kantenfuchs {
 
-std::vector<TPointPosition> PicturePositions(std::vector<TPointPosition> positions) {
+std::vector<TPointPosition> PicturePositions(std::vector<TPointPosition> positions, bool inSquare) {
   // A position that is no number cannot be drawn: the automatic layout is used instead.
   if (std::any_of(positions.begin(), positions.end(), [](const TPointPosition& p) {
         return !std::isfinite(p.X) || !std::isfinite(p.Y);
@@ -13,7 +13,8 @@ std::vector<TPointPosition> PicturePositions(std::vector<TPointPosition> positio
     return {};
   }
   if (positions.empty()) return positions;
-  const auto inUnit = [](double value) { return value >= 0 && value <= 1; };
+  const double reach = inSquare ? SquareReach : 0;
+  const auto inUnit = [reach](double value) { return value >= -reach && value <= 1 + reach; };
   if (std::all_of(positions.begin(), positions.end(),
                   [&](const TPointPosition& p) { return inUnit(p.X) && inUnit(p.Y); })) {
     return positions;

@@ -81,8 +81,12 @@ void TSolveProgress::Update(qint64 elapsedMs, const TResultView& view) {
     // largest graphs the probes take some 20 ms, and Cancel is taken right after them.
     walks_ = EstimateWalks(store_, method, view.RouteEnds(), EstimateProbes, DefaultEstimateSeed);
   }
-  const QString walks =
-      walks_ ? WalkCountText(*walks_, store_.SolutionCount, elapsedMs, counting_) : QString();
+  QString walks;
+  if (!exactCount_.isEmpty()) {
+    walks = ExactWalkCountText(exactCount_);
+  } else if (walks_) {
+    walks = WalkCountText(*walks_, store_.SolutionCount, elapsedMs, counting_);
+  }
   if (!walks.isEmpty()) text += QLatin1Char('\n') + walks;
   display_->setLabelText(text);
 }

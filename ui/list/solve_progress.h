@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "graph_store.h"
 #include "search/solve_run.h"
@@ -58,6 +59,9 @@ class TSolveProgress {
   /// Whether a walk table is being built to count the walks: the display then says so
   /// instead of how long listing them would take.
   void SetCounting(bool counting) { counting_ = counting; }
+  /// The walks are counted: the display tells `count` (decimal digits) as exact instead of
+  /// the estimate.
+  void SetExactCount(QString count) { exactCount_ = std::move(count); }
 
  private:
   void Update(qint64 elapsedMs, const TResultView& view);
@@ -71,6 +75,7 @@ class TSolveProgress {
   bool cancelled_ = false;
   bool walksEstimated_ = false;
   bool counting_ = false;
+  QString exactCount_;  ///< empty until a walk table has counted the walks
   std::optional<TWalkEstimate> walks_;  ///< none where the solve's graph has no estimate
 };
 

@@ -56,4 +56,9 @@ QString WalkCountText(const TWalkEstimate& estimate, std::uint64_t found, qint64
              .arg(ListingTimeText(seconds));
 }
 
+QString ExactWalkCountText(const QString& count) {
+  return QCoreApplication::translate("kantenfuchs::WalkCountEstimate", "Anzahl: %1 Wege (genau)")
+      .arg(count);
+}
+
 }  // namespace kantenfuchs

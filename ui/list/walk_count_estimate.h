@@ -21,4 +21,8 @@ namespace kantenfuchs {
 QString WalkCountText(const TWalkEstimate& estimate, std::uint64_t found, qint64 elapsedMs,
                       bool counting = false);
 
+/// The display's line once a walk table has counted the walks, `count` in decimal digits:
+/// "Anzahl: 1857945600 Wege (genau)".
+QString ExactWalkCountText(const QString& count);
+
 }  // namespace kantenfuchs

@@ -176,12 +176,20 @@
         <translation>The walk is not finished: it does not end at %1.</translation>
     </message>
     <message>
+        <source>Der Weg hat noch keinen Start.</source>
+        <translation>The walk has no start yet.</translation>
+    </message>
+    <message>
         <source>Start: %1</source>
         <translation>Start: %1</translation>
     </message>
     <message>
         <source>Schritt %1: %2</source>
         <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Verbindung %1 führt von %2 zu %2 zurück: Eine Verbindung braucht zwei verschiedene Punkte.</source>
+        <translation>Connection %1 leads from %2 back to %2: a connection needs two different points.</translation>
     </message>
 </context>
 <context>
@@ -236,6 +244,176 @@
     </message>
 </context>
 <context>
+    <name>kantenfuchs::Examples</name>
+    <message>
+        <source>Haus vom Nikolaus</source>
+        <translation>House of Nikolaus</translation>
+    </message>
+    <message>
+        <source>Königsberger Brücken</source>
+        <translation>Bridges of Königsberg</translation>
+    </message>
+    <message>
+        <source>Petersen-Graph</source>
+        <translation>Petersen graph</translation>
+    </message>
+    <message>
+        <source>Raute (zwei ungerade Punkte)</source>
+        <translation>Rhombus (two odd points)</translation>
+    </message>
+    <message>
+        <source>Vollständiger Graph K5</source>
+        <translation>Complete graph K5</translation>
+    </message>
+    <message>
+        <source>Windmühle (drei Dreiecke an einem Punkt)</source>
+        <translation>Windmill (three triangles at one point)</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cube</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::Files</name>
+    <message>
+        <source>Datei kann nicht geöffnet werden: %1</source>
+        <translation>cannot open file: %1</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: %1</source>
+        <translation>cannot read file: %1</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: Sie ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät</source>
+        <translation>cannot read file: it is no regular file, but a pipe or a device</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: Sie ist größer als jede Graphdatei (%1 MiB)</source>
+        <translation>cannot read file: it is larger than any graph file (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: Sie ist größer als jede Graphdatei (%1 Bytes)</source>
+        <translation>cannot read file: it is larger than any graph file (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>Mehr Punkte als erlaubt (höchstens %1)</source>
+        <translation>more points than allowed (at most %1)</translation>
+    </message>
+    <message>
+        <source>Mehr Verbindungen als erlaubt (höchstens %1)</source>
+        <translation>more connections than allowed (at most %1)</translation>
+    </message>
+    <message>
+        <source>Der Graph hat %1 Punkt; er braucht mindestens %2</source>
+        <translation>the graph has %1 point; it needs at least %2</translation>
+    </message>
+    <message>
+        <source>Der Graph hat %1 Punkte; er braucht mindestens %2</source>
+        <translation>the graph has %1 points; it needs at least %2</translation>
+    </message>
+    <message>
+        <source>Der Graph hat %1 Verbindung; er braucht mindestens %2</source>
+        <translation>the graph has %1 connection; it needs at least %2</translation>
+    </message>
+    <message>
+        <source>Der Graph hat %1 Verbindungen; er braucht mindestens %2</source>
+        <translation>the graph has %1 connections; it needs at least %2</translation>
+    </message>
+    <message>
+        <source>Die Länge %1 passt nicht in 32 Bit</source>
+        <translation>the length %1 is beyond 32 bits</translation>
+    </message>
+    <message>
+        <source>Erwartet wird &apos;connection FROM TO [LENGTH]&apos;</source>
+        <translation>expected &apos;connection FROM TO [LENGTH]&apos;</translation>
+    </message>
+    <message>
+        <source>FROM, TO und LENGTH müssen ganze Dezimalzahlen sein</source>
+        <translation>FROM, TO and LENGTH must be decimal integers</translation>
+    </message>
+    <message>
+        <source>Das Ende %1 ist kein Punkt</source>
+        <translation>the end %1 names no point</translation>
+    </message>
+    <message>
+        <source>Keine Graphdatei: Erwartet wird &apos;point NAME&apos; oder &apos;connection FROM TO [LENGTH]&apos;</source>
+        <translation>not a graph file: expected &apos;point NAME&apos; or &apos;connection FROM TO [LENGTH]&apos;</translation>
+    </message>
+    <message>
+        <source>Erwartet wird &apos;point NAME&apos; oder &apos;connection FROM TO [LENGTH]&apos;</source>
+        <translation>expected &apos;point NAME&apos; or &apos;connection FROM TO [LENGTH]&apos;</translation>
+    </message>
+    <message>
+        <source>Der Name von Punkt %1 enthält einen Zeilenumbruch, den der Graphtext nicht aufnehmen kann</source>
+        <translation>the name of point %1 holds a line break, which the graph text cannot keep</translation>
+    </message>
+    <message>
+        <source>Verbindung %1 hat ein Ende, das kein Punkt ist</source>
+        <translation>connection %1 has an end that names no point</translation>
+    </message>
+    <message>
+        <source>Die Länge %1 ist keine Zahl</source>
+        <translation>the length %1 is not a number</translation>
+    </message>
+    <message>
+        <source>Die Länge %1 ist keine ganze Zahl</source>
+        <translation>the length %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>Keine Graphdatei: Sie enthält weit mehr XML-Elemente als jede Graphdatei</source>
+        <translation>not a graph file: it holds far more XML elements than any graph file</translation>
+    </message>
+    <message>
+        <source>Fehlerhaftes XML: %1</source>
+        <translation>broken XML: %1</translation>
+    </message>
+    <message>
+        <source>Keine Graphdatei: Das Dokument ist &lt;%1&gt;, nicht &lt;graphml&gt;</source>
+        <translation>not a graph file: the document is &lt;%1&gt;, not &lt;graphml&gt;</translation>
+    </message>
+    <message>
+        <source>Keine Graphdatei: Sie enthält kein &lt;graph&gt;</source>
+        <translation>not a graph file: it holds no &lt;graph&gt;</translation>
+    </message>
+    <message>
+        <source>Ein Knoten ohne id</source>
+        <translation>a node without an id</translation>
+    </message>
+    <message>
+        <source>Ein zweiter Knoten mit der id %1</source>
+        <translation>a second node with the id %1</translation>
+    </message>
+    <message>
+        <source>Das Ende %1 der Kante ist kein Punkt</source>
+        <translation>the edge&apos;s end %1 names no point</translation>
+    </message>
+    <message>
+        <source>Der Titel enthält ein Steuerzeichen, das GraphML nicht aufnehmen kann</source>
+        <translation>the title holds a control character, which GraphML cannot keep</translation>
+    </message>
+    <message>
+        <source>Der Name von Punkt %1 enthält ein Steuerzeichen, das GraphML nicht aufnehmen kann</source>
+        <translation>the name of point %1 holds a control character, which GraphML cannot keep</translation>
+    </message>
+    <message>
+        <source>Verbindung %1 hat ein offenes Ende, das GraphML nicht ausdrücken kann; speichern Sie den Graphen als Graphtext (.kfg), der es behält</source>
+        <translation>connection %1 has an unset end, which GraphML cannot express; save the graph as graph text (.kfg), which keeps it</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geschrieben werden: %1</source>
+        <translation>cannot write file: %1</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geschrieben werden: Sie ist keine gewöhnliche Datei</source>
+        <translation>cannot write file: it is no regular file</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geschrieben werden: Sie hat %1 Namen (harte Links), und eine neue Datei würde sie trennen; speichern Sie sie unter einem anderen Namen</source>
+        <translation>cannot write file: it has %1 names (hard links), and a new file would part them; save it under another name</translation>
+    </message>
+</context>
+<context>
     <name>kantenfuchs::MessageBoxes</name>
     <message>
         <source>OK</source>
@@ -245,15 +423,15 @@
 <context>
     <name>kantenfuchs::PictureExport</name>
     <message>
-        <source>%1: cannot write file: the picture could not be made</source>
+        <source>%1: Datei kann nicht geschrieben werden: Das Bild ließ sich nicht erzeugen</source>
         <translation>%1: cannot write file: the picture could not be made</translation>
     </message>
     <message>
-        <source>%1: a picture is written as .png or .svg</source>
+        <source>%1: Ein Bild wird als .png oder .svg geschrieben</source>
         <translation>%1: a picture is written as .png or .svg</translation>
     </message>
     <message>
-        <source>Cannot print: the printer could not be started</source>
+        <source>Drucken nicht möglich: Der Drucker ließ sich nicht starten</source>
         <translation>Cannot print: the printer could not be started</translation>
     </message>
 </context>
@@ -297,6 +475,85 @@ Time: %3 s</translation>
     <message>
         <source>Fortschritt: %1</source>
         <translation>Progress: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TAnswerPanel</name>
+    <message>
+        <source>Alle Kanten ablaufen</source>
+        <translation>Walk every connection</translation>
+    </message>
+    <message>
+        <source>Alle Punkte ablaufen</source>
+        <translation>Visit every point</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg von a nach b</source>
+        <translation>Shortest walk from a to b</translation>
+    </message>
+    <message>
+        <source>Lösen</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Möglichkeiten</source>
+        <translation>Walks</translation>
+    </message>
+    <message>
+        <source>Mögliche Startpunkte</source>
+        <translation>Possible start points</translation>
+    </message>
+    <message>
+        <source>Strecke</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Voriger Weg</source>
+        <translation>Previous walk</translation>
+    </message>
+    <message>
+        <source>Nächster Weg</source>
+        <translation>Next walk</translation>
+    </message>
+    <message>
+        <source>Weg</source>
+        <translation>Walk</translation>
+    </message>
+    <message>
+        <source>Weg &amp;Nr.</source>
+        <translation>Walk &amp;no.</translation>
+    </message>
+    <message>
+        <source>Weg Nr.</source>
+        <translation>Walk no.</translation>
+    </message>
+    <message>
+        <source>Mögliche Startpunkte: %1</source>
+        <translation>Possible start points: %1</translation>
+    </message>
+    <message>
+        <source>Strecke: %1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
+        <source>Kein Weg</source>
+        <translation>No walk</translation>
+    </message>
+    <message>
+        <source>Kürzester Weg, %1 Wege</source>
+        <translation>Shortest walk, %1 walks</translation>
+    </message>
+    <message>
+        <source>Weg %1 von %2</source>
+        <translation>Walk %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -348,6 +605,14 @@ Time: %3 s</translation>
     <message>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Punkte %1 und %2 heißen gleich: „%3“.</source>
+        <translation>Points %1 and %2 have the same name: “%3”.</translation>
+    </message>
+    <message>
+        <source>Punkt anhängen</source>
+        <translation>Add joined point</translation>
     </message>
 </context>
 <context>
@@ -496,14 +761,6 @@ Time: %3 s</translation>
         <translation>to b</translation>
     </message>
     <message>
-        <source>Saves the point name</source>
-        <translation>Saves the point name</translation>
-    </message>
-    <message>
-        <source>Saves the connection</source>
-        <translation>Saves the connection</translation>
-    </message>
-    <message>
         <source>&amp;Program</source>
         <translation>&amp;Program</translation>
     </message>
@@ -579,6 +836,42 @@ Time: %3 s</translation>
         <source>&amp;Anleitung</source>
         <translation>&amp;Manual</translation>
     </message>
+    <message>
+        <source>Nur %1 bis %2 Punkte: Diese Zahl wird nicht verwendet.</source>
+        <translation>Only %1 to %2 points: this number is not used.</translation>
+    </message>
+    <message>
+        <source>Nur %1 bis %2 Verbindungen: Diese Zahl wird nicht verwendet.</source>
+        <translation>Only %1 to %2 connections: this number is not used.</translation>
+    </message>
+    <message>
+        <source>Speichert den Namen des Punkts</source>
+        <translation>Saves the point name</translation>
+    </message>
+    <message>
+        <source>Speichert die Verbindung</source>
+        <translation>Saves the connection</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichnen</source>
+        <translation>&amp;Draw</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Bild – %1</source>
+        <translation>Picture – %1</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::TGraphDrawing</name>
@@ -605,10 +898,6 @@ Time: %3 s</translation>
     <message>
         <source>Öffnet das Bild: die Zeichnung groß, mit Schritten durch den Weg</source>
         <translation>Opens the picture: the drawing large, with steps through the walk</translation>
-    </message>
-    <message>
-        <source>Bild öffnen (groß, Schritt für Schritt)</source>
-        <translation>Open the picture (large, step by step)</translation>
     </message>
     <message>
         <source>Schritt %1 von %2: Start bei %3</source>
@@ -665,6 +954,31 @@ Time: %3 s</translation>
     <message>
         <source>Noch kein Graph</source>
         <translation>No graph yet</translation>
+    </message>
+    <message>
+        <source>Bild öffnen (groß, Schritt für Schritt, zum Zeichnen)</source>
+        <translation>Open the picture (large, step by step, to draw)</translation>
+    </message>
+    <message>
+        <source>Noch kein Graph.
+Doppelklick zum Zeichnen</source>
+        <translation>No graph yet.
+Double-click to draw</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TPictureAnswers</name>
+    <message>
+        <source>Der Graph ist geändert. „Lösen“ gibt die neue Antwort.</source>
+        <translation>The graph has changed. “Solve” gives the new answer.</translation>
+    </message>
+    <message>
+        <source>Geschätzt: etwa %1 Wege.</source>
+        <translation>Estimated: about %1 walks.</translation>
+    </message>
+    <message>
+        <source>Für den kürzesten Weg a und b wählen.</source>
+        <translation>Choose a and b for the shortest walk.</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1118,14 @@ Time: %3 s</translation>
         <source>Begründung</source>
         <translation>Reason</translation>
     </message>
+    <message>
+        <source>Die Ergebnisse gelten für den Graphen vor der Änderung.</source>
+        <translation>The results belong to the graph before the change.</translation>
+    </message>
+    <message>
+        <source>Vor der Änderung des Graphen:</source>
+        <translation>Before the graph changed:</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::TRecentFiles</name>
@@ -845,6 +1167,10 @@ Time: %3 s</translation>
         <source>Die Wege werden gezählt …</source>
         <translation>Counting the walks …</translation>
     </message>
+    <message>
+        <source>Anzahl: %1 Wege (genau)</source>
+        <translation>Count: %1 walks (exact)</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::WalkExport</name>
@@ -853,12 +1179,8 @@ Time: %3 s</translation>
         <translation>Walks exported: %1 of %2</translation>
     </message>
     <message>
-        <source>The walks do not fit the graph any more; solve again first</source>
+        <source>Die Wege passen nicht mehr zum Graphen; lösen Sie zuerst noch einmal</source>
         <translation>The walks do not fit the graph any more; solve again first</translation>
-    </message>
-    <message>
-        <source>cannot write file: %1</source>
-        <translation>cannot write file: %1</translation>
     </message>
 </context>
 </TS>

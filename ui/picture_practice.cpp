@@ -30,6 +30,8 @@ TPicturePractice::TPicturePractice(TForm1& form, TPictureWindow& picture)
   TPracticeMode* practice = picture_.Practice();
   connect(practice, &TPracticeMode::ActiveChanged, this, [this] { Follow(true); });
   connect(practice, &TPracticeMode::Finished, this, &TPicturePractice::SelectInLists);
+  // The picture's graph may change before the form's signals below arrive.
+  connect(practice, &TPracticeMode::Outdated, this, [this] { Follow(false, true); });
   // Every change of the graph reaches the small drawing; the method and a and b may not.
   connect(form_.GraphDrawing, &TGraphDrawing::ContentChanged, this, [this] { Follow(false); });
   for (QRadioButton* option : {form_.RadioButton1, form_.RadioButton2, form_.RadioButton3}) {
@@ -40,7 +42,7 @@ TPicturePractice::TPicturePractice(TForm1& form, TPictureWindow& picture)
   }
 }
 
-void TPicturePractice::Follow(bool fresh) {
+void TPicturePractice::Follow(bool fresh, bool outdated) {
   TPracticeMode* practice = picture_.Practice();
   if (!practice->IsActive()) {
     given_ = false;
@@ -55,7 +57,7 @@ void TPicturePractice::Follow(bool fresh) {
           : TRouteEnds{};
   const bool same = given_ && method == method_ && ends.From == ends_.From && ends.To == ends_.To &&
                     SameGraph(graph, graph_);
-  if (same && !fresh) return;
+  if (same && !fresh && !outdated) return;
   const QString note =
       given_ && !fresh
           ? tr("Neu begonnen: Der Graph, die Methode oder a und b haben sich geändert.")

@@ -22,9 +22,9 @@ class TPicturePractice : public QObject {
 
  private:
   /// Gives the practice mode, while it is on, a walk not yet started over the graph as it
-  /// is now: always when `fresh`, else where the graph, the method or a and b of a route
-  /// changed since the last one, with a note that it starts again.
-  void Follow(bool fresh);
+  /// is now: always when `fresh` or `outdated`, else where the graph, the method or a and b
+  /// of a route changed since the last one; with a note that it starts again, unless fresh.
+  void Follow(bool fresh, bool outdated = false);
   /// After a solve of the graph tried, selects walk `number` (from 1) in the solution list
   /// and the answer beside the picture, where that line is the walk finished.
   void SelectInLists(const TWalkCount& number);

@@ -287,6 +287,7 @@ void TPracticeMode::FollowGraphChange() {
   pressed_ = false;
   if (!active_ || !walk_) return;
   Refuse(tr("Der Graph hat sich geändert."));
+  emit Outdated();
 }
 
 bool TPracticeMode::eventFilter(QObject* watched, QEvent* event) {

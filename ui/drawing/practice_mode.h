@@ -92,6 +92,9 @@ class TPracticeMode : public QObject {
   /// The walk is complete, and is walk `number` (from 1) of the method's list.
   void Finished(const TWalkCount& number);
   void ActiveChanged(bool active);
+  /// The graph shown changed while a walk was tried: the walk is dropped, and the window
+  /// should give one over the new graph.
+  void Outdated();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -872,6 +872,10 @@ Time: %3 s</translation>
         <source>Bild – %1</source>
         <translation>Picture – %1</translation>
     </message>
+    <message>
+        <source>&amp;Ausprobieren</source>
+        <translation>&amp;Try a walk</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::TGraphDrawing</name>
@@ -979,6 +983,17 @@ Double-click to draw</translation>
     <message>
         <source>Für den kürzesten Weg a und b wählen.</source>
         <translation>Choose a and b for the shortest walk.</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TPicturePractice</name>
+    <message>
+        <source>Neu begonnen: Der Graph, die Methode oder a und b haben sich geändert.</source>
+        <translation>Started again: the graph, the method or a and b have changed.</translation>
+    </message>
+    <message>
+        <source>Für einen Weg von a nach b erst a und b wählen.</source>
+        <translation>For a walk from a to b, choose a and b first.</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1125,85 @@ Double-click to draw</translation>
     <message>
         <source>Kantenfuchs – Bild</source>
         <translation>Kantenfuchs – Picture</translation>
+    </message>
+    <message>
+        <source>Ausprobieren</source>
+        <translation>Try a walk</translation>
+    </message>
+    <message>
+        <source>T&amp;ipps</source>
+        <translation>H&amp;ints</translation>
+    </message>
+    <message>
+        <source>Tipps</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Schreibt an jeden möglichen nächsten Schritt, wie viele Wege durch ihn weitergehen</source>
+        <translation>Writes on each possible next step how many walks go on through it</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TPracticeMode</name>
+    <message>
+        <source>Hier lässt sich kein Weg ausprobieren.</source>
+        <translation>No walk can be tried here.</translation>
+    </message>
+    <message>
+        <source>Mehrere Verbindungen führen von %1 nach %2: Klicken Sie auf die Verbindung, die der Weg nehmen soll.</source>
+        <translation>Several connections lead from %1 to %2: click the connection the walk is to take.</translation>
+    </message>
+    <message>
+        <source>Etwa %1 Wege sind möglich.</source>
+        <translation>About %1 walks are possible.</translation>
+    </message>
+    <message>
+        <source>Kein Weg ist möglich.</source>
+        <translation>No walk is possible.</translation>
+    </message>
+    <message>
+        <source>Ein Weg ist möglich.</source>
+        <translation>One walk is possible.</translation>
+    </message>
+    <message>
+        <source>%1 Wege sind möglich.</source>
+        <translation>%1 walks are possible.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf einen Punkt, um zu beginnen.</source>
+        <translation>Click a point to start.</translation>
+    </message>
+    <message>
+        <source>Geschafft: Weg %1 von %2</source>
+        <translation>Done: walk %1 of %2</translation>
+    </message>
+    <message>
+        <source>Geschafft! Welcher Weg der Liste es ist, sagt nur eine Wegtabelle, und für diesen Graphen wäre sie zu groß.</source>
+        <translation>Done! Only a walk table could tell which walk of the list this is, and for this graph it would be too large.</translation>
+    </message>
+    <message>
+        <source>Wohl kein Weg mehr möglich (geschätzt)</source>
+        <translation>Probably no walk possible any more (estimated)</translation>
+    </message>
+    <message>
+        <source>Noch etwa %1 Wege möglich</source>
+        <translation>About %1 walks still possible</translation>
+    </message>
+    <message>
+        <source>Kein Weg mehr möglich</source>
+        <translation>No walk possible any more</translation>
+    </message>
+    <message>
+        <source>Noch ein Weg möglich</source>
+        <translation>One walk still possible</translation>
+    </message>
+    <message>
+        <source>Noch %1 Wege möglich</source>
+        <translation>%1 walks still possible</translation>
+    </message>
+    <message>
+        <source>Der Graph hat sich geändert.</source>
+        <translation>The graph has changed.</translation>
     </message>
 </context>
 <context>

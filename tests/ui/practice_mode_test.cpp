@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainterPath>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -45,6 +46,7 @@ class PracticeModeTest : public QObject {
   void changesStartAgain_data();
   void changesStartAgain();
   void withoutATableCountsAreEstimated();
+  void aWalkOverAGraphGoneIsDropped();
   void controlsHaveAccessibleNames();
 };
 
@@ -497,6 +499,34 @@ void PracticeModeTest::withoutATableCountsAreEstimated() {
   QCOMPARE(Line(picture),
            QStringLiteral("Geschafft! Welcher Weg der Liste es ist, sagt nur eine Wegtabelle, und "
                           "für diesen Graphen wäre sie zu groß."));
+}
+
+void PracticeModeTest::aWalkOverAGraphGoneIsDropped() {
+  // A picture of its own, that no window gives walks: the mode itself drops a walk whose
+  // graph the picture no longer shows, and asks for another.
+  TTestSettings settings;
+  TGraphStore house;
+  LoadHousePreset(house);
+  TGraphDrawing source;
+  source.ShowGraph(house);
+  TPictureWindow picture(source, nullptr);
+  picture.PractiseAction()->setChecked(true);
+  TPracticeMode* practice = picture.Practice();
+  practice->Practise(house, std::make_unique<TTracedWalk>(house, TSolveMethod::AllEdges,
+                                                          TRouteEnds{}, TTracedWalk::TCounting{}));
+  practice->ClickPoint(0);
+  practice->ClickConnection(0);
+  QCOMPARE(picture.Drawing()->StrokeCount(), 1);
+  QSignalSpy outdated(practice, &TPracticeMode::Outdated);
+  TGraphStore roofless = house;
+  roofless.Connections.pop_back();
+  source.ShowGraph(roofless);
+  QCOMPARE(outdated.count(), 1);
+  QVERIFY(practice->Walk() == nullptr);
+  QCOMPARE(picture.Drawing()->StrokeCount(), 0);
+  QCOMPARE(practice->Line(), QStringLiteral("Der Graph hat sich geändert."));
+  practice->ClickConnection(1);  // nothing to take it, and nothing breaks
+  QCOMPARE(picture.Drawing()->StrokeCount(), 0);
 }
 
 void PracticeModeTest::controlsHaveAccessibleNames() {

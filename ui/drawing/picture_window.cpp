@@ -245,7 +245,6 @@ void TPictureWindow::BuildControls() {
   // a screen.
   auto* drawingRow = new QHBoxLayout;
   drawingRow->addWidget(ButtonFor(draw_));
-  BuildPractice(drawingRow);
   arrangeButton_ = new QToolButton(this);
   arrangeButton_->setObjectName(QStringLiteral("PictureArrangeButton"));
   arrangeButton_->setText(tr("Anordnen"));
@@ -277,6 +276,11 @@ void TPictureWindow::BuildControls() {
 
   // The answer stands beside the picture, so that the picture keeps its height.
   answer_ = new TAnswerPanel(this);
+  // Trying a walk stands under the answer's method: the stepping row sets the window's least
+  // width, and the drawing row's line keeps its width for two lines of text.
+  auto* practiceRow = new QHBoxLayout;
+  BuildPractice(practiceRow);
+  answer_->AddRow(practiceRow);
   auto* picture = new QHBoxLayout;
   picture->addWidget(drawing_, 1);
   picture->addWidget(answer_);

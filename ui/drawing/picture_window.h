@@ -36,7 +36,8 @@ class TPracticeMode;
 /// Points dragged here move in the small drawing too. In the drawing mode ("Zeichnen",
 /// Ctrl+E) the graph is drawn with the mouse or the keyboard; "Anordnen" lays the points out
 /// again on a circle or untangled by a spring model. In the practice mode ("Ausprobieren",
-/// Ctrl+T; it and the drawing mode exclude each other) a walk is tried by clicking it.
+/// Ctrl+T, under the answer; it and the drawing mode exclude each other) a walk is tried
+/// by clicking it.
 /// Its size and place, full screen, "Längen" and "Tempo" are remembered in the settings when
 /// it is hidden and taken back when it is first shown.
 class TPictureWindow : public QWidget {
@@ -117,8 +118,8 @@ class TPictureWindow : public QWidget {
  private:
   /// The steps, full screen, save and print, with their keys.
   void BuildActions();
-  /// "Ausprobieren" with its button and "Tipps", beside "Zeichnen" in `row`
-  /// (picture_window_practice.cpp, as the two functions below).
+  /// "Ausprobieren" with its button and "Tipps", in `row` (picture_window_practice.cpp, as
+  /// the two functions below).
   void BuildPractice(QHBoxLayout* row);
   /// The practice mode on the picture, after `pointDrag`, which it stops while it is on.
   void ConnectPractice(TPointDrag* pointDrag);

@@ -29,6 +29,7 @@ void TPictureWindow::BuildPractice(QHBoxLayout* row) {
   tips_->setStyle(degrees_->style());  // its box grows with the controls, as theirs do
   tips_->hide();
   row->addWidget(tips_);
+  row->addStretch(1);
 }
 
 void TPictureWindow::ConnectPractice(TPointDrag* pointDrag) {

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "drawing/answer_panel.h"
+#include "drawing/drawing_overlay.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_drawing_sizes.h"
-#include "estimate/estimate_text.h"
 #include "facts/step_reasons.h"
 #include "language.h"
 
@@ -21,23 +21,13 @@ namespace {
 /// The boxes of the tips: a colour of their own, apart from the walk's and the marks'.
 const QColor TipColour(0, 105, 120);
 
-/// An estimated number of walks as the window's language writes it: "4,6", "3,3·10^19".
-QString EstimatedText(const TWalkEstimate& estimate) {
-  const char separator = CurrentLanguage() == TLanguage::English ? '.' : ',';
-  return QString::fromStdString(EstimatedCountText(estimate.Value, separator));
-}
-
 }  // namespace
 
 /// Paints the tips over the drawing. Transparent for the mouse, so the drawing gets every
 /// event.
-class TPracticeMode::TOverlay : public QWidget {
+class TPracticeMode::TOverlay : public TDrawingOverlay {
  public:
-  TOverlay(TPracticeMode& mode, TGraphDrawing* drawing) : QWidget(drawing), mode_(mode) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-  }
+  TOverlay(TPracticeMode& mode, TGraphDrawing* drawing) : TDrawingOverlay(drawing), mode_(mode) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -147,7 +137,7 @@ std::vector<TPracticeTip> TPracticeMode::Tips() const {
 
 QString TPracticeMode::CountText(const TWalksAhead& ahead) {
   if (ahead.Exact) return GroupedCount(ahead.Count);
-  return QStringLiteral("≈") + EstimatedText(ahead.Estimate);
+  return QStringLiteral("≈") + EstimatedCount(ahead.Estimate.Value);
 }
 
 QString TPracticeMode::PointName(std::int32_t point) const {
@@ -230,7 +220,7 @@ QString TPracticeMode::StateText() const {
     const TWalksAhead& all = walk.All();
     QString walks;
     if (!all.Exact) {
-      walks = tr("Etwa %1 Wege sind möglich.").arg(EstimatedText(all.Estimate));
+      walks = tr("Etwa %1 Wege sind möglich.").arg(EstimatedCount(all.Estimate.Value));
     } else if (all.Count == 0) {
       walks = tr("Kein Weg ist möglich.");
     } else if (all.Count == 1) {
@@ -255,7 +245,7 @@ QString TPracticeMode::StateText() const {
   const TWalksAhead& ahead = walk.Ahead();
   if (!ahead.Exact) {
     if (ahead.Estimate.Value <= 0) return tr("Wohl kein Weg mehr möglich (geschätzt)");
-    return tr("Noch etwa %1 Wege möglich").arg(EstimatedText(ahead.Estimate));
+    return tr("Noch etwa %1 Wege möglich").arg(EstimatedCount(ahead.Estimate.Value));
   }
   if (ahead.Count == 0) return tr("Kein Weg mehr möglich");
   if (ahead.Count == 1) return tr("Noch ein Weg möglich");

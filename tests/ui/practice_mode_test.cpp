@@ -163,7 +163,7 @@ void PracticeModeTest::clickedWalkIsNamed() {
   QVERIFY(listed != walks.end());
   const auto line = static_cast<unsigned long>(listed - walks.begin());
   QCOMPARE(table->LineOf(walk), std::optional(TWalkCount(line)));
-  QCOMPARE(Line(picture), QStringLiteral("Geschafft: Weg %1 von 88").arg(line + 1));
+  QCOMPARE(Line(picture), QStringLiteral("Geschafft: Weg %1 von 88").arg(line));
   QVERIFY(!picture->Drawing()->DeadEndMark());
   // After a solve, the lists show that walk as picking its number beside the picture does.
   auto* list = window.Find<TLongListBox>("ListBox3");

@@ -236,7 +236,7 @@ QString TPracticeMode::StateText() const {
   if (walk.Walk().Complete()) {
     if (walk.Line() && walk.All().Exact) {
       return tr("Geschafft: Weg %1 von %2")
-          .arg(GroupedCount(TWalkCount(*walk.Line() + 1)), GroupedCount(walk.All().Count));
+          .arg(GroupedCount(*walk.Line()), GroupedCount(walk.All().Count));
     }
     return tr(
         "Geschafft! Welcher Weg der Liste es ist, sagt nur eine Wegtabelle, und für "

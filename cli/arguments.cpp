@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::string_view Usage =
     "usage: kantenfuchs-solve [--method edges|points|shortest [--from A --to B]]\n"
+    "                         [--prefix STEPS]\n"
     "                         [--summary | --line K | --lines FROM:TO] [--json] [--explain]\n"
     "                         [FILE | --house]\n"
+    "       kantenfuchs-solve --rank WALK [--method ...] [--json] [FILE | --house]\n"
     "       kantenfuchs-solve --estimate [--probes N] [--seed S] [--method ...] [--json]\n"
     "                         [FILE | --house]\n"
     "       kantenfuchs-solve --write graphml|text [FILE | --house]\n"
@@ -32,6 +34,18 @@ constexpr std::string_view Usage =
     "  --lines FROM:TO\n"
     "               print only solution lines FROM to TO, both included, no summary; lines\n"
     "               beyond the last walk are left out (none when FROM is past it)\n"
+    "  --prefix STEPS\n"
+    "               keep only the walks that begin with these steps, numbered from 0 as if\n"
+    "               they were all, in every output: points by name or number (1,3,4), or\n"
+    "               connections by number, each with a leading # ('#3,#5'), or both; a\n"
+    "               point stands for every connection that leads there. Steps that break\n"
+    "               the method's rules are an error that names the first (status 1)\n"
+    "  --rank WALK  print the number of the line (from 0) that lists WALK, given as its\n"
+    "               line's text (Start=>1=>3=>...; where parallel connections give several\n"
+    "               lines that text, the first) or as its connections ('#3,#5,...'): the\n"
+    "               line, then the number alone; with --json {\"rank\": \"N\"}. A walk that\n"
+    "               is not one of the method's walks is an error that names the first step\n"
+    "               that fails and why (status 1)\n"
     "  --json       print one JSON object instead of text; its \"explanation\" holds each\n"
     "               point's degree, the odd points, the connected parts and the reason\n"
     "  --explain    after the summary, print each point's degree and the reason behind\n"
@@ -56,8 +70,11 @@ constexpr std::string_view Usage =
     "  connection FROM TO [LENGTH]   one per connection, in index order; LENGTH 1 by default;\n"
     "                                an end of -1 is unset\n"
     "\n"
+    "--prefix and --rank answer from a walk table where one fits, listing no walk.\n"
+    "\n"
     "Exit status: 0 the search ran, the walks were counted or estimated, or the graph was\n"
-    "written, 1 the graph was refused with a message, 2 usage, graph file or output error,\n"
+    "written, 1 the graph was refused with a message, or the steps of --prefix or --rank\n"
+    "break the method's rules or are no walk, 2 usage, graph file or output error,\n"
     "130 stopped by Ctrl-C (the output ends with the walks so far and the count marked\n"
     "with +), 141 the reader went away.\n";
 
@@ -141,6 +158,16 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
                                  std::string(argv[i]) + "'");
       }
       (arg == "--probes" ? options.Probes : options.Seed) = number;
+    } else if (arg == "--prefix" || arg == "--rank") {
+      if (++i == argc) {
+        return OneLineUsageError(std::string(arg) +
+                                 (arg == "--prefix" ? " needs steps, such as 1,3,4 or '#3,#5'"
+                                                    : " needs a walk, such as Start=>1=>3=>4"));
+      }
+      std::optional<std::string>& given = arg == "--prefix" ? options.Prefix : options.Rank;
+      if (given) return OneLineUsageError("give " + std::string(arg) + " once");
+      given = argv[i];
+      solveOptionGiven = true;
     } else if (arg == "--house") {
       options.House = true;
     } else if (arg == "--write") {
@@ -183,8 +210,8 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
   }
   if (options.Write && solveOptionGiven) {
     return UsageError(
-        "--write runs no search: leave out --method, --summary, --line, --lines, --json and "
-        "--explain");
+        "--write runs no search: leave out --method, --summary, --line, --lines, --json, "
+        "--explain, --prefix and --rank");
   }
   if (options.Summary && options.Lines) {
     return OneLineUsageError("give --summary or --line/--lines, not both");
@@ -199,6 +226,20 @@ std::optional<int> ParseArguments(int argc, char** argv, TOptions& options) {
     return OneLineUsageError(
         "--estimate prints only the number of walks: leave out --summary, --line, --lines and "
         "--explain");
+  }
+  if (options.Rank &&
+      (options.Summary || options.Lines || options.Explain || options.Prefix || options.Estimate)) {
+    return OneLineUsageError(
+        "--rank prints only a line number: leave out --summary, --line, --lines, --explain, "
+        "--prefix and --estimate");
+  }
+  if (options.Prefix && options.Estimate) {
+    return OneLineUsageError("--estimate counts every walk: leave out --prefix");
+  }
+  if ((options.Prefix || options.Rank) && options.Method == TSolveMethod::ShortestRoute &&
+      !options.From) {
+    return OneLineUsageError(std::string(options.Prefix ? "--prefix" : "--rank") +
+                             " with --method shortest needs --from and --to");
   }
   if (options.Estimate && options.Method == TSolveMethod::ShortestRoute && !options.From) {
     return OneLineUsageError("--estimate with --method shortest needs --from and --to");

@@ -14,7 +14,9 @@
 #include "line_range.h"
 #include "search/memory_outputs.h"
 #include "search/solve_run.h"
+#include "tables/table_plan.h"
 #include "tables/walk_table.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -95,8 +97,10 @@ class TCliView : public TResultView {
   TTextField& Edit9() override { return Shortest; }
   bool MethodSelected(TSolveMethod method) const override { return method == method_; }
   TRouteEnds RouteEnds() const override { return Ends; }
+  std::optional<std::vector<TWalkSteps>> Beginnings() const override { return Kept; }
   void ShowMessage(std::string_view text) override { Message = std::string(text); }
   void Heartbeat() override { heartbeat_(); }
+  std::size_t WalkTableBytes() const override { return TableBytes; }
 
   // The outputs as the window's fields would show them, from the window's start state.
   TMemoryList StartPoints;
@@ -105,6 +109,10 @@ class TCliView : public TResultView {
   TRouteField Shortest;
   std::optional<std::string> Message;
   TRouteEnds Ends;  ///< a and b of the route search, none unless given
+  /// The beginnings of the walks the solve keeps (--prefix); every walk unless given.
+  std::optional<std::vector<TWalkSteps>> Kept;
+  /// The memory a walk table may take; 0 where the search is to list every walk.
+  std::size_t TableBytes = MachineWalkTableBytes();
 
  private:
   TSolveMethod method_;

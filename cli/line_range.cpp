@@ -1,13 +1,9 @@
 #include "line_range.h"
 
-#include <algorithm>
-
 namespace kantenfuchs {
 
 std::optional<TWalkCount> ParseLineNumber(std::string_view text) {
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return std::nullopt;
-  return CountOfDecimal(text);
+  return CountFromDecimal(text);
 }
 
 std::optional<TLineRange> ParseLine(std::string_view text) {

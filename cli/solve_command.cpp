@@ -8,13 +8,17 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli_view.h"
 #include "facts/graph_facts.h"
 #include "line_writer.h"
 #include "search/solve_run.h"
+#include "search/walk_rules.h"
 #include "walk_figure.h"
+#include "walk_pattern.h"
+#include "walk_rank.h"
 
 namespace kantenfuchs {
 namespace {
@@ -165,9 +169,79 @@ class TAnswer {
           const volatile std::sig_atomic_t& interrupted)
       : store_(store), options_(options), out_(out), interrupted_(interrupted) {}
 
-  int Write() { return options_.Estimate ? WriteFigure() : WriteSolve(); }
+  int Write() {
+    if (options_.Rank) return WriteRank();
+    return options_.Estimate ? WriteFigure() : WriteSolve();
+  }
 
  private:
+  TRouteEnds Ends() const { return {options_.From.value_or(-1), options_.To.value_or(-1)}; }
+
+  /// The steps `text` gives, read against the graph; nothing after telling why not.
+  std::optional<std::vector<TGivenStep>> GivenSteps(std::string_view option,
+                                                    const std::string& text) {
+    std::string error;
+    std::optional<std::vector<TGivenStep>> given = option == "--rank" && IsRouteText(text)
+                                                       ? ReadRouteText(text, store_, error)
+                                                       : ReadSteps(text, store_, error);
+    if (!given) out_.Tell("kantenfuchs-solve: " + std::string(option) + ": " + error);
+    return given;
+  }
+
+  /// --prefix: the step sequences the steps given stand for, or the exit status after
+  /// telling why there are none (1: a step breaks the rules) or why they cannot be used.
+  std::variant<std::vector<TWalkSteps>, int> Beginnings() {
+    const std::optional<std::vector<TGivenStep>> given = GivenSteps("--prefix", *options_.Prefix);
+    if (!given) return 2;
+    TUnfolded unfolded = Unfold(store_, options_.Method, Ends(), *given);
+    if (unfolded.TooMany) {
+      out_.Tell("kantenfuchs-solve: --prefix: these steps can be taken in more than " +
+                std::to_string(MaxUnfoldedSteps) +
+                " ways; name the connections (#N) where parallel ones join two points");
+      return 2;
+    }
+    if (unfolded.Walks.empty()) {
+      out_.Tell(unfolded.Failure);
+      return 1;
+    }
+    return std::move(unfolded.Walks);
+  }
+
+  /// --rank: the line number of the walk given, with its line, or why it is none.
+  int WriteRank() {
+    if (const std::optional<std::string_view> refusal = SolveRefusal(store_)) {
+      out_.Tell(*refusal);
+      return 1;
+    }
+    const std::optional<std::vector<TGivenStep>> given = GivenSteps("--rank", *options_.Rank);
+    if (!given) return 2;
+    TRankOfWalk rank;
+    try {
+      rank = RankOfWalk(
+          store_, options_.Method, Ends(), *given, [this] { StopWhenInterrupted(); },
+          MachineWalkTableBytes());
+    } catch (const TStopped&) {
+      out_.Tell("kantenfuchs-solve: interrupted");
+      return 130;
+    }
+    if (!rank.Line) {
+      out_.Tell(rank.Failure);
+      return 1;
+    }
+    const std::string line = CountText(*rank.Line);
+    if (options_.Json) {
+      // A string of digits, as the count: numbers of lines outgrow what JSON readers keep.
+      out_.Line(JsonText(nlohmann::ordered_json{{"rank", line}}));
+    } else {
+      TWalkRules walk(store_, options_.Method, Ends());
+      walk.Start(rank.Walk.Start);
+      for (const std::int32_t connection : rank.Walk.Connections) walk.Take(connection);
+      out_.Line(SolutionLine(line, TWalk{walk.Points(), store_.Points}));
+      out_.Line(line);
+    }
+    return OutputFailure(out_).value_or(0);
+  }
+
   void StopWhenInterrupted() const {
     if (interrupted_ != 0) throw TStopped{TStopped::Interrupted};
   }
@@ -243,6 +317,12 @@ class TAnswer {
 
   /// The solve: its lines as they are found, then the summary and the reason.
   int WriteSolve() {
+    std::optional<std::vector<TWalkSteps>> kept;
+    if (options_.Prefix && !SolveRefusal(store_)) {
+      auto beginnings = Beginnings();
+      if (const int* status = std::get_if<int>(&beginnings)) return *status;
+      kept = std::move(std::get<std::vector<TWalkSteps>>(beginnings));
+    }
     TJsonWriter json(out_, !options_.Summary);
     TTextLines text(out_, store_.Points);
     const auto heartbeat = [this, &text] {
@@ -265,6 +345,7 @@ class TAnswer {
     }
     TCliView view(options_.Method, sink, options_.Lines, heartbeat);
     if (options_.From) view.Ends = {*options_.From, *options_.To};
+    view.Kept = kept;
     bool interrupted = false;
     bool cutShort = false;  // the search stopped after the last line asked for
     try {
@@ -297,8 +378,13 @@ class TAnswer {
     TSolveOutcome outcome = OutcomeOfCount(view.Count.Text);
     outcome.AnyWalk = outcome.AnyWalk || store_.SolutionCount > 0;
     outcome.Complete = outcome.Complete && !interrupted && !cutShort;
-    const TExplanation explanation = Explain(store_, options_.Method, outcome,
-                                             {options_.From.value_or(-1), options_.To.value_or(-1)});
+    if (kept) outcome.Count.reset();  // how the whole list is made up says nothing of a part
+    TExplanation explanation = Explain(store_, options_.Method, outcome, Ends());
+    if (kept && outcome.Complete && !outcome.AnyWalk) {
+      // None of the walks kept: why none begins with the steps given.
+      explanation.Text =
+          WhyNoWalk(store_, options_.Method, Ends(), kept->front(), nullptr, true);
+    }
     if (options_.Json) {
       json.Finish(view, interrupted, !options_.Lines, explanation);
     } else {

@@ -27,6 +27,10 @@ struct TOptions {
   bool Estimate = false;             ///< --estimate: only the number of walks, exact or estimated
   std::optional<std::uint64_t> Probes;  ///< --probes: of the estimate
   std::optional<std::uint64_t> Seed;    ///< --seed: of the estimate's random choices
+  /// --prefix: only the walks that begin with these steps, as given ("1,3,4", "#3,#5")
+  std::optional<std::string> Prefix;
+  /// --rank: the line number of this walk, as given ("Start=>1=>3=>…" or "#3,#5,…")
+  std::optional<std::string> Rank;
 };
 
 /// The method of `name` ("edges", "points" or "shortest"), as --method takes it.

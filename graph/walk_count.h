@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,16 @@ inline TWalkCount CountOfDecimal(std::string_view digits) {
     digits.remove_prefix(take);
   }
   return count;
+}
+
+/// The count written in `text` when it is decimal digits only, of any length; nothing for
+/// any other text.
+inline std::optional<TWalkCount> CountFromDecimal(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  return CountOfDecimal(text);
 }
 
 /// Whether `count` fits 64 bits, and then its value in `value`.

@@ -25,6 +25,7 @@ class TListBox;
 class TLongListBox;
 class TManualWindow;
 class TPictureAnswers;
+class TPicturePractice;
 class TPictureWindow;
 class TPointChoice;
 class TReasonLabel;
@@ -94,6 +95,8 @@ class TForm1 : public QMainWindow {
   void Picture1Click();
   /// "Zeichnen": opens the picture in the drawing mode.
   void Draw1Click();
+  /// "Ausprobieren": opens the picture in the practice mode.
+  void Practise1Click();
   /// "Neu": asks about unsaved changes, then starts an empty graph without a file.
   void New1Click();
   /// The picture window; nothing before it was first opened.
@@ -116,6 +119,7 @@ class TForm1 : public QMainWindow {
   friend class TWindowResultView;
   friend class TWindowDrawingEdits;
   friend class TPictureAnswers;
+  friend class TPicturePractice;
 
   void BuildLayout();
   /// The undo history and the files over the store and the points' positions, and the
@@ -226,6 +230,7 @@ class TForm1 : public QMainWindow {
   QMenu* Ansicht1 = nullptr;
   QAction* Picture1 = nullptr;
   QAction* Draw1 = nullptr;
+  QAction* Practise1 = nullptr;
   QMenu* Hilfe1 = nullptr;
   QAction* Anleitung1 = nullptr;
   QMenu* About1 = nullptr;
@@ -244,8 +249,9 @@ class TForm1 : public QMainWindow {
   TFileCommands* fileCommands_ = nullptr;
   TRecentFiles* recentFiles_ = nullptr;
   TPictureWindow* picture_ = nullptr;
-  TPictureAnswers* pictureAnswers_ = nullptr;  ///< the picture's answer panel, driven
-  bool solved_ = false;                        ///< "Solve" ran: the results belong to solvedGraph_
+  TPictureAnswers* pictureAnswers_ = nullptr;    ///< the picture's answer panel, driven
+  TPicturePractice* picturePractice_ = nullptr;  ///< the walks tried in the picture
+  bool solved_ = false;  ///< "Solve" ran: the results belong to solvedGraph_
   TManualWindow* manual_ = nullptr;
   std::unique_ptr<TWindowDrawingEdits> drawingEdits_;
 };

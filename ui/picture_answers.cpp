@@ -8,7 +8,6 @@
 #include "controls/route_choice.h"
 #include "drawing/answer_panel.h"
 #include "drawing/picture_window.h"
-#include "estimate/estimate_text.h"
 #include "estimate/walk_estimate.h"
 #include "facts/graph_facts.h"
 #include "language.h"
@@ -107,11 +106,8 @@ void TPictureAnswers::ShowQuickAnswer() {
   if (!quick) {
     answer.Note = tr("Der Graph ist geändert. „Lösen“ gibt die neue Antwort.");
     if (const auto estimate = EstimateWalks(graph, method, ends, PanelEstimateProbes)) {
-      const char separator = CurrentLanguage() == TLanguage::English ? '.' : ',';
       answer.Note +=
-          QLatin1Char(' ') +
-          tr("Geschätzt: etwa %1 Wege.")
-              .arg(QString::fromStdString(EstimatedCountText(estimate->Value, separator)));
+          QLatin1Char(' ') + tr("Geschätzt: etwa %1 Wege.").arg(EstimatedCount(estimate->Value));
     }
   } else if (quick->Refusal) {
     answer.Note = CoreTextShown(std::string(*quick->Refusal).c_str());

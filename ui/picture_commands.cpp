@@ -16,6 +16,7 @@
 #include "drawn_edits.h"
 #include "main_window.h"
 #include "picture_answers.h"
+#include "picture_practice.h"
 
 namespace kantenfuchs {
 
@@ -31,6 +32,10 @@ void TForm1::BuildPicture() {
   Draw1->setObjectName(QStringLiteral("Draw1"));
   Draw1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   connect(Draw1, &QAction::triggered, this, Handler(&TForm1::Draw1Click));
+  Practise1 = Ansicht1->addAction(tr("&Ausprobieren"));
+  Practise1->setObjectName(QStringLiteral("Practise1"));
+  Practise1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(Practise1, &QAction::triggered, this, Handler(&TForm1::Practise1Click));
   connect(GraphDrawing, &TGraphDrawing::PictureRequested, this, Handler(&TForm1::Picture1Click));
   setTabOrder(GraphDrawing->PlayButton(), GraphDrawing->PictureButton());
   TEnterPressesButton::Install(GraphDrawing->PictureButton());
@@ -42,6 +47,7 @@ void TForm1::Picture1Click() {
     drawingEdits_ = std::make_unique<TWindowDrawingEdits>(*this);
     picture_->SetEdits(drawingEdits_.get());
     pictureAnswers_ = new TPictureAnswers(*this, *picture_);
+    picturePractice_ = new TPicturePractice(*this, *picture_);
     picture_->SetAskPath([this](QWidget* over) {
       return fileCommands_->AskPath()(TPathPurpose::ExportPicture, over);
     });
@@ -85,6 +91,11 @@ void TForm1::Picture1Click() {
 void TForm1::Draw1Click() {
   Picture1Click();
   picture_->DrawAction()->setChecked(true);
+}
+
+void TForm1::Practise1Click() {
+  Picture1Click();
+  picture_->PractiseAction()->setChecked(true);
 }
 
 }  // namespace kantenfuchs

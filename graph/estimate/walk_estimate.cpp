@@ -12,6 +12,7 @@
 
 #include "estimate/mean_and_error.h"
 #include "point_sets.h"
+#include "search/walk_rules.h"
 
 namespace kantenfuchs {
 namespace {
@@ -65,6 +66,7 @@ struct TPairs {
         At[static_cast<std::size_t>(c.ToPoint)].push_back({c.FromPoint, at->second});
       }
       ++Count[at->second];
+      Of.push_back(at->second);
     }
   }
 
@@ -80,6 +82,7 @@ struct TPairs {
 
   std::vector<std::vector<TPairStep>> At;  ///< per point, the pairs it belongs to
   std::vector<std::uint64_t> Count;        ///< per pair, its connections
+  std::vector<std::size_t> Of;             ///< per connection, its pair
 };
 
 /// A step a probe may take, and how many connections lead it there.
@@ -106,7 +109,8 @@ const TChild& PickConnection(std::mt19937_64& random, const std::vector<TChild>&
 /// the point it leads to (for graphs small enough for that prune).
 class TEdgeProbe {
  public:
-  explicit TEdgeProbe(const TGraphStore& store)
+  /// Probes of the whole tree, or with `beginning` of the tree below its steps.
+  TEdgeProbe(const TGraphStore& store, const TWalkSteps* beginning)
       : pairs_(store),
         connectionCount_(store.Connections.size()),
         pruned_(store.Points.size() <= MaxPrunedPoints),
@@ -116,6 +120,25 @@ class TEdgeProbe {
       ++degrees_[static_cast<std::size_t>(c.ToPoint)];
     }
     if (pruned_) neighbours_ = pairs_.NeighbourSets();
+    left_ = pairs_.Count;
+    unusedAt_ = degrees_;
+    unusedNeighbours_ = neighbours_;
+    if (beginning != nullptr) {
+      // The probes start where the steps lead, with what they leave; the search goes on
+      // from there only where a walk over the rest can start there.
+      std::int32_t current = beginning->Start;
+      for (const std::int32_t index : beginning->Connections) {
+        const TConnection& c = store.Connections[static_cast<std::size_t>(index)];
+        const std::int32_t other = c.FromPoint == current ? c.ToPoint : c.FromPoint;
+        Take(current, {other, pairs_.Of[static_cast<std::size_t>(index)]});
+        current = other;
+      }
+      firstUsed_ = beginning->Connections.size();
+      if (RestCanBeWalkedFrom(current)) starts_.push_back(current);
+      start_ = {left_, unusedAt_, unusedNeighbours_};
+      return;
+    }
+    start_ = {left_, unusedAt_, unusedNeighbours_};
     TPointSet withConnections = 0;
     std::size_t oddPoints = 0;
     for (std::size_t p = 0; p < degrees_.size(); ++p) {
@@ -136,12 +159,12 @@ class TEdgeProbe {
   /// One probe: the product of the choices down to a complete walk, or 0 at a dead end.
   long double Run(std::mt19937_64& random) {
     if (starts_.empty()) return 0;
-    left_ = pairs_.Count;
-    unusedAt_ = degrees_;
-    unusedNeighbours_ = neighbours_;
+    left_ = start_.Left;
+    unusedAt_ = start_.UnusedAt;
+    unusedNeighbours_ = start_.UnusedNeighbours;
     long double product = static_cast<long double>(starts_.size());
     std::int32_t current = starts_[UniformBelow(random, starts_.size())];
-    for (std::size_t used = 0; used < connectionCount_; ++used) {
+    for (std::size_t used = firstUsed_; used < connectionCount_; ++used) {
       children_.clear();
       std::uint64_t count = 0;
       for (const TPairStep& step : pairs_.At[static_cast<std::size_t>(current)]) {
@@ -179,6 +202,23 @@ class TEdgeProbe {
     return joined;
   }
 
+  /// Whether a walk over every unused connection can start at `point`, as the search
+  /// decides it after given steps (Euler's rule; connectedness on pruned graphs only).
+  bool RestCanBeWalkedFrom(std::int32_t point) const {
+    if (firstUsed_ == connectionCount_) return true;
+    if (unusedAt_[static_cast<std::size_t>(point)] == 0) return false;
+    std::size_t oddPoints = 0;
+    TPointSet withUnused = 0;
+    for (std::size_t p = 0; p < unusedAt_.size(); ++p) {
+      oddPoints += unusedAt_[p] % 2;
+      if (pruned_ && unusedAt_[p] > 0) withUnused |= Bit(static_cast<std::int32_t>(p));
+    }
+    if (oddPoints > 2 || (oddPoints == 2 && unusedAt_[static_cast<std::size_t>(point)] % 2 == 0)) {
+      return false;
+    }
+    return !pruned_ || (withUnused & ~Reach(unusedNeighbours_, point, EveryPoint, withUnused)) == 0;
+  }
+
   void Take(std::int32_t from, const TPairStep& step) {
     --unusedAt_[static_cast<std::size_t>(from)];
     --unusedAt_[static_cast<std::size_t>(step.Other)];
@@ -194,6 +234,14 @@ class TEdgeProbe {
   std::vector<std::uint64_t> degrees_;
   std::vector<TPointSet> neighbours_;  ///< for pruned graphs
   std::vector<std::int32_t> starts_;   ///< the root's children, ascending
+  /// What every probe starts with: the whole graph unused, or what the beginning leaves.
+  struct TState {
+    std::vector<std::uint64_t> Left;
+    std::vector<std::uint64_t> UnusedAt;
+    std::vector<TPointSet> UnusedNeighbours;
+  };
+  TState start_;
+  std::size_t firstUsed_ = 0;  ///< the connections the beginning uses
   // The state of the probe under way.
   std::vector<std::uint64_t> left_;          ///< per pair, its unused connections
   std::vector<std::uint64_t> unusedAt_;      ///< per point, its unused connections
@@ -206,12 +254,33 @@ class TEdgeProbe {
 /// (for a route: b), for graphs small enough for that prune.
 class TPointProbe {
  public:
-  TPointProbe(const TGraphStore& store, std::optional<TRouteEnds> route)
+  /// Probes of the whole tree, or with `beginning` of the tree below its steps.
+  TPointProbe(const TGraphStore& store, std::optional<TRouteEnds> route,
+              const TWalkSteps* beginning)
       : pairs_(store),
         pointCount_(store.Points.size()),
         pruned_(pointCount_ <= MaxPrunedPoints),
-        to_(route ? route->To : -1) {
+        to_(route ? route->To : -1),
+        firstVisited_(pointCount_, false) {
     if (pruned_) neighbours_ = pairs_.NeighbourSets();
+    if (beginning != nullptr) {
+      // The probes start where the steps lead, with the points they visit; the search goes
+      // on from there only where the rest can still be reached.
+      std::int32_t current = beginning->Start;
+      TPointSet rest = pruned_ ? AllPoints() & ~Bit(current) : 0;
+      firstVisited_[static_cast<std::size_t>(current)] = true;
+      for (const std::int32_t index : beginning->Connections) {
+        const TConnection& c = store.Connections[static_cast<std::size_t>(index)];
+        current = c.FromPoint == current ? c.ToPoint : c.FromPoint;
+        firstVisited_[static_cast<std::size_t>(current)] = true;
+        if (pruned_) rest &= ~Bit(current);
+      }
+      firstCount_ = beginning->Connections.size() + 1;
+      firstUnvisited_ = rest;
+      if (current == to_ || KeepsTheRestReachable(current, rest)) starts_.push_back(current);
+      return;
+    }
+    firstUnvisited_ = pruned_ ? AllPoints() : 0;
     if (route) {
       if (route->From == to_ || KeepsTheRestReachable(route->From, RestAfter(route->From))) {
         starts_.push_back(route->From);
@@ -227,12 +296,12 @@ class TPointProbe {
   /// One probe: the product of the choices down to a complete walk, or 0 at a dead end.
   long double Run(std::mt19937_64& random) {
     if (starts_.empty()) return 0;
-    visited_.assign(pointCount_, false);
-    unvisited_ = pruned_ ? AllPoints() : 0;
+    visited_ = firstVisited_;
+    unvisited_ = firstUnvisited_;
     long double product = static_cast<long double>(starts_.size());
     std::int32_t current = starts_[UniformBelow(random, starts_.size())];
     Visit(current);
-    for (std::size_t visited = 1;; ++visited) {
+    for (std::size_t visited = firstCount_;; ++visited) {
       if (to_ >= 0 ? current == to_ : visited == pointCount_) return product;
       children_.clear();
       std::uint64_t count = 0;
@@ -280,6 +349,9 @@ class TPointProbe {
   const std::int32_t to_;              ///< b of a route, else -1
   std::vector<TPointSet> neighbours_;  ///< for pruned graphs
   std::vector<std::int32_t> starts_;   ///< the root's children, ascending
+  std::vector<bool> firstVisited_;     ///< the points every probe starts with visited
+  std::size_t firstCount_ = 1;         ///< how many: the beginning's, else the start alone
+  TPointSet firstUnvisited_ = 0;       ///< and the others as a set (pruned graphs)
   // The state of the probe under way.
   std::vector<bool> visited_;
   TPointSet unvisited_ = 0;  ///< pruned graphs
@@ -308,29 +380,51 @@ TWalkEstimate Estimate(TProbe& probe, std::uint64_t probes, std::uint64_t seed,
   return estimate;
 }
 
+/// EstimateWalks, below `beginning` where given.
+std::optional<TWalkEstimate> EstimateBelow(const TGraphStore& store, TSolveMethod method,
+                                           TRouteEnds ends, const TWalkSteps* beginning,
+                                           std::uint64_t probes, std::uint64_t seed,
+                                           const THeartbeat& heartbeat) {
+  if (SolveRefusal(store)) return std::nullopt;
+  if (method == TSolveMethod::ShortestRoute &&
+      (!IsPointIndex(store, ends.From) || !IsPointIndex(store, ends.To))) {
+    return std::nullopt;
+  }
+  if (beginning != nullptr &&
+      CheckSteps(store, method, ends, *beginning).Fault != TStepFault::None) {
+    return std::nullopt;
+  }
+  probes = std::max<std::uint64_t>(probes, 2);
+  switch (method) {
+    case TSolveMethod::AllEdges: {
+      TEdgeProbe probe(store, beginning);
+      return Estimate(probe, probes, seed, heartbeat);
+    }
+    case TSolveMethod::AllPoints: {
+      TPointProbe probe(store, std::nullopt, beginning);
+      return Estimate(probe, probes, seed, heartbeat);
+    }
+    case TSolveMethod::ShortestRoute: {
+      TPointProbe probe(store, ends, beginning);
+      return Estimate(probe, probes, seed, heartbeat);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<TWalkEstimate> EstimateWalks(const TGraphStore& store, TSolveMethod method,
                                            TRouteEnds ends, std::uint64_t probes,
                                            std::uint64_t seed, const THeartbeat& heartbeat) {
-  if (SolveRefusal(store)) return std::nullopt;
-  probes = std::max<std::uint64_t>(probes, 2);
-  switch (method) {
-    case TSolveMethod::AllEdges: {
-      TEdgeProbe probe(store);
-      return Estimate(probe, probes, seed, heartbeat);
-    }
-    case TSolveMethod::AllPoints: {
-      TPointProbe probe(store, std::nullopt);
-      return Estimate(probe, probes, seed, heartbeat);
-    }
-    case TSolveMethod::ShortestRoute: {
-      if (!IsPointIndex(store, ends.From) || !IsPointIndex(store, ends.To)) return std::nullopt;
-      TPointProbe probe(store, ends);
-      return Estimate(probe, probes, seed, heartbeat);
-    }
-  }
-  return std::nullopt;
+  return EstimateBelow(store, method, ends, nullptr, probes, seed, heartbeat);
+}
+
+std::optional<TWalkEstimate> EstimateWalksAfter(const TGraphStore& store, TSolveMethod method,
+                                                TRouteEnds ends, const TWalkSteps& beginning,
+                                                std::uint64_t probes, std::uint64_t seed,
+                                                const THeartbeat& heartbeat) {
+  return EstimateBelow(store, method, ends, &beginning, probes, seed, heartbeat);
 }
 
 }  // namespace kantenfuchs

@@ -17,6 +17,7 @@
 #include "graph_store.h"
 #include "search/solve_run.h"
 #include "tables/walk_table.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -47,5 +48,14 @@ std::optional<TWalkEstimate> EstimateWalks(const TGraphStore& store, TSolveMetho
                                            std::uint64_t probes = DefaultEstimateProbes,
                                            std::uint64_t seed = DefaultEstimateSeed,
                                            const THeartbeat& heartbeat = {});
+
+/// The same for the walks that begin with `beginning`, which must keep the rules of
+/// `method` (CheckSteps): the probes start where its steps lead, in the search's own tree
+/// below them. Where they lead to a complete walk, the estimate is exactly 1.
+std::optional<TWalkEstimate> EstimateWalksAfter(const TGraphStore& store, TSolveMethod method,
+                                                TRouteEnds ends, const TWalkSteps& beginning,
+                                                std::uint64_t probes = DefaultEstimateProbes,
+                                                std::uint64_t seed = DefaultEstimateSeed,
+                                                const THeartbeat& heartbeat = {});
 
 }  // namespace kantenfuchs

@@ -4,10 +4,16 @@
 #include <numeric>
 #include <set>
 
+#include "facts/count_makeup.h"
+#include "facts/reason_text.h"
 #include "text.h"
 
 namespace kantenfuchs {
 namespace {
+
+using reason_text::NameOf;
+using reason_text::Names;
+using reason_text::Say;
 
 /// Per point, the part it lies in, leaving out point `without` (its part is -1); parts are
 /// numbered in the order of their lowest point.
@@ -41,45 +47,12 @@ std::vector<std::int32_t> PartOfEachPoint(const TGraphStore& store, std::int32_t
   return part;
 }
 
-std::string NameOf(const TGraphStore& store, std::int32_t point) {
-  return store.Points[static_cast<std::size_t>(point)].Name;
-}
-
-/// The text the reasons are built from, in the reader's language.
-std::string Say(const TTextLookup& lookup, const char* text) {
-  return lookup ? lookup(text) : std::string(text);
-}
-
-std::string Names(const TGraphStore& store, const std::vector<std::int32_t>& points,
-                  const TTextLookup& lookup) {
-  std::string text;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::string name = NameOf(store, points[i]);
-    if (i == 0) {
-      text = name;
-    } else if (i + 1 < points.size()) {
-      text += ", " + name;
-    } else {
-      text = FillArguments(Say(lookup, CoreText("kantenfuchs::Core", "%1 und %2")), {text, name});
-    }
-  }
-  return text;
-}
-
 /// "{A, B}; {C, D}": the points of each of `parts`.
 std::string PartsText(const TGraphStore& store, const TGraphFacts& facts,
                       const std::vector<std::size_t>& parts) {
-  std::string text;
-  for (const std::size_t part : parts) {
-    if (!text.empty()) text += "; ";
-    std::string points;
-    for (const std::int32_t p : facts.Parts[part].Points) {
-      if (!points.empty()) points += ", ";
-      points += NameOf(store, p);
-    }
-    text += "{" + points + "}";
-  }
-  return text;
+  std::vector<std::vector<std::int32_t>> points;
+  for (const std::size_t part : parts) points.push_back(facts.Parts[part].Points);
+  return reason_text::PartsText(store, points);
 }
 
 /// Per point, how many different points it is joined to.
@@ -336,7 +309,8 @@ std::string PointsWithDegrees(const TGraphStore& store, const TGraphFacts& facts
 }
 
 TSolveOutcome OutcomeOfCount(std::string_view count) {
-  return {!count.empty() && count.front() != '0', count.empty() || count.back() != '+'};
+  return {!count.empty() && count.front() != '0', count.empty() || count.back() != '+',
+          CountFromDecimal(count)};
 }
 
 TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcome outcome,
@@ -358,6 +332,10 @@ TExplanation Explain(const TGraphStore& store, TSolveMethod method, TSolveOutcom
     case TSolveMethod::ShortestRoute:
       ExplainRoutes(store, outcome, ends, lookup, e);
       break;
+  }
+  if (outcome.Count && outcome.Complete && !e.Text.empty()) {
+    const std::string makeup = CountMakeup(store, e, *outcome.Count, lookup);
+    if (!makeup.empty()) e.Text += " " + makeup;
   }
   return e;
 }

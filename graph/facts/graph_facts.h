@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "graph_store.h"
 #include "search/solve_run.h"
+#include "walk_count.h"
 
 namespace kantenfuchs {
 
@@ -48,10 +50,14 @@ std::string PointsWithDegrees(const TGraphStore& store, const TGraphFacts& facts
 struct TSolveOutcome {
   bool AnyWalk = false;  ///< at least one walk was found
   bool Complete = true;  ///< the search ran to its end (not cancelled)
+  /// How many walks there are, where that is known: the reason of a positive count then
+  /// says how it is made up, as far as the shape tells it.
+  std::optional<TWalkCount> Count = std::nullopt;
 };
 
 /// The outcome a count shows as the window and the command line write it: "0" for none,
-/// a trailing "+" for a search cut short, and empty when no search ran.
+/// a trailing "+" for a search cut short, and empty when no search ran; a count of digits
+/// alone is known.
 TSolveOutcome OutcomeOfCount(std::string_view count);
 
 /// Which argument decides the outcome.
@@ -86,6 +92,7 @@ struct TExplanation {
   std::vector<std::int32_t> Points;
   /// The parts the reason names, as indices into Facts.Parts.
   std::vector<std::size_t> Parts;
+  /// The reason; for a known positive count followed by how the count is made up.
   std::string Text;
 };
 

@@ -1,10 +1,14 @@
 #include "search/solve_run.h"
 
+#include <algorithm>
+
+#include "search/walk_rules.h"
+#include "search/walk_searches.h"
 #include "tables/list_then_table.h"
 #include "tables/table_plan.h"
 #include "tables/table_solve.h"
-#include "search/walk_searches.h"
 #include "tables/walk_table.h"
+#include "tables/walks_beginning_with.h"
 
 namespace kantenfuchs {
 
@@ -62,13 +66,20 @@ void RunSolve(TGraphStore& store, TResultView& view) {
   }
   const std::optional<std::int32_t> everyWalksLength =
       method == TSolveMethod::AllEdges ? std::optional(TotalLength(store)) : std::nullopt;
-  const auto search = [&store, method, ends](TResultView& searchView) {
+  std::optional<std::vector<TWalkSteps>> beginnings = view.Beginnings();
+  if (beginnings) {
+    std::erase_if(*beginnings, [&](const TWalkSteps& steps) {
+      return CheckSteps(store, method, ends, steps).Fault != TStepFault::None;
+    });
+  }
+  const std::vector<TWalkSteps>* kept = beginnings ? &*beginnings : nullptr;
+  const auto search = [&store, method, ends, kept](TResultView& searchView) {
     if (method == TSolveMethod::AllEdges) {
-      WalkAllEdges(store, searchView);
+      WalkAllEdges(store, searchView, kept);
     } else if (method == TSolveMethod::AllPoints) {
-      WalkAllPoints(store, searchView);
+      WalkAllPoints(store, searchView, kept);
     } else {
-      WalkRoutes(store, searchView, ends.From, ends.To);
+      WalkRoutes(store, searchView, ends.From, ends.To, kept);
     }
   };
   switch (TableTiming(store, method, view.WalkTableBytes(), view.QuickWalkTableBytes())) {
@@ -78,11 +89,12 @@ void RunSolve(TGraphStore& store, TResultView& view) {
     case TTableTiming::First:
       break;
     case TTableTiming::AfterFirstWalks:
-      ListThenTable(store, view, method, ends, search, everyWalksLength);
+      ListThenTable(store, view, method, ends, search, everyWalksLength, kept);
       return;
   }
   std::shared_ptr<const TWalkTable> table = BuildWalkTable(
       store, method, ends, [&view] { view.Heartbeat(); }, view.WalkTableBytes());
+  if (table && kept) table = WalksBeginningWith(std::move(table), store, method, ends, *kept);
   if (table) {
     AnswerFromTable(store, view, std::move(table), everyWalksLength);
   } else {

@@ -14,6 +14,7 @@
 
 #include "core_text.h"
 #include "graph_store.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -107,6 +108,10 @@ class TResultView {
   virtual bool MethodSelected(TSolveMethod method) const = 0;
   /// The points chosen as a and b for the route search; none by default.
   virtual TRouteEnds RouteEnds() const { return {}; }
+  /// Where the solve keeps only the walks that begin with one of these step sequences
+  /// (equally long, in search order, each once), numbered from 0 as if they were all the
+  /// walks there are; every walk by default.
+  virtual std::optional<std::vector<TWalkSteps>> Beginnings() const { return std::nullopt; }
   /// Shows `text` in a modal box with one "OK" button; returns once it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
   /// The memory a walk table for the solve may take; with 0 every solve enumerates.
@@ -149,7 +154,9 @@ std::optional<std::string_view> SolveRefusal(const TGraphStore& store);
 /// walks (at its first heartbeat), and when it fits the search stops there and the table
 /// answers, going on after the walks listed so far.
 /// The route search runs only when both of its ends are points of the graph; otherwise the
-/// third option leaves the cleared outputs as they are.
+/// third option leaves the cleared outputs as they are. Where the view keeps only the walks
+/// with given beginnings, the searches go on from each and the tables answer for them; a
+/// beginning that breaks the rules of the method (CheckSteps) has no walks.
 /// An exception from the view ends the solve with every mark cleared and RouteLength 0.
 void RunSolve(TGraphStore& store, TResultView& view);
 

@@ -88,6 +88,34 @@ class TSearchCleanup {
   std::int32_t routeLength_;
 };
 
+/// For a point walk or route search given beginnings: takes the steps of each as the
+/// search takes them (its points on the store's path, each visited by `visit(point, true)`,
+/// its lengths added to RouteLength), calls `goOn(point reached, points taken)`, and gives
+/// the steps back.
+template <class FVisit, class FGoOn>
+void WalkOnAfterEach(TGraphStore& store, const std::vector<TWalkSteps>& beginnings, FVisit visit,
+                     FGoOn goOn) {
+  const std::int32_t length = store.RouteLength;
+  for (const TWalkSteps& beginning : beginnings) {
+    store.Path[0] = beginning.Start;
+    visit(beginning.Start, true);
+    std::size_t depth = 1;
+    for (const std::int32_t index : beginning.Connections) {
+      const TConnection& c = store.Connections[static_cast<std::size_t>(index)];
+      const std::int32_t current = store.Path[depth - 1];
+      const std::int32_t other = c.FromPoint == current ? c.ToPoint : c.FromPoint;
+      store.Path[depth] = other;
+      store.PathConnections[depth - 1] = index;
+      store.RouteLength = WrapAdd(store.RouteLength, c.Length);
+      visit(other, true);
+      ++depth;
+    }
+    goOn(store.Path[depth - 1], static_cast<std::int32_t>(depth));
+    for (std::size_t i = depth; i-- > 0;) visit(store.Path[i], false);
+    store.RouteLength = length;
+  }
+}
+
 /// What both searches share: the store, the view, the incidence lists and the reporting.
 class TSearchBase {
  protected:
@@ -157,8 +185,16 @@ class TEdgeWalk : private TSearchBase {
     }
   }
 
-  void WalkAllEdges() {
+  void WalkAllEdges(const std::vector<TWalkSteps>* beginnings) {
     SizePath(connectionCount_ + 1);
+    if (beginnings != nullptr) {
+      {
+        const TSearchCleanup cleanup(store_);
+        for (const TWalkSteps& beginning : *beginnings) WalkOnAfter(beginning);
+      }
+      WriteCount();
+      return;
+    }
     {
       const TSearchCleanup cleanup(store_);
       // Degree parity: a walk leaves each point it passes through by another connection
@@ -179,6 +215,55 @@ class TEdgeWalk : private TSearchBase {
 
  private:
   bool IsOdd(std::int32_t point) const { return incidences_.Degree(point) % 2 == 1; }
+
+  /// The walks that begin with `beginning`: its steps are taken as the search takes them,
+  /// and the search goes on from where they lead.
+  void WalkOnAfter(const TWalkSteps& beginning) {
+    store_.Path[0] = beginning.Start;
+    std::int32_t current = beginning.Start;
+    std::int32_t depth = 1;
+    for (const std::int32_t index : beginning.Connections) {
+      const std::int32_t other = farEnds_[static_cast<std::size_t>(index)] ^ current;
+      Use(current, other, index, true);
+      PutStep(depth++, index, other);
+      current = other;
+    }
+    if (RestCanBeWalkedFrom(current)) EdgeStep(current, depth);
+    for (auto i = static_cast<std::int32_t>(beginning.Connections.size()); i-- > 0;) {
+      const auto at = static_cast<std::size_t>(i);
+      Use(store_.Path[at], store_.Path[at + 1], beginning.Connections[at], false);
+    }
+  }
+
+  /// Whether a walk over every unused connection can start at `point`. By Euler's rule it
+  /// can when they hang together with `point` and no point but `point` and one other has
+  /// an odd number of them (connectedness is left to the search on graphs too large to
+  /// prune).
+  bool RestCanBeWalkedFrom(std::int32_t point) const {
+    if (AllConnectionsUsed()) return true;
+    if (!HasUnused(point)) return false;
+    std::int32_t oddPoints = 0;
+    for (std::int32_t p = 0; p < pointCount_; ++p) oddPoints += UnusedAreOdd(p) ? 1 : 0;
+    if (oddPoints > 2 || (oddPoints == 2 && !UnusedAreOdd(point))) return false;
+    return UnusedReachableFrom(point);
+  }
+
+  bool UnusedAreOdd(std::int32_t point) const {
+    int unused = 0;
+    for (std::size_t w = 0; w < words_; ++w) unused += std::popcount(UnusedWord(point, w));
+    return unused % 2 == 1;
+  }
+
+  /// Marks connection `index` between a and b as used, or unused again.
+  void Use(std::int32_t a, std::int32_t b, std::int32_t index, bool used) {
+    store_.Connections[static_cast<std::size_t>(index)].Used = used;
+    Flip(a, b, index);
+    if (used) {
+      ++usedCount_;
+    } else {
+      --usedCount_;
+    }
+  }
 
   bool AllConnectionsUsed() const { return usedCount_ == connectionCount_; }
 
@@ -366,9 +451,21 @@ class TPointWalk : private TSearchBase {
     }
   }
 
-  void WalkAllPoints() {
+  void WalkAllPoints(const std::vector<TWalkSteps>* beginnings) {
     SizePath(static_cast<std::size_t>(pointCount_) + 1);
     store_.RouteLength = 0;
+    if (beginnings != nullptr) {
+      {
+        const TSearchCleanup cleanup(store_);
+        WalkOnAfterEach(
+            store_, *beginnings, [this](std::int32_t p, bool visited) { Visit(p, visited); },
+            [this](std::int32_t current, std::int32_t depth) {
+              if (UnvisitedReachableFrom(current)) PointStep(current, depth);
+            });
+      }
+      WriteCount();
+      return;
+    }
     {
       const TSearchCleanup cleanup(store_);
       for (std::int32_t start = 0; start < pointCount_; ++start) {
@@ -482,10 +579,22 @@ class TRouteWalk : private TSearchBase {
         neighbours_(pruned_ ? NeighbourSets(store) : std::vector<TPointSet>()),
         unvisited_(pruned_ ? AllPoints(pointCount_) : 0) {}
 
-  void WalkRoutes(std::int32_t from, std::int32_t to) {
+  void WalkRoutes(std::int32_t from, std::int32_t to, const std::vector<TWalkSteps>* beginnings) {
     SizePath(static_cast<std::size_t>(pointCount_) + 1);
     store_.RouteLength = 0;
     to_ = to;
+    if (beginnings != nullptr) {
+      {
+        const TSearchCleanup cleanup(store_);
+        WalkOnAfterEach(
+            store_, *beginnings, [this](std::int32_t p, bool visited) { Visit(p, visited); },
+            [this](std::int32_t current, std::int32_t depth) {
+              if (current == to_ || EndReachableFrom(current)) RouteStep(current, depth);
+            });
+      }
+      WriteCount();
+      return;
+    }
     {
       const TSearchCleanup cleanup(store_);
       store_.Path[0] = from;
@@ -543,16 +652,19 @@ class TRouteWalk : private TSearchBase {
 
 }  // namespace
 
-void WalkAllEdges(TGraphStore& store, TResultView& view) {
-  TEdgeWalk(store, view).WalkAllEdges();
+void WalkAllEdges(TGraphStore& store, TResultView& view,
+                  const std::vector<TWalkSteps>* beginnings) {
+  TEdgeWalk(store, view).WalkAllEdges(beginnings);
 }
 
-void WalkAllPoints(TGraphStore& store, TResultView& view) {
-  TPointWalk(store, view).WalkAllPoints();
+void WalkAllPoints(TGraphStore& store, TResultView& view,
+                   const std::vector<TWalkSteps>* beginnings) {
+  TPointWalk(store, view).WalkAllPoints(beginnings);
 }
 
-void WalkRoutes(TGraphStore& store, TResultView& view, std::int32_t from, std::int32_t to) {
-  TRouteWalk(store, view).WalkRoutes(from, to);
+void WalkRoutes(TGraphStore& store, TResultView& view, std::int32_t from, std::int32_t to,
+                const std::vector<TWalkSteps>* beginnings) {
+  TRouteWalk(store, view).WalkRoutes(from, to, beginnings);
 }
 
 }  // namespace kantenfuchs

@@ -6,8 +6,11 @@
 #include <functional>
 #include <optional>
 
+#include <vector>
+
 #include "graph_store.h"
 #include "search/solve_run.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs {
 
@@ -16,9 +19,12 @@ namespace kantenfuchs {
 /// `method` (between `ends` for routes) is built within the view's limit. Where it fits,
 /// the search stops there and the table answers, going on after the walks listed so far;
 /// where it does not, the view is told (TableDidNotFit) and the search goes on. Edit8 shows
-/// `everyWalksLength` where the table answers and every walk has that length.
+/// `everyWalksLength` where the table answers and every walk has that length. Given
+/// `beginnings`, the search lists only the walks that begin with one of them, and the table
+/// answers for those (WalksBeginningWith).
 void ListThenTable(TGraphStore& store, TResultView& view, TSolveMethod method, TRouteEnds ends,
                    const std::function<void(TResultView&)>& search,
-                   std::optional<std::int32_t> everyWalksLength);
+                   std::optional<std::int32_t> everyWalksLength,
+                   const std::vector<TWalkSteps>* beginnings = nullptr);
 
 }  // namespace kantenfuchs

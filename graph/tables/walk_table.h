@@ -83,6 +83,12 @@ class TWalkTable {
   /// The number of the line that lists `walk`, in search order: the inverse of Walk.
   /// Nothing where it is not one of the walks (also where it is only the beginning of one).
   virtual std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const = 0;
+  /// The walk the reporting rule keeps among the walks that begin with one of
+  /// `beginnings` (equally long, in search order, each once), as if they were all the
+  /// walks there are: Line counts among them, in search order. At least one walk must
+  /// begin so. Calls `heartbeat` as Shortest does.
+  virtual TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
+                                       const THeartbeat& heartbeat) const = 0;
 
   /// The bytes the table took.
   virtual std::size_t Bytes() const = 0;

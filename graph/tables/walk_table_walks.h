@@ -79,6 +79,50 @@ std::vector<std::int32_t> StartPoints(W& walker) {
   return starts;
 }
 
+/// FollowSteps from `node`, reached over the first `taken` steps.
+template <class W, class F>
+bool FollowStepsFrom(W& walker, const typename W::TNode& node, const TWalkSteps& steps,
+                     std::size_t taken, std::int64_t length, TWalkCount& first, F& at) {
+  if (walker.Cells().Zero(walker.Cell(node))) return false;
+  if (taken == steps.Connections.size()) {
+    at(node, length);
+    return true;
+  }
+  if (walker.Complete(node)) return false;  // a route goes no further than b
+  bool arrived = false;
+  walker.ForEachStep(
+      node, [&](const typename W::TNode& child, std::int32_t connection, std::int32_t step) {
+        if (connection != steps.Connections[taken]) {
+          const std::size_t cell = walker.Cell(child);
+          if (!walker.Cells().Zero(cell)) walker.Cells().AddTo(first, cell);
+          return true;
+        }
+        arrived = FollowStepsFrom(walker, child, steps, taken + 1, length + step, first, at);
+        return false;
+      });
+  return arrived;
+}
+
+/// Follows `steps` from the root of the tree: adds to `first` the walks that come before
+/// the node they lead to, and calls `at(node, length)` there, with the length (unwrapped)
+/// the steps add to the start's. `at` runs inside the walker's steps, so it may look
+/// further down. Returns false, without calling `at`, where the steps break the rules or
+/// a node on the way holds no walk: below such a node no count need be known.
+template <class W, class F>
+bool FollowSteps(W& walker, const TWalkSteps& steps, TWalkCount& first, F&& at) {
+  bool arrived = false;
+  walker.ForEachStart([&](const typename W::TNode& start) {
+    const std::size_t cell = walker.Cell(start);
+    if (walker.Point(start) != steps.Start) {
+      if (!walker.Cells().Zero(cell)) walker.Cells().AddTo(first, cell);
+      return true;
+    }
+    arrived = FollowStepsFrom(walker, start, steps, 0, walker.StartLength(), first, at);
+    return false;
+  });
+  return arrived;
+}
+
 template <class W>
 class TWalkFinder {
  public:
@@ -283,59 +327,6 @@ class TWalkLister {
   std::unordered_map<TStateKey, std::size_t, TStateKeyHash> kept_;  ///< where in tails_
 };
 
-/// Follows a walk given by its start and connections down the tree: the walks that come
-/// before it in search order, and those below the state it reaches.
-template <class W>
-class TStepFollower {
- public:
-  TStepFollower(W& walker, const TWalkSteps& steps)
-      : walker_(walker), cells_(walker.Cells()), steps_(steps) {}
-
-  struct TReached {
-    bool Found = false;     ///< every step was one the search takes
-    bool Complete = false;  ///< and the walk ends there
-    TWalkCount Before;      ///< walks before the first that begins with the steps
-    TWalkCount Below;       ///< walks that begin with them
-  };
-
-  TReached Follow() {
-    walker_.ForEachStart([&](const typename W::TNode& start) {
-      if (walker_.Point(start) != steps_.Start) {
-        cells_.AddTo(reached_.Before, walker_.Cell(start));
-        return true;
-      }
-      Descend(start, 0);
-      return false;
-    });
-    return reached_;
-  }
-
- private:
-  void Descend(const typename W::TNode& node, std::size_t taken) {
-    if (taken == steps_.Connections.size()) {
-      reached_.Found = true;
-      reached_.Complete = walker_.Complete(node);
-      reached_.Below = cells_.Value(walker_.Cell(node));
-      return;
-    }
-    if (walker_.Complete(node)) return;
-    walker_.ForEachStep(node,
-                        [&](const typename W::TNode& child, std::int32_t connection, std::int32_t) {
-                          if (connection != steps_.Connections[taken]) {
-                            cells_.AddTo(reached_.Before, walker_.Cell(child));
-                            return true;
-                          }
-                          Descend(child, taken + 1);
-                          return false;
-                        });
-  }
-
-  W& walker_;
-  const TCountCells& cells_;
-  const TWalkSteps& steps_;
-  TReached reached_;
-};
-
 /// Plays the reporting rule over every walk in order: the first walk of least wrapped
 /// length is kept. A subtree whose lengths all wrap alike is settled from its least
 /// length; only a subtree whose lengths straddle a wrap is looked into.
@@ -350,6 +341,17 @@ class TShortestFinder {
       Fold(start, walker_.StartLength());
       return true;
     });
+    return {best_line_, best_};
+  }
+
+  /// The same over the walks that begin with one of `beginnings`, in their order, as if
+  /// they were all the walks there are.
+  TTableShortest FindAmong(std::span<const TWalkSteps> beginnings) {
+    for (const TWalkSteps& steps : beginnings) {
+      TWalkCount before;  // the walks of other beginnings count only as they are folded
+      FollowSteps(walker_, steps, before,
+                  [&](const TNode& node, std::int64_t length) { Fold(node, length); });
+    }
     return {best_line_, best_};
   }
 
@@ -438,14 +440,36 @@ class TTableAnswers : public TWalkTable {
   }
   TWalkCount WalksAfter(const TWalkSteps& prefix) const override {
     typename TTable::TWalker walker(Table());
-    const auto reached = TStepFollower(walker, prefix).Follow();
-    return reached.Found ? reached.Below : TWalkCount(0);
+    TWalkCount below;
+    TWalkCount before;
+    FollowSteps(walker, prefix, before,
+                [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
+                  below = walker.Cells().Value(walker.Cell(node));
+                });
+    return below;
   }
   std::optional<TWalkCount> LineOf(const TWalkSteps& walk) const override {
     typename TTable::TWalker walker(Table());
-    const auto reached = TStepFollower(walker, walk).Follow();
-    if (!reached.Found || !reached.Complete) return std::nullopt;
-    return reached.Before;
+    std::optional<TWalkCount> line;
+    TWalkCount before;
+    FollowSteps(walker, walk, before,
+                [&](const typename TTable::TWalker::TNode& node, std::int64_t) {
+                  if (walker.Complete(node)) line = before;
+                });
+    return line;
+  }
+  TTableShortest ShortestAmong(std::span<const TWalkSteps> beginnings,
+                               const THeartbeat& heartbeat) const override {
+    typename TTable::TWalker walker(Table());
+    if constexpr (TTable::TWalker::EveryWalkTheSameLength) {
+      // No walk is shorter than another: the search shows the last one it finds.
+      TWalkCount walks;
+      for (const TWalkSteps& steps : beginnings) walks += WalksAfter(steps);
+      if (walks == 0) return {};
+      return {TWalkCount(walks - 1), Wrapped(walker.StartLength())};
+    } else {
+      return TShortestFinder(walker, heartbeat).FindAmong(beginnings);
+    }
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "graph_store.h"
+#include "solver_run.h"
 #include "tables/table_plan.h"
 #include "tables/walk_table.h"
 #include "tables/walk_table_kinds.h"
@@ -20,57 +21,9 @@
 namespace kantenfuchs {
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-/// Runs kantenfuchs-solve with `arguments` (already quoted for the shell) and `input`
-/// on standard input.
-TRun RunSolver(const std::string& arguments, const std::string& input = "") {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("kantenfuchs-cli-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "in", std::ios::binary) << input;
-  // Output beyond 128 MiB (blocks of 512 bytes) ends the program (SIGXFSZ) and fails the
-  // test, where a fault that lists without end would otherwise fill the disk.
-  const std::string command = "ulimit -f 262144; " + std::string(KANTENFUCHS_SOLVE) + " " +
-                              arguments + " <" + (dir / "in").string() + " >" +
-                              (dir / "out").string() + " 2>" + (dir / "err").string();
-  const int raw = std::system(command.c_str());
-  TRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadFile(dir / "out");
-  run.err = ReadFile(dir / "err");
-  std::filesystem::remove_all(dir);
-  return run;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  return lines;
-}
-
 /// The graph text of the complete graph on ten points with every connection `copies` times.
 std::string CompleteGraph(int copies) {
-  std::string graph;
-  for (int p = 0; p < 10; ++p) graph += "point " + std::to_string(p) + "\n";
-  for (int copy = 0; copy < copies; ++copy) {
-    for (int a = 0; a < 10; ++a) {
-      for (int b = a + 1; b < 10; ++b) {
-        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
-      }
-    }
-  }
-  return graph;
+  return CompleteGraphText(10, copies);
 }
 
 /// Runs `script` with bash and returns what it prints on standard output.
@@ -153,7 +106,8 @@ TEST(Cli, ExplainFollowsTheLinesAskedFor) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, plain.out +
                            "Grade: 0 3, 1 3, 2 4, 3 4, 4 2\n"
-                           "Begründung: Jeder gefundene Weg besucht alle 5 Punkte genau einmal.\n");
+                           "Begründung: Jeder gefundene Weg besucht alle 5 Punkte genau einmal. "
+                           "Rückwärts gegangen ist jeder Weg ein anderer der Liste: 36 = 2 · 18.\n");
   }
 }
 
@@ -556,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FileAndHouse", "--house -", "", "not both"},
         ErrorCase{"WriteWithASolveOption", "--write text --house --json", "",
                   "kantenfuchs-solve: --write runs no search: leave out --method, --summary, "
-                  "--line, --lines, --json and --explain\n"},
+                  "--line, --lines, --json, --explain, --prefix and --rank\n"},
         ErrorCase{"WriteWithExplain", "--write text --house --explain", "",
                   "--write runs no search"},
         ErrorCase{"WriteWithLines", "--write text --house --lines 0:1", "",
@@ -937,21 +891,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "give --summary or --line/--lines, not both"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-/// The graph text of the complete graph on `points` points with every connection `copies`
-/// times. On nine points once: 32814722052764467200 edge walks, far too many for a plain walk
-/// table, counted by the graph's symmetry.
-std::string CompleteGraphText(int points, int copies = 1) {
-  std::string graph;
-  for (int p = 0; p < points; ++p) graph += "point " + std::to_string(p) + "\n";
-  for (int copy = 0; copy < copies; ++copy) {
-    for (int a = 0; a < points; ++a) {
-      for (int b = a + 1; b < points; ++b) {
-        graph += "connection " + std::to_string(a) + " " + std::to_string(b) + "\n";
-      }
-    }
-  }
-  return graph;
-}
 
 /// The complete graph on nine points with a tail: a path from point 0 through 57 more
 /// points, 66 in all, more than a table over classes of states takes. Every walk runs along

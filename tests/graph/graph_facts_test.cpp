@@ -2,44 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
+#include <span>
 
 #include "recording_view.h"
 #include "reference_search.h"
+#include "small_graphs.h"
 
 namespace kantenfuchs {
 namespace {
 
+using testing::House;
+using testing::K24;
+using testing::Koenigsberg;
+using testing::Lollipop;
 using testing::MakeGraph;
+using testing::Named;
+using testing::PathOfFour;
+using testing::Star;
+using testing::ThreeParallel;
+using testing::TriangleAndLonePoint;
 
-TGraphStore Named(TGraphStore store, std::vector<std::string> names) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    SetPointName(store, static_cast<std::int32_t>(i), names[i]);
-  }
-  return store;
-}
 
-TGraphStore Koenigsberg() {
-  return Named(MakeGraph(4, {{0, 1}, {0, 1}, {0, 2}, {0, 2}, {0, 3}, {1, 3}, {2, 3}}),
-               {"Kneiphof", "Nordufer", "Südufer", "Lomse"});
-}
-TGraphStore House() {
-  TGraphStore store;
-  LoadHousePreset(store);
-  return store;
-}
 TGraphStore Raute() {
   return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}});
 }
-TGraphStore TriangleAndLonePoint() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}});
-}
 TGraphStore TwoPairs() {
   return MakeGraph(4, {{0, 1}, {2, 3}});
-}
-TGraphStore Star() {
-  return MakeGraph(4, {{0, 1}, {0, 2}, {0, 3}});
 }
 TGraphStore TwoTriangles() {
   return MakeGraph(5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}});
@@ -66,20 +57,6 @@ TGraphStore Petersen() {
 }
 TGraphStore TwoParallel() {
   return MakeGraph(2, {{0, 1}, {1, 0}});
-}
-TGraphStore ThreeParallel() {
-  return MakeGraph(2, {{0, 1}, {1, 0}, {0, 1}});
-}
-/// Two points joined to each of four others: no walk through every point alternates them.
-TGraphStore K24() {
-  return MakeGraph(6, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
-}
-TGraphStore PathOfFour() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 3}});
-}
-/// A triangle with a tail: point 3 has one neighbour, the others two or more.
-TGraphStore Lollipop() {
-  return MakeGraph(4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}});
 }
 TGraphStore TriangleAndTwoPairs() {
   return MakeGraph(7, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {5, 6}});
@@ -120,9 +97,13 @@ void PrintTo(const TFactsCase& c, std::ostream* out) {
 
 using M = TSolveMethod;
 using K = TReasonKind;
-constexpr TSolveOutcome None{false, true};
-constexpr TSolveOutcome Some{true, true};
-constexpr TSolveOutcome CutShort{false, false};
+const TSolveOutcome None{false, true};
+const TSolveOutcome Some{true, true};
+const TSolveOutcome CutShort{false, false};
+/// A search that ran to its end and found `count` walks.
+TSolveOutcome Counted(unsigned long count) {
+  return {count > 0, true, TWalkCount(count)};
+}
 
 class GraphFacts : public ::testing::TestWithParam<TFactsCase> {};
 
@@ -218,6 +199,29 @@ INSTANTIATE_TEST_SUITE_P(Table, GraphFacts, ::testing::Values(
     {3, 3, 4, 4, 2}, {0, 1}, 1, K::Reachable, {0, 4}, ""},
   TFactsCase{"ARefusedGraphGetsNoReason", Unset, M::AllEdges, None, {},
     {0, 0, 0}, {}, 3, K::None, {}, ""},
+  TFactsCase{"TheHousesWalksGoBothWays", House, M::AllEdges, Counted(88), {},
+    {3, 3, 4, 4, 2}, {0, 1}, 1, K::TwoOddPoints, {0, 1},
+    "Zwei Punkte haben ungeraden Grad (0 3, 1 3): Jeder Weg über alle Verbindungen beginnt an "
+    "einem von ihnen und endet am anderen. Rückwärts gegangen ist jeder Weg ein anderer der "
+    "Liste: 88 = 2 · 44, die Hälfte beginnt an 0, die andere an 1."},
+  TFactsCase{"ARoundTripStartsWithAnyOfItsConnections", TwoTriangles, M::AllEdges, Counted(24),
+    {}, {4, 2, 2, 2, 2}, {}, 1, K::NoOddPoint, {},
+    "Jeder Punkt hat geraden Grad: Jeder Weg über alle Verbindungen endet, wo er beginnt, und "
+    "kann an jedem Punkt mit Verbindungen beginnen. Jeder Rundweg kann mit jeder seiner 6 "
+    "Verbindungen beginnen, in beide Richtungen: 24 = 2 · 6 · 2."},
+  TFactsCase{"APathIsWalkedBothWays", PathOfFour, M::AllPoints, Counted(2), {},
+    {1, 2, 2, 1}, {0, 3}, 1, K::EndsAtLeaves, {0, 3},
+    "Punkte 0 und 3 haben nur einen Nachbarn: Jeder Weg durch alle Punkte beginnt an einem von "
+    "ihnen und endet am anderen. Rückwärts gegangen ist jeder Weg ein anderer der Liste: "
+    "2 = 2 · 1."},
+  TFactsCase{"ACountCutShortSaysNothingOfItsMakeUp", House, M::AllEdges,
+    TSolveOutcome{true, false, TWalkCount(88)}, {}, {3, 3, 4, 4, 2}, {0, 1}, 1, K::TwoOddPoints,
+    {0, 1},
+    "Zwei Punkte haben ungeraden Grad (0 3, 1 3): Jeder Weg über alle Verbindungen beginnt an "
+    "einem von ihnen und endet am anderen."},
+  TFactsCase{"RoutesAreNotWalkedBackwards", House, M::ShortestRoute, Counted(10), {0, 4},
+    {3, 3, 4, 4, 2}, {0, 1}, 1, K::Reachable, {0, 4},
+    "4 ist von 0 aus zu erreichen; jeder Weg bleibt in ihrem Teil."},
   // A connection from a point to itself counts at both its ends, so twice at its point; the
   // solve refuses it, and the reason names it, for every method.
   TFactsCase{"AConnectionToItselfCountsTwiceAtItsPoint", PathWithALoop, M::AllEdges, None, {},
@@ -357,6 +361,88 @@ TEST(GraphFacts, EveryReasonHoldsForTheWalksFound) {
         K::WalksFound, K::Unreachable, K::Reachable}) {
     EXPECT_TRUE(seen.count(kind)) << "never reached: " << static_cast<int>(kind);
   }
+}
+
+/// `walk` walked backwards: from its last point over its connections in reverse.
+TWalkSteps Reversed(const std::vector<std::int32_t>& points,
+                    const std::vector<std::int32_t>& connections) {
+  return {points.back(), {connections.rbegin(), connections.rend()}};
+}
+
+// How a count is made up holds for the walks found: walked backwards every walk is another
+// of the list, half of them from each odd point; a round trip is in the list from each of
+// its connections in both directions, and each point starts its degree's share.
+TEST(GraphFacts, EveryCountMakeUpHoldsForTheWalksFound) {
+  std::mt19937 random(7788);
+  std::set<TReasonKind> explained;
+  for (int round = 0; round < 300; ++round) {
+    const TGraphStore store = RandomValidGraph(random, 6, 8);
+    for (const TSolveMethod method : {M::AllEdges, M::AllPoints}) {
+      std::vector<std::vector<std::int32_t>> points;
+      std::vector<TWalkSteps> walks;
+      testing::ReferenceSearch(
+          store, method,
+          [&](std::span<const std::int32_t> walk, std::span<const std::int32_t> connections,
+              std::int64_t) {
+            points.emplace_back(walk.begin(), walk.end());
+            walks.push_back({walk[0], {connections.begin(), connections.end()}});
+          });
+      const TWalkCount count = static_cast<unsigned long>(walks.size());
+      const TExplanation e = Explain(store, method, {!walks.empty(), true, count});
+      if (walks.empty()) continue;
+      const bool listed = e.Text.find(" = 2 · ") != std::string::npos;
+      SCOPED_TRACE(e.Text);
+      std::set<std::pair<std::int32_t, std::vector<std::int32_t>>> everyWalk;
+      for (const TWalkSteps& walk : walks) everyWalk.emplace(walk.Start, walk.Connections);
+      const auto inList = [&](const TWalkSteps& walk) {
+        return everyWalk.count({walk.Start, walk.Connections}) > 0;
+      };
+      const auto startingAt = [&](std::int32_t point) {
+        return static_cast<unsigned long>(std::count_if(
+            walks.begin(), walks.end(), [&](const TWalkSteps& w) { return w.Start == point; }));
+      };
+      switch (e.Kind) {
+        case K::TwoOddPoints:
+        case K::EndsAtLeaves:
+        case K::WalksFound:
+          ASSERT_TRUE(listed);
+          explained.insert(e.Kind);
+          for (std::size_t i = 0; i < walks.size(); ++i) {
+            const TWalkSteps back = Reversed(points[i], walks[i].Connections);
+            EXPECT_TRUE(inList(back));
+            EXPECT_NE(back, walks[i]);
+          }
+          if (e.Kind == K::TwoOddPoints) {
+            EXPECT_EQ(startingAt(e.Points[0]), walks.size() / 2);
+            EXPECT_EQ(startingAt(e.Points[1]), walks.size() / 2);
+          }
+          break;
+        case K::NoOddPoint: {
+          ASSERT_TRUE(listed);
+          explained.insert(e.Kind);
+          const std::size_t m = store.Connections.size();
+          for (std::size_t i = 0; i < walks.size(); ++i) {
+            for (std::size_t k = 0; k < m; ++k) {
+              TWalkSteps turned{points[i][k], {}};
+              for (std::size_t j = 0; j < m; ++j) {
+                turned.Connections.push_back(walks[i].Connections[(k + j) % m]);
+              }
+              EXPECT_TRUE(inList(turned));
+            }
+            EXPECT_TRUE(inList(Reversed(points[i], walks[i].Connections)));
+          }
+          for (std::int32_t p = 0; p < static_cast<std::int32_t>(store.Points.size()); ++p) {
+            EXPECT_EQ(startingAt(p) * 2 * m,
+                      e.Facts.Degrees[static_cast<std::size_t>(p)] * walks.size());
+          }
+          break;
+        }
+        default:
+          EXPECT_FALSE(listed);
+      }
+    }
+  }
+  EXPECT_EQ(explained.size(), 4u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,7 @@ class TRecordingView : public TResultView {
   TTextField& Edit9() override { return Shortest; }
   bool MethodSelected(TSolveMethod method) const override { return method == Method; }
   TRouteEnds RouteEnds() const override { return Ends; }
+  std::optional<std::vector<TWalkSteps>> Beginnings() const override { return Kept; }
   void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
   std::size_t WalkTableBytes() const override {
     return Mode == TAnswerMode::Enumerate ? 0 : TableBytes;
@@ -122,6 +124,7 @@ class TRecordingView : public TResultView {
   TAnswerMode Mode;
   std::size_t TableBytes = MachineWalkTableBytes();  ///< the limit for a walk table
   TRouteEnds Ends;                                 ///< a and b of the route search
+  std::optional<std::vector<TWalkSteps>> Kept;     ///< the beginnings of the walks kept
   TLimitedList Solutions;
   TMemoryList StartPoints;
   TMemoryField Count{"0"};

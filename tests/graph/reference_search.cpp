@@ -157,8 +157,22 @@ bool ReferenceSearch(const TGraphStore& graph, TSolveMethod method, const TRefer
   return TReference(graph, report, maxSteps).Run(method, ends);
 }
 
+std::vector<TWalkSteps> ReferenceWalks(const TGraphStore& graph, TSolveMethod method,
+                                       TRouteEnds ends) {
+  std::vector<TWalkSteps> walks;
+  ReferenceSearch(
+      graph, method,
+      [&](std::span<const std::int32_t> points, std::span<const std::int32_t> connections,
+          std::int64_t) {
+        walks.push_back({points[0], {connections.begin(), connections.end()}});
+      },
+      INT64_MAX, ends);
+  return walks;
+}
+
 std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
-                                            std::int64_t maxSteps, TRouteEnds ends) {
+                                            std::int64_t maxSteps, TRouteEnds ends,
+                                            const TReferenceKeep& keep) {
   TSolveOutputs out;
   out.count = "";
   if (graph.Points.empty() || graph.Connections.empty()) {
@@ -176,6 +190,7 @@ std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMeth
   std::int32_t bestLength = 0;  // of the first walk, once there is one
   const auto report = [&](std::span<const std::int32_t> walk,
                           std::span<const std::int32_t> connections, std::int64_t length) {
+    if (keep && !keep(walk, connections)) return;
     std::string route = "Start";
     for (const std::int32_t p : walk) route += "=>" + graph.Points[p].Name;
     out.solutions.push_back(std::to_string(out.solutions.size()) + ": " + route);

@@ -12,6 +12,7 @@
 
 #include "graph_store.h"
 #include "search/solve_run.h"
+#include "walk_steps.h"
 
 namespace kantenfuchs::testing {
 
@@ -40,11 +41,22 @@ struct TSolveOutputs {
   bool operator==(const TSolveOutputs&) const = default;
 };
 
+/// Every walk the search lists for `method` on `graph` (routes between `ends`), by its
+/// start and connections, in order.
+std::vector<TWalkSteps> ReferenceWalks(const TGraphStore& graph, TSolveMethod method,
+                                       TRouteEnds ends = {});
+
+/// Says which walks a solve keeps, by their points and connections.
+using TReferenceKeep = std::function<bool(std::span<const std::int32_t> walk,
+                                          std::span<const std::int32_t> connections)>;
+
 /// The outputs of solving `graph` by `method`, computed the slow, obvious way; nothing
 /// when the search takes more than `maxSteps` steps. Routes run only when both `ends`
-/// are points.
+/// are points. Given `keep`, the solve shows only the walks it keeps, numbered from 0, as
+/// if they were all.
 std::optional<TSolveOutputs> ReferenceSolve(const TGraphStore& graph, TSolveMethod method,
                                             std::int64_t maxSteps = INT64_MAX,
-                                            TRouteEnds ends = {});
+                                            TRouteEnds ends = {},
+                                            const TReferenceKeep& keep = {});
 
 }  // namespace kantenfuchs::testing

@@ -349,7 +349,7 @@ void MainWindowTest::menuHasAccessKeys() {
            (QStringList{"&Neu", "&Open…", "&Zuletzt geöffnet", "&Save", "Save &as…", "",
                         "&Export walks…", "Export &picture…", "", "&Close"}));
   QCOMPARE(items("Bearbeiten1"), (QStringList{"&Rückgängig", "&Wiederherstellen"}));
-  QCOMPARE(items("Ansicht1"), (QStringList{"&Bild", "&Zeichnen"}));
+  QCOMPARE(items("Ansicht1"), (QStringList{"&Bild", "&Zeichnen", "&Ausprobieren"}));
   QCOMPARE(items("About1"), QStringList{"&Help"});
   // Within the bar and within each menu, every entry has an access key of its own.
   for (const QStringList& texts :

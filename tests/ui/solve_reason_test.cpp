@@ -62,11 +62,13 @@ void SolveReasonTest::reasonFollowsEachSolve_data() {
       << "Haus vom Nikolaus"
       << "RadioButton1"
       << "Zwei Punkte haben ungeraden Grad (0 3, 1 3): Jeder Weg über alle Verbindungen "
-         "beginnt an einem von ihnen und endet am anderen.";
+         "beginnt an einem von ihnen und endet am anderen. Rückwärts gegangen ist jeder Weg ein "
+         "anderer der Liste: 88 = 2 · 44, die Hälfte beginnt an 0, die andere an 1.";
   QTest::newRow("the Raute, every point")
       << "Raute (zwei ungerade Punkte)"
       << "RadioButton2"
-      << "Jeder gefundene Weg besucht alle 4 Punkte genau einmal.";
+      << "Jeder gefundene Weg besucht alle 4 Punkte genau einmal. Rückwärts gegangen ist jeder "
+         "Weg ein anderer der Liste: 12 = 2 · 6.";
   QTest::newRow("the Windmühle, every point")
       << "Windmühle (drei Dreiecke an einem Punkt)"
       << "RadioButton2"

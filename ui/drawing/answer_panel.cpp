@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "estimate/estimate_text.h"
 #include "language.h"
 
 namespace kantenfuchs {
@@ -63,10 +64,16 @@ QString GroupedCount(const TWalkCount& count) {
   return GroupedCount(QString::fromStdString(CountText(count)));
 }
 
+QString EstimatedCount(long double value) {
+  const char separator = CurrentLanguage() == TLanguage::English ? '.' : ',';
+  return QString::fromStdString(EstimatedCountText(value, separator));
+}
+
 TAnswerPanel::TAnswerPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("PictureAnswer"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout_ = layout;
 
   // The method, with the captions of the form's options.
   const QString captions[] = {tr("Alle Kanten ablaufen"), tr("Alle Punkte ablaufen"),
@@ -169,6 +176,11 @@ TAnswerPanel::TAnswerPanel(QWidget* parent) : QWidget(parent) {
   // Wide enough for the longest caption; the texts below wrap to it.
   setMinimumWidth(methods_[2]->sizeHint().width());
   ShowAnswer({});
+}
+
+void TAnswerPanel::AddRow(QLayout* row) {
+  // Above the stretch that keeps the answer at the top.
+  layout_->insertLayout(layout_->count() - 1, row);
 }
 
 QRadioButton* TAnswerPanel::MethodButton(TSolveMethod method) const {

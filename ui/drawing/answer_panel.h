@@ -10,9 +10,11 @@
 
 class QAction;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace kantenfuchs {
 
@@ -32,6 +34,9 @@ struct TPictureAnswer {
 QString GroupedCount(const QString& count);
 /// `count` grouped so.
 QString GroupedCount(const TWalkCount& count);
+/// An estimated number of walks as the window's language writes it: "4,6", "3,3·10^19" in
+/// German, "4.6" in English.
+QString EstimatedCount(long double value);
 
 /// A view: it shows what it is given and tells what the user asks for; the window decides
 /// what a solve, a method or a walk number does. Page Up and Page Down step through the
@@ -50,6 +55,9 @@ class TAnswerPanel : public QWidget {
   /// Shows walk `number` (from 1) as the one traced; 0 for the shortest walk, unnumbered.
   void ShowWalk(const TWalkCount& number);
   const TWalkCount& WalkNumber() const { return walk_; }
+
+  /// Puts `row` under the walk shown, for controls of the window's own.
+  void AddRow(QLayout* row);
 
   QPushButton* SolveButton() const { return solve_; }
   QRadioButton* MethodButton(TSolveMethod method) const;
@@ -89,6 +97,7 @@ class TAnswerPanel : public QWidget {
   QAction* next_ = nullptr;
   TPictureAnswer answer_;
   TWalkCount walk_ = 0;
+  QVBoxLayout* layout_ = nullptr;
 };
 
 }  // namespace kantenfuchs

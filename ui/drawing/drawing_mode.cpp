@@ -15,6 +15,7 @@
 
 #include "controls/name_validator.h"
 #include "drawing/drawing_edits.h"
+#include "drawing/drawing_overlay.h"
 #include "drawing/graph_drawing.h"
 #include "drawing/graph_drawing_sizes.h"
 
@@ -52,13 +53,9 @@ QString SharedNameText(const TGraphStore& graph) {
 
 /// Paints over the drawing what only the mode shows: the selection, and the line being
 /// drawn from a point. Transparent for the mouse, so the drawing gets every event.
-class TDrawingMode::TOverlay : public QWidget {
+class TDrawingMode::TOverlay : public TDrawingOverlay {
  public:
-  TOverlay(TDrawingMode& mode, TGraphDrawing* drawing) : QWidget(drawing), mode_(mode) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-  }
+  TOverlay(TDrawingMode& mode, TGraphDrawing* drawing) : TDrawingOverlay(drawing), mode_(mode) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {

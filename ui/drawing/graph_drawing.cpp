@@ -345,6 +345,12 @@ void TGraphDrawing::ShowLengths(bool shown) {
   update();
 }
 
+void TGraphDrawing::MarkDeadEnd(std::optional<std::size_t> step) {
+  if (step == deadEnd_) return;
+  deadEnd_ = step;
+  update();
+}
+
 QString TGraphDrawing::StepText() const {
   if (traced_.empty()) return {};
   const auto name = [this](std::int32_t point) {

@@ -109,6 +109,11 @@ class TGraphDrawing : public QFrame {
   /// Writes each connection's length beside it.
   void ShowLengths(bool shown);
   bool LengthsShown() const { return lengthsShown_; }
+  /// Draws the traced walk from step `step` on in the warning colour, dashed: the step after
+  /// which no walk could be finished, and those after it (0 the start, whose ring is marked
+  /// too, i the i-th stroke); nothing marks none.
+  void MarkDeadEnd(std::optional<std::size_t> step);
+  std::optional<std::size_t> DeadEndMark() const { return deadEnd_; }
   /// Writes each point's degree after its name, "Kneiphof (5)", and marks the points of
   /// odd degree with a diamond round their mark, in a colour of its own.
   void ShowDegrees(bool shown);
@@ -267,6 +272,8 @@ class TGraphDrawing : public QFrame {
   QString RouteTag(std::size_t point) const;
   /// Whether the stroke stepped to last is marked: in the picture, while one is shown.
   bool MarksCurrentStroke() const { return role_ == TRole::Picture && shownStrokes_ > 0; }
+  /// Whether the `k`-th stroke (from 0) lies on or after the step marked as a dead end.
+  bool Warned(std::size_t k) const { return deadEnd_ && k + 1 >= *deadEnd_; }
   /// The row below the picture where the open connections are counted.
   QRectF OpenRow() const;
   /// The count of the open connections, as that row writes it: "2 offen".
@@ -299,6 +306,7 @@ class TGraphDrawing : public QFrame {
   bool lengthsShown_ = false;
   bool degreesShown_ = false;
   bool selectionRoom_ = false;
+  std::optional<std::size_t> deadEnd_;  ///< the traced step from which strokes are warned of
   QString descriptionLead_;
   qreal zoom_ = 1;
   TRole role_;

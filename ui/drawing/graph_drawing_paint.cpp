@@ -69,10 +69,12 @@ void TGraphDrawing::PaintStrokes(QPainter& painter, const std::vector<TStroke>& 
   const auto current = [&](std::size_t k) {
     return MarksCurrentStroke() && k + 1 == strokes.size();
   };
+  const auto colour = [&](std::size_t k) {
+    return Warned(k) ? WarningColour : current(k) ? CurrentColour : TraceColour;
+  };
   for (std::size_t k = first; k < end; ++k) {
-    painter.setPen(QPen(current(k) ? CurrentColour : TraceColour,
-                        Scaled(current(k) ? CurrentWidth : TraceWidth), Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(colour(k), Scaled(current(k) ? CurrentWidth : TraceWidth),
+                        Warned(k) ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(*strokes[k].Path);
   }
@@ -80,7 +82,7 @@ void TGraphDrawing::PaintStrokes(QPainter& painter, const std::vector<TStroke>& 
   // background's colour so that it stands out where lines cross.
   for (std::size_t k = first; k < end; ++k) {
     painter.setPen(current(k) ? QPen(palette().color(QPalette::Base), Scaled(1.5)) : Qt::NoPen);
-    painter.setBrush(current(k) ? CurrentColour : TraceColour);
+    painter.setBrush(colour(k));
     painter.drawPolygon(ArrowHead(k));
   }
 }
@@ -92,7 +94,7 @@ void TGraphDrawing::PaintNumbers(QPainter& painter, std::size_t first, std::size
     const QRectF box = labels.Numbers[k];
     const bool current = MarksCurrentStroke() && k + 1 == labels.Numbers.size();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(current ? CurrentColour : TraceColour);
+    painter.setBrush(Warned(k) ? WarningColour : current ? CurrentColour : TraceColour);
     painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     painter.setPen(Qt::white);
     painter.drawText(box, Qt::AlignCenter, QString::number(k + 1));
@@ -127,7 +129,8 @@ void TGraphDrawing::PaintPoints(QPainter& painter) const {
     const auto point = static_cast<std::int32_t>(i);
     const bool start = point == TracedStart();
     if (start) {
-      painter.setPen(QPen(StartColour, Scaled(2)));
+      // A start from which no walk can be finished is itself the dead end.
+      painter.setPen(QPen(deadEnd_ == std::size_t{0} ? WarningColour : StartColour, Scaled(2)));
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(places_[i], Scaled(StartRingRadius - 1), Scaled(StartRingRadius - 1));
     }

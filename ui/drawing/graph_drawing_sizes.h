@@ -36,6 +36,8 @@ inline const QColor CurrentColour(190, 20, 60);  ///< the stroke stepped to last
 inline const QColor StartColour(30, 140, 70);
 inline const QColor OddColour(120, 60, 170);      ///< the diamond round a point of odd degree
 inline const QColor RouteEndColour(40, 90, 200);  ///< the tags "a" and "b" of the route search
+/// Strokes from a dead end on, drawn dashed too, so that they stand out without colour.
+inline const QColor WarningColour(225, 0, 0);
 
 /// `v` at length 1; a null vector gives "up".
 inline QPointF Normalised(QPointF v) {

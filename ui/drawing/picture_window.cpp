@@ -26,6 +26,7 @@
 #include "drawing/graph_layout.h"
 #include "drawing/picture_export.h"
 #include "drawing/point_drag.h"
+#include "drawing/practice_mode.h"
 
 namespace kantenfuchs {
 namespace {
@@ -131,10 +132,13 @@ TPictureWindow::TPictureWindow(TGraphDrawing& source, QWidget* parent)
   connect(draw_, &QAction::toggled, this, [this, pointDrag](bool on) {
     // A point being moved when the mode changes goes back: the mode takes the mouse now.
     pointDrag->Cancel();
+    // One mode at a time: the other is left first, so that its last word is not the line.
+    if (on) practise_->setChecked(false);
     mode_->SetActive(on);
-    status_->setVisible(on);
+    ShowStatus();
   });
   connect(mode_, &TDrawingMode::Message, status_, &QLabel::setText);
+  ConnectPractice(pointDrag);
   connect(arrangeCircle_, &QAction::triggered, this, [this] { Arrange(false); });
   connect(arrangeSpring_, &QAction::triggered, this, [this] { Arrange(true); });
   drawing_->ShowSame(source_);
@@ -272,6 +276,11 @@ void TPictureWindow::BuildControls() {
 
   // The answer stands beside the picture, so that the picture keeps its height.
   answer_ = new TAnswerPanel(this);
+  // Trying a walk stands under the answer's method: the stepping row sets the window's least
+  // width, and the drawing row's line keeps its width for two lines of text.
+  auto* practiceRow = new QHBoxLayout;
+  BuildPractice(practiceRow);
+  answer_->AddRow(practiceRow);
   auto* picture = new QHBoxLayout;
   picture->addWidget(drawing_, 1);
   picture->addWidget(answer_);
@@ -485,13 +494,18 @@ void TPictureWindow::ToggleFullScreen() {
 
 void TPictureWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    // Escape drops a selection or a line being drawn first, wherever the keyboard is.
-    if (mode_->DropUnderway()) return;
+    // Escape drops a selection or a line being drawn first, wherever the keyboard is; in the
+    // practice mode it clears the walk tried.
+    if (mode_->DropUnderway() || (practice_->IsActive() && practice_->StartAgain())) return;
     if (isFullScreen()) {
       ToggleFullScreen();
     } else {
       close();
     }
+    return;
+  }
+  if (event->key() == Qt::Key_Backspace && practice_->IsActive()) {
+    practice_->StepBack();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -507,7 +521,11 @@ void TPictureWindow::FollowSource() {
   const TWalkSteps sourceWalk{source_.TracedStart(), source_.TracedConnections()};
   if (ownWalk_ && sourceWalk != sourceWalk_) ownWalk_.reset();
   drawing_->ShowSame(source_);
-  if (ownWalk_) drawing_->TraceSteps(*ownWalk_);
+  if (practiceWalk_) {
+    drawing_->TraceSteps(*practiceWalk_);
+  } else if (ownWalk_) {
+    drawing_->TraceSteps(*ownWalk_);
+  }
 }
 
 void TPictureWindow::TraceOwnWalk(std::optional<TWalkSteps> walk) {

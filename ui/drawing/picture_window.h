@@ -13,6 +13,7 @@
 
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPrinter;
 class QSlider;
@@ -24,6 +25,8 @@ class TAnswerPanel;
 class TDrawingEdits;
 class TDrawingMode;
 class TGraphDrawing;
+class TPointDrag;
+class TPracticeMode;
 
 /// Shows what a small drawing shows, scaled to the window, and follows it: the graph, the
 /// places of the points, the traced walk and the route ends. Its own controls step through
@@ -32,7 +35,9 @@ class TGraphDrawing;
 /// Escape leaves it). Ctrl+S stays the graph's, as in the main window.
 /// Points dragged here move in the small drawing too. In the drawing mode ("Zeichnen",
 /// Ctrl+E) the graph is drawn with the mouse or the keyboard; "Anordnen" lays the points out
-/// again on a circle or untangled by a spring model.
+/// again on a circle or untangled by a spring model. In the practice mode ("Ausprobieren",
+/// Ctrl+T, under the answer; it and the drawing mode exclude each other) a walk is tried
+/// by clicking it.
 /// Its size and place, full screen, "Längen" and "Tempo" are remembered in the settings when
 /// it is hidden and taken back when it is first shown.
 class TPictureWindow : public QWidget {
@@ -60,6 +65,8 @@ class TPictureWindow : public QWidget {
   /// Lets the user draw the graph and arrange its points, through `edits`.
   void SetEdits(TDrawingEdits* edits);
   TDrawingMode* Mode() const { return mode_; }
+  /// The practice mode; the window that shows the graph gives it the walks to try.
+  TPracticeMode* Practice() const { return practice_; }
 
   // The controls, for keys and tests.
   QAction* FirstAction() const { return first_; }
@@ -71,10 +78,11 @@ class TPictureWindow : public QWidget {
   QAction* SaveAction() const { return save_; }
   QAction* PrintAction() const { return print_; }
   QAction* DrawAction() const { return draw_; }
+  QAction* PractiseAction() const { return practise_; }
   QAction* ArrangeCircleAction() const { return arrangeCircle_; }
   QAction* ArrangeSpringAction() const { return arrangeSpring_; }
   /// What the drawing mode tells the user: how to draw, the selection, why an edit was
-  /// refused; hidden outside the mode.
+  /// refused; in the practice mode the walks still possible; hidden outside both modes.
   QLabel* DrawingStatus() const { return status_; }
   QLabel* Counter() const { return counter_; }
   /// How many times their first size the controls are drawn now: they grow with the
@@ -84,6 +92,8 @@ class TPictureWindow : public QWidget {
   QCheckBox* Lengths() const { return lengths_; }
   /// "Grade": each point's degree in both drawings, odd points marked.
   QCheckBox* Degrees() const { return degrees_; }
+  /// "Tipps": in the practice mode, the walks through each step possible next.
+  QCheckBox* Tips() const { return tips_; }
   /// The reason behind the last solve's outcome, shown under the controls with the degrees.
   void SetReason(const QString& reason);
   QLabel* Reason() const { return reason_; }
@@ -108,6 +118,16 @@ class TPictureWindow : public QWidget {
  private:
   /// The steps, full screen, save and print, with their keys.
   void BuildActions();
+  /// "Ausprobieren" with its button and "Tipps", in `row` (picture_window_practice.cpp, as
+  /// the two functions below).
+  void BuildPractice(QHBoxLayout* row);
+  /// The practice mode on the picture, after `pointDrag`, which it stops while it is on.
+  void ConnectPractice(TPointDrag* pointDrag);
+  /// Turns the practice mode on or off; the drawing shows the walk tried, or again what
+  /// it showed before.
+  void SetPractising(bool on);
+  /// The line under the controls is shown in either mode, named after it.
+  void ShowStatus();
   /// The picture above a row of buttons, the counter, the speed and the lengths box.
   void BuildControls();
   QAction* AddAction(const QString& text, const QString& name, QKeySequence key);
@@ -147,11 +167,16 @@ class TPictureWindow : public QWidget {
   QAction* save_ = nullptr;
   QAction* print_ = nullptr;
   QAction* draw_ = nullptr;
+  QAction* practise_ = nullptr;
   QAction* arrangeCircle_ = nullptr;
   QAction* arrangeSpring_ = nullptr;
   QToolButton* arrangeButton_ = nullptr;
   QLabel* status_ = nullptr;
   TDrawingMode* mode_ = nullptr;
+  TPracticeMode* practice_ = nullptr;
+  QCheckBox* tips_ = nullptr;
+  /// The walk tried in the practice mode, traced instead of any other while it is on.
+  std::optional<TWalkSteps> practiceWalk_;
   TDrawingEdits* edits_ = nullptr;
   QLabel* counter_ = nullptr;
   QSlider* speed_ = nullptr;

@@ -43,6 +43,10 @@ class TLongListBox : public TListBox {
   std::optional<TWalkCount> LineAt(QPoint point) const;
   /// Brings line `line` in sight as `hint` says.
   void ScrollToLine(const TWalkCount& line, ScrollHint hint = EnsureVisible);
+  /// Selects line `line`, below LineTotal(), and brings it in sight, as a click on it does.
+  void SelectLine(const TWalkCount& line) {
+    if (line < LineTotal()) SelectByUser(line);
+  }
 
   QRect visualRect(const QModelIndex& index) const override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

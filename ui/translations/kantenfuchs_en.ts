@@ -76,6 +76,118 @@
         <translation>Please check your connections</translation>
     </message>
     <message>
+        <source>Rückwärts gegangen ist jeder Weg ein anderer der Liste: %1 = 2 · %2, die Hälfte beginnt an %3, die andere an %4.</source>
+        <translation>Walked backwards, every walk is another walk of the list: %1 = 2 · %2, half of them start at %3, the other half at %4.</translation>
+    </message>
+    <message>
+        <source>Jeder Rundweg kann mit jeder seiner %2 Verbindungen beginnen, in beide Richtungen: %1 = 2 · %2 · %3.</source>
+        <translation>Every round trip can start with any of its %2 connections, in either direction: %1 = 2 · %2 · %3.</translation>
+    </message>
+    <message>
+        <source>Rückwärts gegangen ist jeder Weg ein anderer der Liste: %1 = 2 · %2.</source>
+        <translation>Walked backwards, every walk is another walk of the list: %1 = 2 · %2.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Von %1 führt keine übrige Verbindung weg; die übrigen liegen bei %2.</source>
+        <translation>Dead end: no connection left leads away from %1; the rest lie at %2.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Die übrigen Verbindungen liegen in %1 getrennten Teilen (%2). Ein Weg kommt von keinem Teil in einen anderen.</source>
+        <translation>Dead end: the connections left lie in %1 separate parts (%2). A walk cannot get from one part to another.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: In den übrigen Verbindungen haben %1 Punkte ungeraden Grad (%2). Ein Weg über alle übrigen Verbindungen braucht 0 oder 2 solche Punkte.</source>
+        <translation>Dead end: in the connections left, %1 points have odd degree (%2). A walk over all the connections left needs 0 or 2 such points.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: In den übrigen Verbindungen haben zwei Punkte ungeraden Grad (%1). Ein Weg über alle übrigen Verbindungen beginnt an einem von ihnen, nicht an %2.</source>
+        <translation>Dead end: in the connections left, two points have odd degree (%1). A walk over all the connections left starts at one of them, not at %2.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Von %1 aus führt kein Weg über unbesuchte Punkte zu %2.</source>
+        <translation>Dead end: no way through unvisited points leads from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Die unbesuchten Punkte zerfallen in %1 Teile (%2). Von %3 aus kommt ein Weg nur in einen davon und von dort in keinen anderen.</source>
+        <translation>Dead end: the unvisited points fall into %1 parts (%2). From %3 a walk gets into only one of them, and from there into no other.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: %1 sind nur noch über je einen Nachbarn zu erreichen und dann nicht mehr zu verlassen. Ein Weg kann nur an einem von ihnen enden.</source>
+        <translation>Dead end: %1 can now be reached only from one neighbour each and cannot be left again. A walk can end at only one of them.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Kein Weg von hier besucht alle übrigen Punkte genau einmal; alle Möglichkeiten sind geprüft.</source>
+        <translation>Dead end: no walk from here visits every point left exactly once; every possibility was tried.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Punkt des Graphen.</source>
+        <translation>%1 is no point of the graph.</translation>
+    </message>
+    <message>
+        <source>Jeder Weg beginnt an a, an %1.</source>
+        <translation>Every walk starts at a, at %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Verbindung des Graphen.</source>
+        <translation>%1 is no connection of the graph.</translation>
+    </message>
+    <message>
+        <source>Verbindung %1 führt nicht von %2 weg.</source>
+        <translation>Connection %1 does not lead away from %2.</translation>
+    </message>
+    <message>
+        <source>Verbindung %1 ist schon gegangen.</source>
+        <translation>Connection %1 has been walked already.</translation>
+    </message>
+    <message>
+        <source>%1 ist schon besucht.</source>
+        <translation>%1 has been visited already.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist an %1 schon am Ziel.</source>
+        <translation>The walk has reached its end at %1 already.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung führt von %1 zu %2.</source>
+        <translation>No connection leads from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Jede Verbindung von %1 zu %2 ist schon gegangen.</source>
+        <translation>Every connection from %1 to %2 has been walked already.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist nicht fertig: Verbindung %1 fehlt noch.</source>
+        <translation>The walk is not finished: connection %1 is still missing.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist nicht fertig: Die Verbindungen %1 fehlen noch.</source>
+        <translation>The walk is not finished: connections %1 are still missing.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist nicht fertig: Punkt %1 fehlt noch.</source>
+        <translation>The walk is not finished: point %1 is still missing.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist nicht fertig: Die Punkte %1 fehlen noch.</source>
+        <translation>The walk is not finished: points %1 are still missing.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist nicht fertig: Er endet nicht an %1.</source>
+        <translation>The walk is not finished: it does not end at %1.</translation>
+    </message>
+    <message>
+        <source>Der Weg hat noch keinen Start.</source>
+        <translation>The walk has no start yet.</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Schritt %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
         <source>Verbindung %1 führt von %2 zu %2 zurück: Eine Verbindung braucht zwei verschiedene Punkte.</source>
         <translation>Connection %1 leads from %2 back to %2: a connection needs two different points.</translation>
     </message>
@@ -760,6 +872,10 @@ Time: %3 s</translation>
         <source>Bild – %1</source>
         <translation>Picture – %1</translation>
     </message>
+    <message>
+        <source>&amp;Ausprobieren</source>
+        <translation>&amp;Try a walk</translation>
+    </message>
 </context>
 <context>
     <name>kantenfuchs::TGraphDrawing</name>
@@ -867,6 +983,17 @@ Double-click to draw</translation>
     <message>
         <source>Für den kürzesten Weg a und b wählen.</source>
         <translation>Choose a and b for the shortest walk.</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TPicturePractice</name>
+    <message>
+        <source>Neu begonnen: Der Graph, die Methode oder a und b haben sich geändert.</source>
+        <translation>Started again: the graph, the method or a and b have changed.</translation>
+    </message>
+    <message>
+        <source>Für einen Weg von a nach b erst a und b wählen.</source>
+        <translation>For a walk from a to b, choose a and b first.</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1125,85 @@ Double-click to draw</translation>
     <message>
         <source>Kantenfuchs – Bild</source>
         <translation>Kantenfuchs – Picture</translation>
+    </message>
+    <message>
+        <source>Ausprobieren</source>
+        <translation>Try a walk</translation>
+    </message>
+    <message>
+        <source>T&amp;ipps</source>
+        <translation>H&amp;ints</translation>
+    </message>
+    <message>
+        <source>Tipps</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Schreibt an jeden möglichen nächsten Schritt, wie viele Wege durch ihn weitergehen</source>
+        <translation>Writes on each possible next step how many walks go on through it</translation>
+    </message>
+</context>
+<context>
+    <name>kantenfuchs::TPracticeMode</name>
+    <message>
+        <source>Hier lässt sich kein Weg ausprobieren.</source>
+        <translation>No walk can be tried here.</translation>
+    </message>
+    <message>
+        <source>Mehrere Verbindungen führen von %1 nach %2: Klicken Sie auf die Verbindung, die der Weg nehmen soll.</source>
+        <translation>Several connections lead from %1 to %2: click the connection the walk is to take.</translation>
+    </message>
+    <message>
+        <source>Etwa %1 Wege sind möglich.</source>
+        <translation>About %1 walks are possible.</translation>
+    </message>
+    <message>
+        <source>Kein Weg ist möglich.</source>
+        <translation>No walk is possible.</translation>
+    </message>
+    <message>
+        <source>Ein Weg ist möglich.</source>
+        <translation>One walk is possible.</translation>
+    </message>
+    <message>
+        <source>%1 Wege sind möglich.</source>
+        <translation>%1 walks are possible.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie auf einen Punkt, um zu beginnen.</source>
+        <translation>Click a point to start.</translation>
+    </message>
+    <message>
+        <source>Geschafft: Weg %1 von %2</source>
+        <translation>Done: walk %1 of %2</translation>
+    </message>
+    <message>
+        <source>Geschafft! Welcher Weg der Liste es ist, sagt nur eine Wegtabelle, und für diesen Graphen wäre sie zu groß.</source>
+        <translation>Done! Only a walk table could tell which walk of the list this is, and for this graph it would be too large.</translation>
+    </message>
+    <message>
+        <source>Wohl kein Weg mehr möglich (geschätzt)</source>
+        <translation>Probably no walk possible any more (estimated)</translation>
+    </message>
+    <message>
+        <source>Noch etwa %1 Wege möglich</source>
+        <translation>About %1 walks still possible</translation>
+    </message>
+    <message>
+        <source>Kein Weg mehr möglich</source>
+        <translation>No walk possible any more</translation>
+    </message>
+    <message>
+        <source>Noch ein Weg möglich</source>
+        <translation>One walk still possible</translation>
+    </message>
+    <message>
+        <source>Noch %1 Wege möglich</source>
+        <translation>%1 walks still possible</translation>
+    </message>
+    <message>
+        <source>Der Graph hat sich geändert.</source>
+        <translation>The graph has changed.</translation>
     </message>
 </context>
 <context>

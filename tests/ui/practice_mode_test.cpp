@@ -48,6 +48,7 @@ class PracticeModeTest : public QObject {
   void withoutATableCountsAreEstimated();
   void aWalkOverAGraphGoneIsDropped();
   void controlsHaveAccessibleNames();
+  void speaksEnglish();
 };
 
 namespace {
@@ -539,10 +540,36 @@ void PracticeModeTest::controlsHaveAccessibleNames() {
   QVERIFY(!picture->Tips()->accessibleDescription().isEmpty());
   QCOMPARE(picture->DrawingStatus()->accessibleName(), QStringLiteral("Ausprobieren"));
   QCOMPARE(picture->PractiseAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-  // The main window opens the picture in the mode with the same key.
-  picture->PractiseAction()->setChecked(false);
-  QTest::keyClick(window.Form.get(), Qt::Key_T, Qt::ControlModifier);
+  // The main window's "Ansicht" entry opens the picture in the mode, with the same key, also
+  // from the drawing mode.
+  auto* entry = window.Form->findChild<QAction*>(QStringLiteral("Practise1"));
+  QVERIFY(entry != nullptr);
+  QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  picture->DrawAction()->setChecked(true);
+  QVERIFY(!picture->Practice()->IsActive());
+  entry->trigger();
   QVERIFY(picture->Practice()->IsActive());
+  QVERIFY(!picture->DrawAction()->isChecked());
+}
+
+void PracticeModeTest::speaksEnglish() {
+  TShownWindow window(Qt::Key_Return, TLanguage::English);
+  TPictureWindow* picture = PractiseOnTheHouse(window);
+  QVERIFY2(Line(picture).startsWith(QStringLiteral("Click a point to start.")),
+           qPrintable(Line(picture)));
+  Practise(window, picture, QStringLiteral("s 1; s 0; s 2"));
+  QCOMPARE(Line(picture), QStringLiteral("6 walks still possible"));
+  Practise(window, picture, QStringLiteral("s 1; s 3; s 2; s 4; s 3; s 0"));
+  const std::optional<TWalkCount>& line = picture->Practice()->Walk()->Line();
+  QVERIFY(line.has_value());
+  QCOMPARE(Line(picture),
+           QStringLiteral("Done: walk %1 of 88").arg(QString::fromStdString(CountText(*line))));
+  // The roof too early: back at 0, whose connections are all walked.
+  QTest::keyClick(picture->Drawing(), Qt::Key_Escape);
+  Practise(window, picture, QStringLiteral("s 1; s 0; s 2; s 4; s 3; s 0"));
+  QCOMPARE(Line(picture),
+           QStringLiteral("Step 5: Dead end: no connection left leads away from 0; the rest lie "
+                          "at {1, 2, 3}."));
 }
 
 }  // namespace kantenfuchs::testing

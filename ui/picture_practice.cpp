@@ -90,21 +90,19 @@ void TPicturePractice::Follow(bool fresh, bool outdated) {
       graph, std::make_unique<TTracedWalk>(graph, method, ends, counting, CoreTextLookup()), note);
 }
 
-void TPicturePractice::SelectInLists(const TWalkCount& number) {
+void TPicturePractice::SelectInLists(const TWalkCount& line) {
   // The list holds the walks of the graph solved last, in the order of the walk tables.
   const TTracedWalk* walk = picture_.Practice()->Walk();
-  if (walk == nullptr || !form_.solved_ || !SameGraph(form_.store_, form_.solvedGraph_) ||
-      number < 1) {
-    return;
-  }
-  const TWalkCount line = number - 1;
+  if (walk == nullptr || !form_.solved_ || !SameGraph(form_.store_, form_.solvedGraph_)) return;
   if (line >= form_.solutionLines_->LineTotal() ||
       !(form_.solutionLines_->LineConnectionsAt(line) == walk->Walk().Steps())) {
     return;
   }
   form_.ListBox3->SelectLine(line);
   TAnswerPanel* panel = picture_.Answer();
-  if (panel->Answer().Walks == form_.solutionLines_->LineTotal()) panel->ShowWalk(number);
+  if (panel->Answer().Walks == form_.solutionLines_->LineTotal()) {
+    panel->ShowWalk(TWalkCount(line + 1));  // the panel counts its walks from 1
+  }
 }
 
 }  // namespace kantenfuchs

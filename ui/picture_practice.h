@@ -25,9 +25,9 @@ class TPicturePractice : public QObject {
   /// is now: always when `fresh` or `outdated`, else where the graph, the method or a and b
   /// of a route changed since the last one; with a note that it starts again, unless fresh.
   void Follow(bool fresh, bool outdated = false);
-  /// After a solve of the graph tried, selects walk `number` (from 1) in the solution list
-  /// and the answer beside the picture, where that line is the walk finished.
-  void SelectInLists(const TWalkCount& number);
+  /// After a solve of the graph tried, selects `line` (from 0) of the solution list, and the
+  /// walk in the answer beside the picture, where that line is the walk finished.
+  void SelectInLists(const TWalkCount& line);
 
   TForm1& form_;
   TPictureWindow& picture_;

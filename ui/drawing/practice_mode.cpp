@@ -194,7 +194,7 @@ void TPracticeMode::ClickConnection(std::int32_t connection) {
     return;
   }
   Changed();
-  if (walk_->Walk().Complete() && walk_->Line()) emit Finished(*walk_->Line() + 1);
+  if (walk_->Walk().Complete() && walk_->Line()) emit Finished(*walk_->Line());
 }
 
 bool TPracticeMode::StepBack() {

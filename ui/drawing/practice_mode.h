@@ -89,8 +89,8 @@ class TPracticeMode : public QObject {
   void Message(const QString& text);
   /// The steps to trace changed; no start while the walk is not started.
   void Traced(const TWalkSteps& steps);
-  /// The walk is complete, and is walk `number` (from 1) of the method's list.
-  void Finished(const TWalkCount& number);
+  /// The walk is complete, and stands at `line` (from 0) of the method's list.
+  void Finished(const TWalkCount& line);
   void ActiveChanged(bool active);
   /// The graph shown changed while a walk was tried: the walk is dropped, and the window
   /// should give one over the new graph.
